@@ -1,0 +1,37 @@
+# MESTUL: the two commands of the README.
+#   make run   installs what is missing, builds and starts the program
+#   make test  installs what is missing, builds and passes every test (also under ASan+UBSan)
+JOBS ?= $(shell nproc)
+BUILD ?= build
+BUILD_SAN ?= build-asan
+
+.PHONY: run test build build-san deps bench specimen clean
+
+deps:
+	@sh scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(BUILD_SAN)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DMESTUL_SANITIZE=ON -DMESTUL_BUILD_BENCH=OFF
+
+build-san: deps $(BUILD_SAN)/CMakeCache.txt
+	cmake --build $(BUILD_SAN) -j $(JOBS)
+
+run: build
+	./$(BUILD)/src/mestul
+
+test: build build-san
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/mestul_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN)

@@ -1,0 +1,112 @@
+#include "cli_common.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+namespace mestul::cli {
+
+namespace {
+std::vector<Command>& Registry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+}  // namespace
+
+CommandRegistration::CommandRegistration(const char* name, const char* usage, CommandFunction run) {
+  Registry().push_back({name, usage, run});
+}
+const std::vector<Command>& RegisteredCommands() { return Registry(); }
+
+bool Args::Has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+
+std::optional<std::string> Args::Option(const std::string& name) const {
+  auto it = options.find(name);
+  if (it == options.end()) return std::nullopt;
+  return it->second;
+}
+
+Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
+               const std::vector<std::string>& boolFlags) {
+  Args args;
+  auto contains = [](const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  for (std::size_t i = 0; i < argv.size(); ++i) {
+    const std::string& a = argv[i];
+    if (a == "--") {
+      args.positionals.insert(args.positionals.end(), argv.begin() + static_cast<long>(i) + 1, argv.end());
+      break;
+    }
+    if (a.size() > 1 && a[0] == '-' && a != "-") {
+      std::string name = a, value;
+      bool inlineValue = false;
+      if (auto eq = a.find('='); eq != std::string::npos && a.rfind("--", 0) == 0) {
+        name = a.substr(0, eq);
+        value = a.substr(eq + 1);
+        inlineValue = true;
+      }
+      if (contains(valueOptions, name)) {
+        if (!inlineValue) {
+          if (i + 1 >= argv.size()) throw UsageError("option " + name + " needs a value");
+          value = argv[++i];
+        }
+        args.options[name] = value;
+      } else if (contains(boolFlags, name) && !inlineValue) {
+        args.flags.push_back(name);
+      } else {
+        throw UsageError("unknown option " + a);
+      }
+    } else {
+      args.positionals.push_back(a);
+    }
+  }
+  return args;
+}
+
+JamoString ParseKorean(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  auto jamo = JamoFromKorean(std::string_view(text).substr(b, e - b));
+  if (!jamo) throw UsageError("not Korean text: \"" + text + "\"");
+  return *jamo;
+}
+
+int ParseIntOption(const std::string& name, const std::string& value) {
+  int result = 0;
+  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
+  if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+    throw UsageError("option " + name + " needs an integer, not \"" + value + "\"");
+  return result;
+}
+
+int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer) {
+  if (args.positionals.size() > 1) throw UsageError("expected one word, got " + std::to_string(args.positionals.size()));
+  if (!args.positionals.empty() && args.positionals[0] != "-") {
+    answer(args.positionals[0]);
+    return 0;
+  }
+  std::ios::sync_with_stdio(false);
+  int status = 0;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+      answer(line);
+    } catch (const UsageError& e) {
+      status = 2;
+      if (json) {
+        nlohmann::json j{{"input", line}, {"error", e.what()}};
+        std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      } else {
+        std::cerr << "mestul-cli: " << e.what() << '\n';
+      }
+    }
+  }
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace mestul::cli

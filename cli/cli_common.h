@@ -1,0 +1,60 @@
+// Shared pieces of the mestul-cli commands: argument parsing, Korean input,
+// batch mode and the error conventions (exit 2, one line on stderr).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "hangul/jamo.h"
+
+namespace mestul::cli {
+
+// A usage or input error: reported as one line on stderr, exit status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Parsed arguments of one command: --name value options, --flags, positionals.
+struct Args {
+  std::map<std::string, std::string> options;
+  std::vector<std::string> flags;
+  std::vector<std::string> positionals;
+  bool Has(const std::string& flag) const;
+  std::optional<std::string> Option(const std::string& name) const;
+};
+// valueOptions: options that take a value (e.g. {"--mode", "--pen"});
+// boolFlags: flags without value (e.g. {"--json"}).  Anything else is a UsageError.
+Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
+               const std::vector<std::string>& boolFlags);
+
+// Korean argument text -> JamoString (trims ASCII blanks); throws UsageError naming the input.
+JamoString ParseKorean(const std::string& text);
+
+// Runs `answer` on the word argument, or, when it is "-" or missing, on every
+// line of standard input (CR LF or LF, empty line = empty input).  `answer`
+// writes one result; on an input error it throws UsageError, which batch mode
+// reports as {"input": LINE, "error": MESSAGE} (JSON) or "LINE: MESSAGE" on
+// stderr (plain) and goes on.  Returns the exit status: 0, or 2 when a line failed.
+int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer);
+
+// Integer option parsing with a clear error.
+int ParseIntOption(const std::string& name, const std::string& value);
+
+}  // namespace mestul::cli
+
+namespace mestul::cli {
+
+// Each command file registers itself:
+//   static const CommandRegistration kType{"type", "type --mode ... KEYS", RunType};
+using CommandFunction = int (*)(const std::vector<std::string>& args);
+struct CommandRegistration {
+  CommandRegistration(const char* name, const char* usage, CommandFunction run);
+};
+struct Command { const char* name; const char* usage; CommandFunction run; };
+const std::vector<Command>& RegisteredCommands();
+
+}  // namespace mestul::cli

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs the Debian packages MESTUL needs to build, test and run, when any is
+# missing.  As root it installs them; otherwise it prints the one command to run.
+set -e
+PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev \
+libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvfb xauth sox \
+gstreamer1.0-plugins-base gstreamer1.0-plugins-good"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+  echo "installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends $missing
+else
+  echo "MESTUL needs these Debian packages; run as root:" >&2
+  echo "  apt-get update && apt-get install -y$missing" >&2
+  exit 1
+fi

@@ -1,0 +1,46 @@
+// Hangul drawing: syllable cells composed from the glyph tables, drawn on the
+// drawing window at the pen.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "hangul/jamo.h"
+#include "hangul/surface.h"
+
+namespace mestul {
+
+inline constexpr int kCellSize = 16;
+
+// Where Hangul goes: the drawing window, the pen (top left of the current
+// cell) and the glyph colour.  One copy for the run lives in the shared state.
+struct DrawTarget {
+  DrawingSurface* DrawWindow = nullptr;
+  int16_t PenX = 0;
+  int16_t PenY = 0;
+  int16_t GlyphColor = kWhite;
+};
+
+// Plots the set bits of one glyph row at (x, y)..(x + 15, y) in GlyphColor.
+void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits);
+// Fills the cell at the pen with the typing windows' background colour.
+void ClearCell(DrawTarget& t);
+void DrawLoneConsonant(DrawTarget& t, int initial);
+void DrawOpenSyllable(DrawTarget& t, int initial, int vowel);
+void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final);
+
+// The sixteen rows of a composed cell, without drawing (for tests, the
+// specimen and image rendering).  `final` 0 composes an open syllable.
+struct CellRows { uint32_t row[kCellSize]; };
+CellRows ComposeLoneConsonant(int initial);
+CellRows ComposeOpenSyllable(int initial, int vowel);
+CellRows ComposeClosedSyllable(int initial, int vowel, int final);
+
+// Draws text from the pen onwards and advances PenX past it: one character is
+// a lone glyph that leaves the pen; longer text is grouped into syllables.
+// Characters that are not jamo are printed as text (8 px for ASCII, 16 px
+// otherwise).
+void DrawJamoText(DrawTarget& t, std::u32string_view text);
+void DrawJamoText(DrawTarget& t, const JamoString& jamo);
+
+}  // namespace mestul

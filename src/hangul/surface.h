@@ -1,0 +1,56 @@
+// The drawing surface the Hangul drawing and the engines' output go to.
+//
+// It is the part of a window's drawing that the system relies on: pixel
+// units, a 16-colour palette, a current print position that plotting and
+// filling move, and text printed at that position.  The Qt windows implement
+// it on a persistent image; tests and the command line use recording or image
+// surfaces that need no display.
+#pragma once
+
+#include <string_view>
+
+namespace mestul {
+
+// The standard 16-colour palette indices the system uses by number.
+enum PaletteColor : int {
+  kBlack = 0,
+  kDarkBlue = 1,  // background of the typing windows
+  kDarkGreen = 2,
+  kDarkCyan = 3,
+  kDarkRed = 4,
+  kDarkMagenta = 5,
+  kDarkYellow = 6,
+  kLightGray = 7,
+  kDarkGray = 8,
+  kBlue = 9,
+  kGreen = 10,
+  kCyan = 11,
+  kRed = 12,
+  kMagenta = 13,
+  kYellow = 14,  // text colour of the typing windows
+  kWhite = 15,   // glyph colour
+};
+
+struct Rgb { int r, g, b; };
+Rgb PaletteRgb(int index);  // index 0..15; anything else is taken modulo 16
+
+struct Point { int x = 0; int y = 0; friend bool operator==(Point, Point) = default; };
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  // Plots one pixel and moves the print position to it.
+  virtual void PlotPixel(int x, int y, int color) = 0;
+  // Fills the rectangle with corners (x1,y1) and (x2,y2), both included, and
+  // moves the print position to (x2,y2).
+  virtual void FillRect(int x1, int y1, int x2, int y2, int color) = 0;
+
+  virtual Point PrintPosition() const = 0;
+  virtual void SetPrintPosition(Point p) = 0;
+  // Prints UTF-8 text at the print position in the window's font and text
+  // colour without ending the line; the print position moves right past it.
+  virtual void PrintText(std::string_view utf8) = 0;
+};
+
+}  // namespace mestul
