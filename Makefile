@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 BUILD_SAN ?= build-asan
 
-.PHONY: run test build build-san deps bench specimen clean
+.PHONY: run test build build-san deps bench fuzz clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -35,3 +35,9 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
+
+# Every fuzz target for FUZZ_SECONDS seconds each (clang, libFuzzer, ASan + UBSan).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@sh scripts/install-deps.sh fuzz
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
