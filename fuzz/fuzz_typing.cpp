@@ -43,20 +43,37 @@ bool IsInitial(char c) { return InitialIndex(c) > 0; }
 bool IsVowel(char c) { return VowelIndex(c) > 0; }
 bool IsFinal(char c) { return c != 'x' && FinalIndex(c) > 0; }
 
-// Whole syllables, then at most one lone initial; returns what the text ends in.
-enum class Ending { Nothing, LoneInitial, Vowel, Final };
-Ending CheckWholeSyllables(const TypingState& s) {
-  const JamoString& t = s.InputJamo;
+// Whole syllables (initial, vowel, optional final); returns what the last one ends in.
+enum class Ending { Nothing, Vowel, Final };
+Ending CheckWholeSyllables(std::string_view t, const TypingState& s) {
   Ending ending = Ending::Nothing;
   for (std::size_t i = 0; i < t.size();) {
     if (!IsInitial(t[i])) Fail("a syllable does not begin with an initial", s);
-    if (i + 1 == t.size()) return Ending::LoneInitial;
-    if (!IsVowel(t[i + 1])) Fail("an initial is neither last nor followed by its vowel", s);
+    if (i + 1 == t.size() || !IsVowel(t[i + 1])) Fail("an initial without its vowel before the end", s);
     bool hasFinal = i + 2 < t.size() && IsFinal(t[i + 2]) && !(i + 3 < t.size() && IsVowel(t[i + 3]));
     ending = hasFinal ? Ending::Final : Ending::Vowel;
     i += hasFinal ? 3 : 2;
   }
   return ending;
+}
+
+// The text agrees with the state: state 2 ends in one lone initial after
+// whole syllables; every other state holds whole syllables only.
+void CheckText(const TypingState& s) {
+  std::string_view t = s.InputJamo;
+  if (s.InputState == 2) {
+    if (t.empty() || !IsInitial(t.back())) Fail("state 2 without a lone initial", s);
+    CheckWholeSyllables(t.substr(0, t.size() - 1), s);
+    return;
+  }
+  Ending ending = CheckWholeSyllables(t, s);
+  switch (s.InputState) {
+    case 1: break;
+    case 3: if (ending != Ending::Vowel) Fail("state 3 not after a vowel", s); break;
+    case 4:
+    case 5: if (ending != Ending::Final) Fail("state 4/5 not after a final", s); break;
+    default: Fail("state outside 1..5", s);
+  }
 }
 
 }  // namespace
@@ -76,15 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char32_t key = data[i] == 0x7F ? kBackspaceKey : data[i];  // DEL stands for Backspace too
     if (key == 13 || key == 27) continue;                      // the windows keep Enter and Esc
     TypeKey(context, key);
-    Ending ending = CheckWholeSyllables(typing);
-    switch (typing.InputState) {
-      case 1: if (ending == Ending::LoneInitial) Fail("state 1 with a lone initial", typing); break;
-      case 2: if (ending != Ending::LoneInitial) Fail("state 2 without a lone initial", typing); break;
-      case 3: if (ending != Ending::Vowel) Fail("state 3 not after a vowel", typing); break;
-      case 4:
-      case 5: if (ending != Ending::Final) Fail("state 4/5 not after a final", typing); break;
-      default: Fail("state outside 1..5", typing);
-    }
+    CheckText(typing);
     if (draw.PenY < startY || (draw.PenY - startY) % kLineHeight != 0) Fail("pen off its lines", typing);
     int lineStart = draw.PenY == startY ? startX : kContinuationLineX;
     if (draw.PenX < lineStart || draw.PenX >= kLineEndX + 16) Fail("pen outside its line", typing);

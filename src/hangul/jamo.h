@@ -61,7 +61,7 @@ struct Utf8Literal {
 };
 
 // Decodes one UTF-8 sequence starting at text[i]; advances i.
-consteval char32_t DecodeUtf8At(const char* text, std::size_t& i) {
+constexpr char32_t DecodeUtf8At(const char* text, std::size_t& i) {
   auto b = static_cast<unsigned char>(text[i]);
   if (b < 0x80) { ++i; return b; }
   int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
