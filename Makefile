@@ -31,7 +31,7 @@ test: build build-san
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/bench/mestul_bench
+	python3 scripts/bench.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

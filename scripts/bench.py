@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of MESTUL and prints the results beside their budgets.
+
+    make bench        (builds first, then runs this)
+
+Figures: the Google Benchmark programs (automaton, drawing, table, analysis),
+mestul-cli batch throughput, start-up to the first window and peak memory of
+the program against a minimal Qt window with a menu bar, both started the same
+way on the offscreen platform, and idle CPU.
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
+ENV = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+ENV.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp())
+os.chmod(ENV["XDG_RUNTIME_DIR"], 0o700)
+
+rows = []  # (what, figure, budget, within)
+
+
+def google_benchmarks(program):
+    out = subprocess.run([program, "--benchmark_format=json"], capture_output=True, text=True, env=ENV, check=True)
+    return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
+
+
+def microseconds(b):
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale
+
+
+def add_us(what, bench, budget_us):
+    if bench is None:
+        rows.append((what, "not measured", f"< {budget_us} µs", False))
+        return
+    us = microseconds(bench)
+    rows.append((what, f"{us:.2f} µs", f"< {budget_us} µs", us < budget_us))
+
+
+def find(benches, *words):
+    for name, b in benches.items():
+        if all(w.lower() in name.lower() for w in words):
+            return b
+    return None
+
+
+engine = google_benchmarks(f"{BUILD}/bench/mestul_bench")
+qt = google_benchmarks(f"{BUILD}/bench/mestul_bench_qt")
+add_us("one key through the automaton, cell redrawn", find(engine, "key"), 20)
+add_us("DrawJamoText of a ten-syllable word", find(engine, "drawjamotext"), 20)
+add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
+add_us("one form analysed", find(engine, "analy"), 20)
+ours, theirs = qt.get("BM_DrawJamoTextOnImage"), qt.get("BM_QPainterKoreanText")
+if ours and theirs:
+    ratio = microseconds(ours) / microseconds(theirs)
+    rows.append(("DrawJamoText vs QPainter text (Noto Sans CJK KR), onto a QImage",
+                 f"{microseconds(ours):.2f} µs vs {microseconds(theirs):.2f} µs ({ratio:.2f}×)", "(comparison)", True))
+
+# mestul-cli batch throughput
+forms = ["살다", "갑니다", "먹었습니다", "학생입니다", "가는", "읽으면", "좋아요", "했어요"] * 12500
+with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+    f.write("\n".join(forms) + "\n")
+    batch = f.name
+best = None
+for _ in range(3):
+    start = time.perf_counter()
+    with open(batch) as stdin:
+        subprocess.run([f"{BUILD}/cli/mestul-cli", "analyze", "--kind", "1", "--json"], stdin=stdin,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
+    elapsed = time.perf_counter() - start
+    best = elapsed if best is None else min(best, elapsed)
+rate = len(forms) / best
+rows.append(("mestul-cli batch (analyze --json, 100,000 forms)", f"{rate:,.0f} forms/s", "≥ 200,000 forms/s", rate >= 200000))
+os.unlink(batch)
+
+
+def start_and_measure(program, runs=15):
+    """Median wall time from exec to the first window shown and quit, and the peak RSS."""
+    times, peaks = [], []
+    env = dict(ENV, MESTUL_QUIT_WHEN_SHOWN="1")
+    for _ in range(runs):
+        start = time.perf_counter()
+        out = subprocess.run(["/usr/bin/time", "-f", "%M", program], capture_output=True, text=True, env=env)
+        times.append(time.perf_counter() - start)
+        peaks.append(int(out.stderr.strip().splitlines()[-1]))
+    return statistics.median(times) * 1000, max(peaks) / 1024
+
+
+mestul = f"{BUILD}/src/mestul"
+minimal = f"{BUILD}/bench/minimal_window"
+if os.path.exists(mestul) and os.path.exists(minimal):
+    m_ms, m_mb = start_and_measure(mestul)
+    b_ms, b_mb = start_and_measure(minimal)
+    rows.append(("start-up to Home vs minimal Qt window with menu bar",
+                 f"{m_ms:.0f} ms vs {b_ms:.0f} ms ({m_ms / b_ms:.2f}×)", "≤ 1.3×", m_ms / b_ms <= 1.3))
+    rows.append(("peak memory vs minimal Qt window with menu bar",
+                 f"{m_mb:.1f} MB vs {b_mb:.1f} MB ({m_mb / b_mb:.2f}×)", "≤ 1.3×", m_mb / b_mb <= 1.3))
+    # Idle: the program waiting for input uses no CPU.
+    proc = subprocess.Popen([mestul], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+    def cpu_ticks(pid):
+        with open(f"/proc/{pid}/stat") as s:
+            fields = s.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    before = cpu_ticks(proc.pid)
+    time.sleep(3.0)
+    idle = cpu_ticks(proc.pid) - before
+    proc.terminate()
+    proc.wait()
+    rows.append(("idle (CPU ticks in 3 s with Home open)", f"{idle} ticks", "0 (no CPU)", idle <= 1))
+
+width = max(len(r[0]) for r in rows)
+print(f"| {'what'.ljust(width)} | figure | budget | within |")
+print(f"| {'-' * width} | --- | --- | --- |")
+for what, figure, budget, ok in rows:
+    print(f"| {what.ljust(width)} | {figure} | {budget} | {'yes' if ok else 'NO'} |")
