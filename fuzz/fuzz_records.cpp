@@ -1,0 +1,80 @@
+// Any bytes as a learner record file, shown in both displays.  What must
+// hold: reading returns whole blocks only, each block written back reads as
+// the same block, and both displays return (never loop) whatever the blocks
+// say about entries the list does not have.
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "exercise/records.h"
+
+namespace {
+
+using namespace mestul;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "invariant broken: %s\n", what);
+  std::abort();
+}
+
+class NullSurface : public DrawingSurface {
+ public:
+  void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
+  void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
+  Point PrintPosition() const override { return position_; }
+  void SetPrintPosition(Point p) override { position_ = p; }
+  void PrintText(std::string_view) override {}
+
+ private:
+  Point position_;
+};
+
+class Host : public RecordDisplayHost {
+ public:
+  DrawingSurface& Surface() override { return surface_; }
+  DrawTarget& Target() override { return target_; }
+  RecordLayoutMetrics Metrics() const override { return {}; }
+  void Clear() override {}
+  void Beep() override {}
+  void ShowMessage(const std::string&) override {
+    if (++questions_ > 100000) Fail("the display does not end");
+  }
+  bool AskYesNo(const std::string&) override {
+    if (++questions_ > 100000) Fail("the display does not end");
+    return true;
+  }
+
+ private:
+  NullSurface surface_;
+  DrawTarget target_{&surface_, 0, 0, kWhite};
+  long questions_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view content(reinterpret_cast<const char*>(data), size);
+  RecordFile file = ParseRecordFile(content);
+  // A block read leniently may be written in the strict form; from there on
+  // writing and reading must agree exactly.
+  for (const auto& block : file.blocks) {
+    std::string written = EncodeRecordBlock(block);
+    RecordFile again = ParseRecordFile(written);
+    if (again.blocks.size() != 1 || EncodeRecordBlock(again.blocks[0]) != written)
+      Fail("a block does not survive writing and reading");
+  }
+  // The displays read the file themselves: give them these bytes as a file.
+  char path[] = "/tmp/mestul-fuzz-records-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0) return 0;
+  FILE* f = fdopen(fd, "wb");
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  std::vector<ExerciseEntry> list{{"ㄱㅏ"_jamo, 1, "行く"}, {"ㅁㅓㄱ"_jamo, 12, "食べる"}};
+  for (int mode : {kDisplaySimple, kDisplayDetailed}) {
+    Host host;
+    ShowRecords(host, path, mode, list);
+  }
+  std::remove(path);
+  return 0;
+}
