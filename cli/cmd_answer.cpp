@@ -1,0 +1,46 @@
+// mestul-cli answer: the accepted answers of one exercise question.
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_common.h"
+#include "exercise/answers.h"
+
+namespace mestul::cli {
+namespace {
+
+int RequiredInt(const Args& args, const std::string& name) {
+  auto value = args.Option(name);
+  if (!value) throw UsageError(name + " is required");
+  return ParseIntOption(name, *value);
+}
+
+int RunAnswer(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json"});
+  const int category = RequiredInt(args, "--category");
+  const int kind = RequiredInt(args, "--kind");
+  const bool json = args.Has("--json");
+  return RunOnWords(args, json, [&](const std::string& word) {
+    const JamoString stem = ParseKorean(word);
+    const ExerciseAnswer answer = BuildAnswer(stem, category, kind);
+    if (json) {
+      const nlohmann::json result{{"stem", JamoToCompatUtf8(stem)},
+                                  {"category", category},
+                                  {"kind", kind},
+                                  {"main", JamoToCompatUtf8(answer.MainAnswer)},
+                                  {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
+      std::cout << result.dump() << '\n';
+      return;
+    }
+    // As the exercise window shows a correct text: the second form after a slash.
+    std::string shown = JamoToComposedUtf8(answer.MainAnswer);
+    if (!answer.AltAnswer.empty()) shown += "/" + JamoToComposedUtf8(answer.AltAnswer);
+    std::cout << shown << '\n';
+  });
+}
+
+const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] STEM", RunAnswer};
+
+}  // namespace
+}  // namespace mestul::cli

@@ -1,0 +1,90 @@
+// mestul-cli exercises: an exercise file loaded as the exercise window loads
+// it, every entry with its six answers, and the problems of the file.
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_common.h"
+#include "exercise/answers.h"
+#include "exercise/exercise_file.h"
+
+namespace mestul::cli {
+namespace {
+
+constexpr int kExitProblems = 1;
+constexpr int kExitUnreadable = 2;
+
+std::string CorrectText(const ExerciseAnswer& answer) {
+  std::string shown = JamoToComposedUtf8(answer.MainAnswer);
+  if (!answer.AltAnswer.empty()) shown += "/" + JamoToComposedUtf8(answer.AltAnswer);
+  return shown;
+}
+
+nlohmann::json EntryJson(int index, const ExerciseEntry& entry) {
+  nlohmann::json answers = nlohmann::json::array();
+  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+    const ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
+    answers.push_back({{"kind", kind},
+                       {"main", JamoToCompatUtf8(answer.MainAnswer)},
+                       {"alt", JamoToCompatUtf8(answer.AltAnswer)}});
+  }
+  return {{"index", index},
+          {"stem", JamoToCompatUtf8(entry.Stem)},
+          {"category", entry.Category},
+          {"categoryName", CategoryName(entry.Category)},
+          {"note", entry.Note},
+          {"answers", answers}};
+}
+
+// Plain text: one tab-separated line per entry (index, dictionary form,
+// category, category name, note, the six answers), problems on stderr.
+void PrintPlain(const ExerciseFile& file) {
+  int index = 0;
+  for (const auto& entry : file.entries) {
+    std::cout << ++index << '\t' << JamoToComposedUtf8(entry.Stem + "ㄷㅏ"_jamo) << '\t' << entry.Category << '\t'
+              << CategoryName(entry.Category) << '\t' << entry.Note;
+    for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind)
+      std::cout << '\t' << CorrectText(BuildAnswer(entry.Stem, entry.Category, kind));
+    std::cout << '\n';
+  }
+}
+
+int RunExercises(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {}, {"--json"});
+  if (args.positionals.size() != 1) throw UsageError("expected one exercise file");
+  const std::string& path = args.positionals[0];
+  const bool json = args.Has("--json");
+  const ExerciseFile file = LoadExerciseFile(path);
+
+  std::vector<ExerciseFileProblem> problems = file.problems;
+  if (!file.readable) problems.push_back({0, 0, file.error});
+
+  if (json) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (std::size_t i = 0; i < file.entries.size(); ++i) entries.push_back(EntryJson(static_cast<int>(i) + 1, file.entries[i]));
+    nlohmann::json problemList = nlohmann::json::array();
+    for (const auto& problem : problems)
+      problemList.push_back({{"entry", problem.entry}, {"line", problem.line}, {"message", problem.message}});
+    const nlohmann::json result{{"file", path},
+                                {"count", file.entries.size()},
+                                {"entries", entries},
+                                {"problems", problemList}};
+    std::cout << result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  } else {
+    PrintPlain(file);
+  }
+  for (const auto& problem : problems) {
+    if (problem.line > 0)
+      std::cerr << path << ":" << problem.line << ": entry " << problem.entry << ": " << problem.message << '\n';
+    else
+      std::cerr << "mestul-cli exercises: " << problem.message << '\n';
+  }
+  if (!file.readable) return kExitUnreadable;
+  return problems.empty() ? 0 : kExitProblems;
+}
+
+const CommandRegistration kRegistration{"exercises", "exercises [--json] FILE", RunExercises};
+
+}  // namespace
+}  // namespace mestul::cli

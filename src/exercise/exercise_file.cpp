@@ -1,0 +1,170 @@
+#include "exercise/exercise_file.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+#include "exercise/answers.h"
+#include "exercise/field_reader.h"
+#include "exercise/text_file.h"
+
+namespace mestul {
+namespace {
+
+// Converts text between two encodings with iconv; nullopt when some input has
+// no counterpart.  When lossy, each such byte becomes U+FFFD and conversion goes on.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view input, bool lossy = false) {
+  iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::unique_ptr<void, int (*)(iconv_t)> closer(converter, iconv_close);
+  std::string output;
+  std::string source(input);
+  char* in = source.data();
+  std::size_t inLeft = source.size();
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    output.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (result != static_cast<std::size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    if (!lossy) return std::nullopt;
+    output.append("\xEF\xBF\xBD");  // U+FFFD for the byte that cannot be read
+    ++in;
+    --inLeft;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  }
+  return output;
+}
+
+bool IsJamoText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return IsJamoByte(static_cast<unsigned char>(c)); });
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+class ExerciseFileParser {
+ public:
+  explicit ExerciseFileParser(std::string_view content) : reader_(content) {}
+
+  ExerciseFile Parse() {
+    file_.readable = true;
+    while (!reader_.AtEnd()) {
+      const int entryNumber = static_cast<int>(file_.entries.size()) + 1;
+      const int line = reader_.Line();
+      if (entryNumber > kMaxExerciseEntries) {
+        Report(entryNumber, line,
+               "問題の数が " + Number(kMaxExerciseEntries) + " を超えています（" + Number(entryNumber) +
+                   " 番目からは読み込みません）");
+        break;
+      }
+      if (!ReadEntry(entryNumber, line)) break;
+    }
+    return std::move(file_);
+  }
+
+ private:
+  void Report(int entry, int line, std::string message) {
+    file_.problems.push_back({entry, line, std::move(message)});
+  }
+
+  // Reads the three fields of one entry; false when the file ends inside it
+  // (the cut-off entry is not loaded).
+  bool ReadEntry(int entryNumber, int line) {
+    ExerciseEntry entry;
+    auto stem = reader_.ReadText();
+    if (stem->unterminatedQuote) return ReportCutOff(entryNumber, line, "語幹");
+    entry.Stem = stem->text;
+
+    auto category = reader_.ReadInteger();
+    if (!category) return ReportCutOff(entryNumber, line, "分類番号");
+    auto note = reader_.ReadText();
+    if (!note) return ReportCutOff(entryNumber, line, "備考");
+    if (note->unterminatedQuote) return ReportCutOff(entryNumber, line, "備考");
+
+    CheckStem(entryNumber, line, entry.Stem);
+    entry.Category = CheckCategory(entryNumber, line, *category);
+    entry.Note = DecodeNote(entryNumber, line, note->text);
+    file_.entries.push_back(std::move(entry));
+    return true;
+  }
+
+  bool ReportCutOff(int entryNumber, int line, const std::string& field) {
+    Report(entryNumber, line, "ファイルが問題の途中で終わっています（" + field + "がありません）");
+    return false;
+  }
+
+  void CheckStem(int entryNumber, int line, const JamoString& stem) {
+    if (stem.empty())
+      Report(entryNumber, line, "語幹がありません");
+    else if (!IsJamoText(stem))
+      Report(entryNumber, line, "語幹にハングル字母でない文字があります");
+  }
+
+  int CheckCategory(int entryNumber, int line, const FieldReader::IntegerField& field) {
+    if (!field.value) {
+      Report(entryNumber, line, "分類番号「" + Convert("UTF-8", "CP932", field.text, true).value_or("") + "」が整数ではありません");
+      return 0;
+    }
+    if (*field.value < kFirstCategory || *field.value > kLastCategory) {
+      Report(entryNumber, line, "分類番号 " + field.text + " が 1～61 の範囲外です");
+      // Kept as written (when it fits), so that tools show what the file says.
+      if (*field.value < std::numeric_limits<int>::min() || *field.value > std::numeric_limits<int>::max()) return 0;
+    }
+    return static_cast<int>(*field.value);
+  }
+
+  std::string DecodeNote(int entryNumber, int line, const std::string& note) {
+    if (auto decoded = ShiftJisToUtf8(note)) return *decoded;
+    Report(entryNumber, line, "備考に Shift-JIS として読めない文字があります");
+    return Convert("UTF-8", "CP932", note, true).value_or("");
+  }
+
+  FieldReader reader_;
+  ExerciseFile file_;
+};
+
+}  // namespace
+
+std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis); }
+std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+
+ExerciseFile ParseExerciseFile(std::string_view content) { return ExerciseFileParser(content).Parse(); }
+
+ExerciseFile LoadExerciseFile(const std::string& path) {
+  auto content = ReadWholeFile(path);
+  if (!content) {
+    ExerciseFile file;
+    file.error = "練習問題ファイル「" + path + "」を読めません";
+    return file;
+  }
+  return ParseExerciseFile(*content);
+}
+
+bool EntryIsUsable(const ExerciseEntry& entry) {
+  return !entry.Stem.empty() && IsJamoText(entry.Stem) && IsValidCategory(entry.Category);
+}
+
+std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry) {
+  if (!IsJamoText(entry.Stem) || entry.Note.find('"') != std::string::npos) return std::nullopt;
+  auto note = Utf8ToShiftJis(entry.Note);
+  if (!note) return std::nullopt;
+  return entry.Stem + "," + std::to_string(entry.Category) + ",\"" + *note + "\"\r\n";
+}
+
+std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries) {
+  std::string content;
+  for (const auto& entry : entries) {
+    auto line = EncodeExerciseEntry(entry);
+    if (!line) return std::nullopt;
+    content += *line;
+  }
+  return content;
+}
+
+}  // namespace mestul

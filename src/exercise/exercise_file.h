@@ -1,0 +1,71 @@
+// Exercise files (".stm"): the predicates a drill asks.
+//
+// The file is a sequence of fields separated by commas or line ends; blanks
+// and line ends before a field are skipped; a field may be enclosed in double
+// quotes (and may then hold commas); an integer field also ends at a blank.
+// Fields come in threes, one entry each: the stem as jamo bytes (without
+// 다), the category 1..61 as a decimal integer, the note in Shift-JIS.
+// At most kMaxExerciseEntries entries are held.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hangul/jamo.h"
+
+namespace mestul {
+
+inline constexpr int kMaxExerciseEntries = 3000;
+
+struct ExerciseEntry {
+  JamoString Stem;   // jamo bytes, without the final ㄷㅏ
+  int Category = 0;  // 1..61 in a valid file
+  std::string Note;  // UTF-8 (decoded from Shift-JIS)
+  friend bool operator==(const ExerciseEntry&, const ExerciseEntry&) = default;
+};
+
+// A problem found while loading: the entry number (1-based, as the entry
+// would be numbered in the list) and the file line on which that entry
+// starts (1-based); message is Japanese text for the window.
+struct ExerciseFileProblem {
+  int entry = 0;
+  int line = 0;
+  std::string message;
+  friend bool operator==(const ExerciseFileProblem&, const ExerciseFileProblem&) = default;
+};
+
+struct ExerciseFile {
+  bool readable = false;  // false: the file could not be opened or read
+  std::string error;      // Japanese message when not readable
+  // Entry i of the file is entries[i - 1].  An entry with a problem in one of
+  // its fields (bad category, stem that is not jamo) keeps its place so that
+  // the numbering of the later entries (which record files refer to) holds;
+  // an entry cut off by the end of the file is not loaded.
+  std::vector<ExerciseEntry> entries;
+  std::vector<ExerciseFileProblem> problems;
+};
+
+// Reads and checks a whole exercise file.  Never throws for file content.
+ExerciseFile LoadExerciseFile(const std::string& path);
+// The same over file content already in memory (used by LoadExerciseFile).
+ExerciseFile ParseExerciseFile(std::string_view content);
+
+// An entry a drill can ask: a non-empty jamo stem and a category 1..61.
+bool EntryIsUsable(const ExerciseEntry& entry);
+
+// One entry as a line of an exercise file: the stem bytes, a comma, the
+// category, a comma, the note in Shift-JIS in double quotes, CR LF.  A note
+// that cannot be written in Shift-JIS (or holds a double quote) gives
+// nullopt.
+std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry);
+// A whole file of such lines; nullopt when any note cannot be encoded.
+std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries);
+
+// Shift-JIS (Windows code page 932) <-> UTF-8 through iconv; nullopt on a
+// byte sequence or character that has no counterpart.
+std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis);
+std::optional<std::string> Utf8ToShiftJis(std::string_view utf8);
+
+}  // namespace mestul

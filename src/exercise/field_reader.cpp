@@ -1,0 +1,99 @@
+#include "exercise/field_reader.h"
+
+#include <charconv>
+
+namespace mestul {
+namespace {
+constexpr char kEndOfFileMark = '\x1A';  // Ctrl+Z
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+FieldReader::FieldReader(std::string_view content) : content_(content) {
+  if (auto mark = content_.find(kEndOfFileMark); mark != std::string_view::npos) content_ = content_.substr(0, mark);
+}
+
+bool FieldReader::AtLineEnd() const { return !Exhausted() && (Peek() == '\r' || Peek() == '\n'); }
+
+void FieldReader::SkipLineEnd() {
+  if (Exhausted()) return;
+  if (Peek() == '\r') {
+    ++position_;
+    if (!Exhausted() && Peek() == '\n') ++position_;
+  } else if (Peek() == '\n') {
+    ++position_;
+  }
+  ++line_;
+}
+
+void FieldReader::SkipBlanks() {
+  while (!Exhausted() && IsBlank(Peek())) ++position_;
+}
+
+bool FieldReader::AtEnd() {
+  for (;;) {
+    SkipBlanks();
+    if (!AtLineEnd()) return Exhausted();
+    SkipLineEnd();
+  }
+}
+
+void FieldReader::EndField() {
+  SkipBlanks();
+  if (Exhausted()) return;
+  if (Peek() == ',') {
+    ++position_;
+  } else if (AtLineEnd()) {
+    SkipLineEnd();
+  }
+}
+
+std::optional<FieldReader::TextField> FieldReader::ReadText() {
+  if (AtEnd()) return std::nullopt;
+  TextField field;
+  if (Peek() == '"') {
+    ++position_;
+    while (!Exhausted() && Peek() != '"') {
+      if (AtLineEnd()) {
+        // A quoted field may run over a line end; keep the count of lines right.
+        const std::size_t start = position_;
+        SkipLineEnd();
+        field.text.append(content_.substr(start, position_ - start));
+        continue;
+      }
+      field.text.push_back(Peek());
+      ++position_;
+    }
+    if (Exhausted()) {
+      field.unterminatedQuote = true;
+      return field;
+    }
+    ++position_;  // the closing quote
+    while (!Exhausted() && Peek() != ',' && !AtLineEnd()) ++position_;
+    EndField();
+    return field;
+  }
+  while (!Exhausted() && Peek() != ',' && !AtLineEnd()) field.text.push_back(content_[position_++]);
+  while (!field.text.empty() && IsBlank(field.text.back())) field.text.pop_back();
+  EndField();
+  return field;
+}
+
+std::optional<FieldReader::IntegerField> FieldReader::ReadInteger() {
+  if (AtEnd()) return std::nullopt;
+  IntegerField field;
+  if (Peek() == '"') {
+    auto quoted = ReadText();
+    field.text = quoted->text;
+  } else {
+    while (!Exhausted() && Peek() != ',' && !AtLineEnd() && !IsBlank(Peek())) field.text.push_back(content_[position_++]);
+    EndField();
+  }
+  std::string_view digits = field.text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  long long value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (!digits.empty() && error == std::errc{} && end == digits.data() + digits.size()) field.value = value;
+  return field;
+}
+
+}  // namespace mestul

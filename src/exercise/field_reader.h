@@ -1,0 +1,55 @@
+// The sequential field reader of the exercise and record files.
+//
+// Fields are separated by commas or line ends (CR LF, LF or CR); blanks and
+// line ends before a field are skipped; a field may be enclosed in double
+// quotes (it may then hold commas and ends at the closing quote; anything up
+// to the next comma or line end after it is ignored); an unquoted text field
+// runs to the next comma or line end, trailing blanks removed; an integer
+// field also ends at a blank.  Two commas in a row hold an empty field;
+// a line end after a comma is skipped like any line end before a field, so
+// an empty last field of a line is written as "".  A Ctrl+Z byte ends the file, as in old DOS files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mestul {
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view content);
+
+  // Skips blanks and line ends; true when no field is left.
+  bool AtEnd();
+  // 1-based line of the next character (after AtEnd: of the next field).
+  int Line() const { return line_; }
+
+  struct TextField {
+    std::string text;
+    bool unterminatedQuote = false;  // the file ended inside a quoted field
+  };
+  // nullopt at the end of the file.
+  std::optional<TextField> ReadText();
+
+  struct IntegerField {
+    std::string text;            // the characters read
+    std::optional<long long> value;  // nullopt when text is not a decimal integer
+  };
+  std::optional<IntegerField> ReadInteger();
+
+ private:
+  bool AtLineEnd() const;
+  void SkipLineEnd();
+  void SkipBlanks();
+  // After a field: skip blanks, then one comma or one line end if present.
+  void EndField();
+  char Peek() const { return content_[position_]; }
+  bool Exhausted() const { return position_ >= content_.size(); }
+
+  std::string_view content_;
+  std::size_t position_ = 0;
+  int line_ = 1;
+};
+
+}  // namespace mestul

@@ -1,0 +1,141 @@
+// mestul-cli answer and exercises, run as the built program over the
+// exercise fixtures: golden outputs, exit statuses and batch mode.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/";
+
+struct Result {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class ExerciseCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / ("mestul-exercise-cli-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  Result Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    const fs::path in = folder_ / "stdin", err = folder_ / "stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command = Quoted(MESTUL_CLI_PATH);
+    for (const auto& a : arguments) command += " " + Quoted(a);
+    command += " <" + Quoted(in.string()) + " 2>" + Quoted(err.string());
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[65536];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream errors(err, std::ios::binary);
+    result.err.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+    return result;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
+  const Result json = Run({"answer", "--category", "3", "--kind", "6", "--json", "개"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(json.out),
+            nlohmann::json::parse(R"({"stem": "ㄱㅐ", "category": 3, "kind": 6,
+                                      "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})"));
+
+  EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
+  EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");
+  // Any integer is answered as the builders answer it: kind 9 builds nothing.
+  const Result none = Run({"answer", "--category", "99", "--kind", "9", "--json", "먹"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(none.out)["main"], "");
+}
+
+TEST_F(ExerciseCliTest, AnswerErrorsAndBatch) {
+  EXPECT_EQ(Run({"answer", "--kind", "1", "가"}).status, 2);
+  EXPECT_EQ(Run({"answer", "--category", "x", "--kind", "1", "가"}).status, 2);
+  EXPECT_EQ(Run({"answer", "--category", "1", "--kind", "1", "ka"}).status, 2);
+
+  const Result batch = Run({"answer", "--category", "1", "--kind", "1", "--json"}, "가\nka\n\n");
+  EXPECT_EQ(batch.status, 2);
+  std::vector<nlohmann::json> lines;
+  for (std::size_t start = 0, end; (end = batch.out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(nlohmann::json::parse(batch.out.substr(start, end - start)));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]["main"], "ㄱㅏㅂㄴㅣㄷㅏ");
+  EXPECT_EQ(lines[1]["input"], "ka");
+  EXPECT_TRUE(lines[1].contains("error"));
+  EXPECT_EQ(lines[2]["main"], "ㅂㄴㅣㄷㅏ");  // the empty input is a vowel stem
+}
+
+TEST_F(ExerciseCliTest, ExercisesListsEveryEntryWithItsAnswers) {
+  const Result plain = Run({"exercises", kFixtures + "sample.stm"});
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(plain.out,
+            "1\t가다\t1\t動詞母音陽語幹[1]]\t行く\t갑니다\t가는\t간\t갈\t가면\t갔습니다\n"
+            "2\t먹다\t12\t動詞子音陰語幹[12]]\t食べる\t먹습니다\t먹는\t먹은\t먹을\t먹으면\t먹었습니다\n"
+            "3\t개다\t3\t動詞母音陰語幹[3]]\t晴れる, 畳む\t갭니다\t개는\t갠\t갤\t개면\t개었습니다/갰습니다\n"
+            "4\t보다\t5\t動詞母音陽語幹[5]]\t見る\t봅니다\t보는\t본\t볼\t보면\t보았습니다/봤습니다\n"
+            "5\t살다\t29\t動詞ㄹ語幹陽語幹[29]]\t\t삽니다\t사는\t산\t살\t살면\t살았습니다\n"
+            "6\t뵙다\t24\t動詞ㅂ変則特殊語幹[24]]\tお目にかかる\t뵙습니다\t뵙는\t뵌\t뵐\t뵈면\t뵈었습니다/뵀습니다\n");
+
+  const Result json = Run({"exercises", "--json", kFixtures + "sample.stm"});
+  EXPECT_EQ(json.status, 0);
+  const auto result = nlohmann::json::parse(json.out);
+  EXPECT_EQ(result["count"], 6);
+  EXPECT_EQ(result["problems"], nlohmann::json::array());
+  const auto& third = result["entries"][2];
+  EXPECT_EQ(third["index"], 3);
+  EXPECT_EQ(third["stem"], "ㄱㅐ");
+  EXPECT_EQ(third["categoryName"], "動詞母音陰語幹[3]]");
+  EXPECT_EQ(third["note"], "晴れる, 畳む");
+  ASSERT_EQ(third["answers"].size(), 6u);
+  EXPECT_EQ(third["answers"][5], nlohmann::json::parse(R"({"kind": 6, "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ",
+                                                             "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})"));
+}
+
+TEST_F(ExerciseCliTest, ExercisesNamesEntryAndLineOfProblems) {
+  const Result broken = Run({"exercises", "--json", kFixtures + "broken.stm"});
+  EXPECT_EQ(broken.status, 1);
+  const auto result = nlohmann::json::parse(broken.out);
+  EXPECT_EQ(result["count"], 4);
+  ASSERT_EQ(result["problems"].size(), 4u);
+  EXPECT_EQ(result["problems"][0]["entry"], 2);
+  EXPECT_EQ(result["problems"][0]["line"], 2);
+  EXPECT_EQ(result["problems"][3]["entry"], 5);
+  EXPECT_EQ(result["problems"][3]["line"], 5);
+  EXPECT_NE(broken.err.find("broken.stm:3: entry 3: "), std::string::npos) << broken.err;
+
+  const Result missing = Run({"exercises", "--json", kFixtures + "missing.stm"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(nlohmann::json::parse(missing.out)["count"], 0);
+  EXPECT_EQ(nlohmann::json::parse(missing.out)["problems"].size(), 1u);
+  EXPECT_NE(missing.err.find("読めません"), std::string::npos);
+
+  EXPECT_EQ(Run({"exercises"}).status, 2);
+}
+
+}  // namespace

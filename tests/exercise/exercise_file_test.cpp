@@ -1,0 +1,149 @@
+// Reading exercise files: the field syntax, Shift-JIS notes, the limit of
+// 3000 entries and the problems of broken files.
+#include "exercise/exercise_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "exercise/records.h"
+
+namespace mestul {
+namespace {
+
+const std::string kFixtures = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/";
+
+std::string Sjis(const char* utf8) { return Utf8ToShiftJis(utf8).value(); }
+
+TEST(ExerciseFile, SampleUsesEveryFormOfTheFieldSyntax) {
+  const ExerciseFile file = LoadExerciseFile(kFixtures + "sample.stm");
+  ASSERT_TRUE(file.readable);
+  EXPECT_TRUE(file.problems.empty());
+  const std::vector<ExerciseEntry> expected{
+      {"ㄱㅏ"_jamo, 1, "行く"},                 // the usual layout, quoted note
+      {"ㅁㅓㄱ"_jamo, 12, "食べる"},            // blanks around fields, unquoted note
+      {"ㄱㅐ"_jamo, 3, "晴れる, 畳む"},         // fields on three lines, comma inside quotes
+      {"ㅂㅗ"_jamo, 5, "見る"},                 // the integer ends at a blank
+      {"ㅅㅏㄹ"_jamo, 29, ""},                  // empty quoted note
+      {"ㅂㅚㅂ"_jamo, 24, "お目にかかる"},      // quoted stem
+  };
+  EXPECT_EQ(file.entries, expected);
+}
+
+TEST(ExerciseFile, BrokenFileNamesEntryAndLineOfEachProblem) {
+  const ExerciseFile file = LoadExerciseFile(kFixtures + "broken.stm");
+  ASSERT_TRUE(file.readable);
+  // Entries with a bad field keep their place; the cut-off entry 5 is dropped.
+  ASSERT_EQ(file.entries.size(), 4u);
+  EXPECT_EQ(file.entries[3].Note, "ローマ字");
+  std::vector<std::pair<int, int>> where;
+  for (const auto& problem : file.problems) where.emplace_back(problem.entry, problem.line);
+  const std::vector<std::pair<int, int>> expected{{2, 2}, {3, 3}, {4, 4}, {5, 5}};
+  EXPECT_EQ(where, expected);
+  EXPECT_NE(file.problems[0].message.find("範囲外"), std::string::npos);
+  EXPECT_NE(file.problems[1].message.find("abc"), std::string::npos);
+  EXPECT_NE(file.problems[3].message.find("途中で終わって"), std::string::npos);
+  EXPECT_TRUE(EntryIsUsable(file.entries[0]));
+  EXPECT_FALSE(EntryIsUsable(file.entries[1]));
+  EXPECT_FALSE(EntryIsUsable(file.entries[2]));
+  EXPECT_FALSE(EntryIsUsable(file.entries[3]));
+}
+
+TEST(ExerciseFile, FilesEndingInsideAnEntry) {
+  struct Case { const char* name; std::string content; std::size_t entries; int problemEntry; int problemLine; };
+  const std::string first = "ㄱㅏ"_jamo + ",1,\"" + Sjis("行く") + "\"\r\n";
+  const Case cases[] = {
+      {"stem only", first + "ㅁㅓㄱ"_jamo, 1, 2, 2},
+      {"no note", first + "\r\n" + "ㅁㅓㄱ"_jamo + ",12", 1, 2, 3},
+      {"open quote", first + "ㅁㅓㄱ"_jamo + ",12,\"" + Sjis("食べ"), 1, 2, 2},
+      {"Ctrl+Z after the last entry", first + "\x1A" + "garbage", 1, 0, 0},
+      {"empty file", "", 0, 0, 0},
+      {"blank lines only", "\r\n  \r\n", 0, 0, 0},
+      // A line end after a comma is skipped: the note is missing, not empty.
+      {"comma at the end of the file", first + "ㅁㅓㄱ"_jamo + ",12,\r\n", 1, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ExerciseFile file = ParseExerciseFile(c.content);
+    EXPECT_EQ(file.entries.size(), c.entries);
+    if (c.problemEntry == 0) {
+      EXPECT_TRUE(file.problems.empty());
+      continue;
+    }
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0].entry, c.problemEntry);
+    EXPECT_EQ(file.problems[0].line, c.problemLine);
+  }
+}
+
+TEST(ExerciseFile, HoldsAtMost3000Entries) {
+  std::string content;
+  for (int i = 0; i < 3002; ++i) content += "ㄱㅏ"_jamo + ",1,x\r\n";
+  const ExerciseFile file = ParseExerciseFile(content);
+  EXPECT_EQ(file.entries.size(), 3000u);
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].entry, 3001);
+  EXPECT_EQ(file.problems[0].line, 3001);
+
+  content.resize(content.size() / 3002 * 3000);
+  EXPECT_TRUE(ParseExerciseFile(content).problems.empty());
+}
+
+TEST(ExerciseFile, NotesAreDecodedAsCodePage932) {
+  // 0x5C is the yen-less backslash of CP932, 0x8160 the wave dash U+FF5E,
+  // half-width katakana stay half-width.
+  const std::string content = "ㄱㅏ"_jamo + ",1,\"" + std::string("\x81\x60\\\xB6\xC5") + "\"\r\n";
+  const ExerciseFile file = ParseExerciseFile(content);
+  ASSERT_EQ(file.entries.size(), 1u);
+  EXPECT_EQ(file.entries[0].Note, "～\\ｶﾅ");
+
+  const ExerciseFile bad = ParseExerciseFile("ㄱㅏ"_jamo + ",1,\"\x81\"\r\n");
+  ASSERT_EQ(bad.problems.size(), 1u);
+  EXPECT_EQ(bad.entries.size(), 1u);
+}
+
+TEST(ExerciseFile, UnreadableFiles) {
+  for (const std::string& path : {kFixtures + "no-such-file.stm", kFixtures}) {
+    SCOPED_TRACE(path);
+    const ExerciseFile file = LoadExerciseFile(path);
+    EXPECT_FALSE(file.readable);
+    EXPECT_NE(file.error.find("読めません"), std::string::npos);
+  }
+}
+
+TEST(ExerciseFile, EncoderWritesWhatTheReaderReads) {
+  const std::vector<ExerciseEntry> entries{
+      {"ㄱㅏ"_jamo, 1, "行く"}, {"ㄱㅐ"_jamo, 3, "晴れる, 畳む"}, {"ㅇㅕㅉㅜㅂ"_jamo, 24, ""}};
+  const auto content = EncodeExerciseFile(entries);
+  ASSERT_TRUE(content.has_value());
+  EXPECT_EQ(content->substr(0, 13), "ㄱㅏ"_jamo + ",1,\"" + Sjis("行く") + "\"\r\n");
+  const ExerciseFile file = ParseExerciseFile(*content);
+  EXPECT_TRUE(file.problems.empty());
+  EXPECT_EQ(file.entries, entries);
+
+  EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "한국어"}).has_value());  // no Shift-JIS for Hangul
+  EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "say \"hi\""}).has_value());
+  EXPECT_FALSE(EncodeExerciseEntry({"ga", 1, "x"}).has_value());
+}
+
+// The exercise window's loading: an empty name or an unreadable file keeps
+// the list; problems are named in the message.
+TEST(ExerciseList, LoadingKeepsTheListOnFailure) {
+  std::vector<ExerciseEntry> list{{"ㅎㅏ"_jamo, 20, "する"}};
+  EXPECT_EQ(LoadExerciseList("", list), "");
+  EXPECT_EQ(list.size(), 1u);
+  EXPECT_NE(LoadExerciseList(kFixtures + "missing.stm", list), "");
+  EXPECT_EQ(list.size(), 1u);
+
+  EXPECT_EQ(LoadExerciseList(kFixtures + "sample.stm", list), "");
+  EXPECT_EQ(list.size(), 6u);
+
+  const std::string message = LoadExerciseList(kFixtures + "broken.stm", list);
+  EXPECT_EQ(list.size(), 4u);
+  EXPECT_NE(message.find("第 2 問（2 行目）"), std::string::npos) << message;
+  EXPECT_NE(message.find("第 5 問（5 行目）"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace mestul

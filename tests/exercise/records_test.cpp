@@ -1,0 +1,298 @@
+// Learner record files: the block format, the record modes of the drill's
+// end, and the simple and detailed displays with their messages.
+#include "exercise/records.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "exercise/answers.h"
+#include "support/recording_surface.h"
+
+namespace mestul {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kFixtures = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+DrillRecord SampleRecord(int kind = 6, int correct = 7) {
+  DrillRecord record;
+  record.Date = FormatRecordDate({1995, 12, 19});
+  record.Kind = kind;
+  record.CorrectCount = correct;
+  for (int i = 0; i < kQuestionsPerDrill; ++i)
+    record.Questions[static_cast<std::size_t>(i)] = {i == 0 ? 123 : i + 1, i < correct ? 1 : 0};
+  return record;
+}
+
+TEST(RecordFormat, NumbersDatesAndTheBlock) {
+  EXPECT_EQ(StandardNumber(7), " 7 ");
+  EXPECT_EQ(StandardNumber(0), " 0 ");
+  EXPECT_EQ(StandardNumber(3000), " 3000 ");
+  EXPECT_EQ(StandardNumber(-7), "-7 ");
+  EXPECT_EQ(FormatRecordDate({1995, 12, 19}), "12-19-1995");
+  EXPECT_EQ(FormatRecordDate({2024, 1, 5}), "01-05-2024");
+
+  const std::string block = EncodeRecordBlock(SampleRecord());
+  const std::string expectedStart =
+      "12-19-1995\r\n"
+      " 6 \r\n"
+      " 7 \r\n"
+      " 123           1 \r\n"  // the result's sign position is column 15
+      " 2             1 \r\n";
+  EXPECT_EQ(block.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_TRUE(block.ends_with(" 10            0 \r\n"));
+  const std::string firstQuestion = block.substr(block.find(" 123"));
+  EXPECT_EQ(firstQuestion.substr(0, 14), " 123          ");  // columns 1-14
+  EXPECT_EQ(firstQuestion.substr(14, 3), " 1 ");             // from column 15
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = block.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  EXPECT_EQ(lines, static_cast<std::size_t>(kRecordLinesPerBlock));
+  EXPECT_EQ(block.find('\n'), block.find("\r\n") + 1);  // every line end is CR LF
+}
+
+TEST(RecordFormat, ReaderTakesBlanksCommasAndLineEndsAsSeparators) {
+  const DrillRecord record = SampleRecord();
+  EXPECT_EQ(ParseRecordFile(EncodeRecordBlock(record) + EncodeRecordBlock(SampleRecord(2, 10))).blocks,
+            (std::vector<DrillRecord>{record, SampleRecord(2, 10)}));
+
+  std::string commas = "12-19-1995, 6, 7";
+  for (const auto& question : record.Questions)
+    commas += "," + std::to_string(question.EntryIndex) + "," + std::to_string(question.Result);
+  const RecordFile file = ParseRecordFile(commas + "\n");
+  ASSERT_EQ(file.blocks.size(), 1u);
+  EXPECT_EQ(file.blocks[0], record);
+}
+
+TEST(RecordFormat, FixturesIncludingCutOffAndDamagedFiles) {
+  const RecordFile three = ReadRecordFile(kFixtures + "three_blocks.scr");
+  ASSERT_TRUE(three.readable);
+  EXPECT_TRUE(three.problems.empty());
+  ASSERT_EQ(three.blocks.size(), 3u);
+  EXPECT_EQ(three.blocks[1].Date, "12-20-1995");
+  EXPECT_EQ(three.blocks[1].Kind, 6);
+  EXPECT_EQ(three.blocks[2].Questions[0], (RecordedQuestion{7, 0}));
+
+  const RecordFile cut = ReadRecordFile(kFixtures + "cut_off.scr");
+  EXPECT_EQ(cut.blocks.size(), 1u);
+  ASSERT_EQ(cut.problems.size(), 1u);
+  EXPECT_EQ(cut.problems[0].block, 2);
+
+  const RecordFile damaged = ParseRecordFile(EncodeRecordBlock(SampleRecord()) + "12-20-1995\r\n six \r\n");
+  EXPECT_EQ(damaged.blocks.size(), 1u);
+  ASSERT_EQ(damaged.problems.size(), 1u);
+  EXPECT_NE(damaged.problems[0].message.find("壊れて"), std::string::npos);
+
+  EXPECT_FALSE(ReadRecordFile(kFixtures + "missing.scr").readable);
+}
+
+class RecordWriting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("mestul_records_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+// A typed name without extension gets ".scr"; the first result starts the
+// file, the next ones are appended.
+TEST_F(RecordWriting, RegisterThenAppend) {
+  std::string name = (folder / "hanako").string();
+  int mode = kRecordAfresh;
+  const DrillRecord first = SampleRecord(1, 3), second = SampleRecord(6, 10);
+  EXPECT_TRUE(WriteDrillRecord(name, mode, first).written);
+  EXPECT_EQ(name, (folder / "hanako.scr").string());
+  EXPECT_EQ(mode, kRecordAppend);
+  EXPECT_TRUE(WriteDrillRecord(name, mode, second).written);
+  EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(first) + EncodeRecordBlock(second));
+
+  // Registering again empties the file: it holds the new block alone.
+  mode = kRecordAfresh;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, second).written);
+  EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(second));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);  // no temporary left
+}
+
+TEST_F(RecordWriting, AppendCreatesAMissingFileAndModeZeroWritesNothing) {
+  std::string name = (folder / "taro.scr").string();
+  int mode = kRecordOff;
+  EXPECT_FALSE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_FALSE(fs::exists(name));
+  mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(name, (folder / "taro.scr").string());
+  EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(SampleRecord()));
+}
+
+// After a cancelled chooser the name is empty: no ".scr" file, record mode ends.
+TEST_F(RecordWriting, NoNameWritesNoScrFile) {
+  for (std::string name : {std::string(), (folder / "").string()}) {
+    int mode = kRecordAfresh;
+    const RecordWriteResult result = WriteDrillRecord(name, mode, SampleRecord());
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(mode, kRecordOff);
+  }
+  EXPECT_FALSE(fs::exists(".scr"));
+  EXPECT_FALSE(fs::exists(folder / ".scr"));
+}
+
+// What is already recorded is never damaged: a file whose last block is cut
+// off is not appended to, and a failed write leaves the old file whole.
+TEST_F(RecordWriting, NothingRecordedIsLostOrDamaged) {
+  const fs::path cut = folder / "cut.scr";
+  fs::copy_file(kFixtures + "cut_off.scr", cut);
+  const std::string before = ReadBytes(cut);
+  std::string name = cut.string();
+  int mode = kRecordAppend;
+  const RecordWriteResult refused = WriteDrillRecord(name, mode, SampleRecord());
+  EXPECT_FALSE(refused.written);
+  EXPECT_NE(refused.message.find("壊れて"), std::string::npos);
+  EXPECT_EQ(ReadBytes(cut), before);
+
+  std::string unwritable = (folder / "no-such-folder" / "x.scr").string();
+  mode = kRecordAfresh;
+  EXPECT_FALSE(WriteDrillRecord(unwritable, mode, SampleRecord()).written);
+  EXPECT_EQ(mode, kRecordAfresh);  // the next drill tries afresh again
+  mode = kRecordAppend;
+  EXPECT_FALSE(WriteDrillRecord(unwritable, mode, SampleRecord()).message.empty());
+}
+
+// ---- The displays ----
+
+class FakeRecordWindow : public RecordDisplayHost {
+ public:
+  DrawingSurface& Surface() override { return surface; }
+  DrawTarget& Target() override { return target; }
+  RecordLayoutMetrics Metrics() const override { return {8, 16}; }
+  void Clear() override {
+    surface = {};
+    ++clears;
+  }
+  void Beep() override { log.push_back("beep"); }
+  void ShowMessage(const std::string& text) override { log.push_back("message:" + text); }
+  bool AskYesNo(const std::string& text) override {
+    log.push_back("ask:" + text);
+    const bool yes = answers.empty() || answers.front();
+    if (!answers.empty()) answers.pop_front();
+    return yes;
+  }
+
+  testing::RecordingSurface surface;
+  DrawTarget target;
+  std::vector<std::string> log;
+  std::deque<bool> answers;
+  int clears = 0;
+};
+
+std::vector<ExerciseEntry> SampleList() { return LoadExerciseFile(kFixtures + "sample.stm").entries; }
+
+TEST(ShowRecords, SimpleDisplayOneLinePerDrillInPrintZones) {
+  FakeRecordWindow window;
+  ShowRecords(window, kFixtures + "three_blocks.scr", kDisplaySimple, SampleList());
+  EXPECT_EQ(window.log, (std::vector<std::string>{std::string("message:") + kSimpleDoneMessage}));
+  const auto& texts = window.surface.texts;
+  ASSERT_EQ(texts.size(), 9u);
+  // The recording surface advances 8 px a byte; a zone is 14 × 8 = 112 px.
+  EXPECT_EQ(texts[0].text, "学習日：12-19-1995");
+  EXPECT_EQ(texts[0].at, (Point{0, 0}));
+  EXPECT_EQ(texts[1].text, "現在終止形");
+  EXPECT_EQ(texts[1].at, (Point{224, 0}));  // 22 bytes end at 176: the next zone starts at 224
+  EXPECT_EQ(texts[2].text, " 8 問正解です");
+  EXPECT_EQ(texts[2].at, (Point{448, 0}));
+  EXPECT_EQ(texts[4].text, "過去終止形");
+  EXPECT_EQ(texts[5].text, " 10 問正解です");
+  EXPECT_EQ(texts[6].at, (Point{0, 32}));
+}
+
+TEST(ShowRecords, DetailedDisplayAsksAfterEachBlock) {
+  FakeRecordWindow window;
+  ShowRecords(window, kFixtures + "three_blocks.scr", kDisplayDetailed, SampleList());
+  const std::string ask = std::string("ask:") + kContinueQuestion;
+  EXPECT_EQ(window.log, (std::vector<std::string>{ask, ask, ask, std::string("message:") + kDetailedDoneMessage}));
+  EXPECT_EQ(window.clears, 3);
+
+  FakeRecordWindow stopped;
+  stopped.answers = {false};
+  ShowRecords(stopped, kFixtures + "three_blocks.scr", kDisplayDetailed, SampleList());
+  EXPECT_EQ(stopped.log, (std::vector<std::string>{ask}));
+  EXPECT_EQ(stopped.clears, 0);
+}
+
+TEST(ShowRecords, DetailedLayoutOfOneBlock) {
+  FakeRecordWindow window;
+  const auto list = SampleList();
+  const DrillRecord record = ReadRecordFile(kFixtures + "three_blocks.scr").blocks[0];
+  DrawDetailedRecord(window.surface, window.target, window.Metrics(), record, list);
+  const auto& texts = window.surface.texts;
+  ASSERT_EQ(texts.size(), 3u + 2u * 10u);  // header, then "( i )" and a mark per question
+  for (int i = 1; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const auto& label = texts[static_cast<std::size_t>(3 + 2 * (i - 1))];
+    const auto& mark = texts[static_cast<std::size_t>(4 + 2 * (i - 1))];
+    const int y = 16 + 4 + (i - 1) * 20;
+    EXPECT_EQ(label.text, "(" + StandardNumber(i) + ")");
+    EXPECT_EQ(label.at, (Point{0, y}));
+    // The word (two syllables: stem + 다) is drawn 10 px right of the label,
+    // the mark 10 px right of the word.
+    const int penX = static_cast<int>(label.text.size()) * 8 + 10;
+    EXPECT_EQ(mark.at, (Point{penX + 32 + 10, y}));
+    EXPECT_EQ(mark.text, ResultMark(record.Questions[static_cast<std::size_t>(i) - 1].Result));
+    EXPECT_NE(window.surface.CellRowsAt(penX, y), std::vector<unsigned>(16, 0u));
+  }
+  EXPECT_EQ(texts[6].text, "×");  // question 2 was wrong
+  EXPECT_EQ(window.target.DrawWindow, &window.surface);
+}
+
+// The words come from the list loaded now; an index beyond it is named.
+TEST(ShowRecords, IndexBeyondTheLoadedList) {
+  FakeRecordWindow window;
+  const DrillRecord record = ReadRecordFile(kFixtures + "three_blocks.scr").blocks[2];
+  DrawDetailedRecord(window.surface, window.target, window.Metrics(), record, SampleList());
+  EXPECT_EQ(window.surface.texts[4].text, "（問題 7 は今の練習問題にありません）");
+  FakeRecordWindow empty;
+  DrawDetailedRecord(empty.surface, empty.target, empty.Metrics(), record, {});
+  EXPECT_EQ(empty.surface.texts[4].text, "（問題 7 は今の練習問題にありません）");
+  EXPECT_EQ(empty.surface.texts[7].text, "（問題 1 は今の練習問題にありません）");
+}
+
+TEST(ShowRecords, EmptyMissingAndCutOffFiles) {
+  for (int mode : {kDisplaySimple, kDisplayDetailed}) {
+    SCOPED_TRACE(mode);
+    FakeRecordWindow empty;
+    ShowRecords(empty, kFixtures + "empty.scr", mode, SampleList());
+    EXPECT_EQ(empty.log, (std::vector<std::string>{"beep", std::string("message:") + kNoRecordsMessage}));
+
+    FakeRecordWindow missing;
+    ShowRecords(missing, kFixtures + "missing.scr", mode, SampleList());
+    ASSERT_EQ(missing.log.size(), 2u);
+    EXPECT_NE(missing.log[1].find("読めません"), std::string::npos);
+
+    FakeRecordWindow cut;
+    ShowRecords(cut, kFixtures + "cut_off.scr", mode, SampleList());
+    // The whole first block is shown, then the cut-off is named, then the display ends as usual.
+    ASSERT_GE(cut.log.size(), 2u);
+    EXPECT_NE(cut.log[cut.log.size() - 2].find("途中で終わって"), std::string::npos);
+    EXPECT_EQ(cut.log.size(), mode == kDisplaySimple ? 2u : 3u);
+    if (mode == kDisplaySimple) {
+      EXPECT_EQ(cut.surface.texts.size(), 3u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mestul
