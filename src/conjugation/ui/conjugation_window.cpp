@@ -1,0 +1,108 @@
+#include "conjugation/ui/conjugation_window.h"
+
+#include <QMenuBar>
+
+#include "conjugation/stem.h"
+#include "conjugation/table.h"
+#include "conjugation/table_layout.h"
+
+namespace mestul {
+
+namespace {
+const QColor kDarkBlueBack{0, 0, 128};
+const QColor kLightCyan{192, 255, 255};
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+}  // namespace
+
+ConjugationWindow::ConjugationWindow(WindowContext& context)
+    : ProgramWindow(QStringLiteral("conjugation"), QStringLiteral("*** 用言活用表 ***"), {1020, 1065, 9195, 6165}),
+      context_(context) {
+  Surface().SetWindowFont(JapaneseFont(kFontPoints));
+  label1_ = AddLabel({"Label1", QStringLiteral("《原形を入力すると活用形を表示します》"), {1920, 0, 4575, 255}, kLightCyan,
+                      kDarkBlueBack, Qt::AlignHCenter | Qt::AlignVCenter});
+  label2_ = AddLabel({"Label2", QStringLiteral("原形："), {0, 360, 735, 255}, kLightCyan, kDarkBlueBack});
+
+  KeyMode2 = context.modes.AddModeMenu(*menuBar(), "KeyMode2", QStringLiteral("入力方式(&K)"),
+                                       {{{"Roman2", QStringLiteral("ローマ字(&R)")},
+                                         {"KOA2", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
+                                         {"Korean2", QStringLiteral("韓国2ﾎﾞﾙ")}}});
+
+  continueDialog_ = new TwoButtonDialog(QStringLiteral("keizoku"), QStringLiteral("  続けますか？"), {4290, 6630, 3045, 540},
+                                        {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
+                                        {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
+  connect(continueDialog_, &TwoButtonDialog::FirstClicked, this, &ConjugationWindow::ContinueWithNextWord);
+  connect(continueDialog_, &TwoButtonDialog::SecondClicked, this, &ConjugationWindow::LeaveTable);
+}
+
+void ConjugationWindow::PlacePenAtInput() {
+  context_.state.Draw.PenX = static_cast<int16_t>(label2_->x() + label2_->width() + 10);
+  context_.state.Draw.PenY = static_cast<int16_t>(label2_->y());
+}
+
+void ConjugationWindow::ResetInput() {
+  context_.state.Typing.InputJamo.clear();
+  context_.state.Typing.InputState = 1;
+  PlacePenAtInput();
+}
+
+void ConjugationWindow::Load() {
+  context_.state.Conjugation.TableFontSize = static_cast<int16_t>(kFontPoints);
+  Surface().SetBackColor(PaletteColor(kDarkBlue));
+  Surface().SetForeColor(PaletteColor(kYellow));
+  Surface().Cls();
+  ResetInput();
+}
+
+void ConjugationWindow::Activate() {
+  context_.state.Draw.DrawWindow = &Surface();
+  ResetInput();
+  Surface().Cls();
+}
+
+void ConjugationWindow::KeyPress(char32_t code) {
+  switch (code) {
+    case 27: return;  // Esc does nothing here
+    case 13: ShowConjugationTable(context_.state.Typing.InputJamo); return;
+    default: {
+      TypingContext typing{context_.state.Typing, context_.state.Draw, context_.beeper};
+      TypeKey(typing, code);
+    }
+  }
+}
+
+void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
+  StemFacts facts = AnalyzeStem(base);
+  ConjugationState& shared = context_.state.Conjugation;
+  shared.Stem = facts.Stem;
+  shared.StemType = facts.StemType;
+  shared.FinalType = facts.FinalType.value_or(0);
+  shared.Harmony = facts.Harmony;
+
+  QString answer = context_.dialogs.InputBox({FromUtf8(kPartOfSpeechPrompt), FromUtf8(kPartOfSpeechTitle),
+                                              FromUtf8(kPartOfSpeechDefault), kPartOfSpeechBoxLeftTwips,
+                                              kPartOfSpeechBoxTopTwips});
+  ConjugationTable table = BuildConjugationTable(base, answer.toStdString());
+  if (table.Part) shared.PartOfSpeech = static_cast<int16_t>(*table.Part);
+
+  context_.state.Draw.DrawWindow = &Surface();
+  TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, TableFont{shared.TableFontSize, Surface().TextHeight()});
+  // A trapped error stops the table where it happened; the message follows what was drawn.
+  if (drawn.Error) context_.dialogs.ShowMessage(QString::fromStdString(drawn.Error->Text));
+  continueDialog_->ShowWithFocusOnFirst();
+}
+
+void ConjugationWindow::ContinueWithNextWord() {
+  Surface().Cls();
+  ResetInput();
+  continueDialog_->hide();
+  activateWindow();  // the table takes the keys again, whatever the window system does
+}
+
+void ConjugationWindow::LeaveTable() {
+  continueDialog_->hide();
+  HideWindow();
+  context_.navigator.ShowHome();
+}
+
+}  // namespace mestul

@@ -1,0 +1,48 @@
+// The conjugation table window and its continue dialog keizoku: the learner
+// types a base form after "原形：", Enter asks its part of speech and draws
+// the six rows of its conjugation table.
+#pragma once
+
+#include <QLabel>
+
+#include "platform/program_window.h"
+#include "shell/window_context.h"
+
+namespace mestul {
+
+class ConjugationWindow : public ProgramWindow {
+  Q_OBJECT
+
+ public:
+  explicit ConjugationWindow(WindowContext& context);
+
+  // The window's font size in points (TableFontSize is read from it on loading).
+  static constexpr int kFontPoints = 14;
+
+  // PenX := Label2's left + its width + 10; PenY := Label2's top.
+  void PlacePenAtInput();
+  // Builds and draws the whole table for base, then shows keizoku.
+  void ShowConjugationTable(const JamoString& base);
+
+  QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
+  TwoButtonDialog& keizoku() { return *continueDialog_; }
+  ModeMenuItems KeyMode2;  // Roman2, KOA2, Korean2
+
+ protected:
+  void Load() override;
+  void Activate() override;
+  void KeyPress(char32_t code) override;
+
+ private:
+  void ResetInput();
+  void ContinueWithNextWord();  // 続ける
+  void LeaveTable();            // 終了
+
+  WindowContext& context_;
+  QLabel* label1_;
+  QLabel* label2_;
+  TwoButtonDialog* continueDialog_;
+};
+
+}  // namespace mestul

@@ -1,0 +1,14 @@
+// Where the program's data files (the default exercise file, the sounds) are.
+#pragma once
+
+#include <QString>
+
+namespace mestul {
+
+// The path of a data file: share/mestul beside the installed program, else
+// data/ under the current folder, else data/ of the source tree the program
+// was built in (found upwards from the program's folder).  When none holds
+// the file, data/<name> under the current folder.
+QString FindDataFile(const QString& name);
+
+}  // namespace mestul

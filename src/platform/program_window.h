@@ -1,0 +1,111 @@
+// The windows of the program, as the old toolkit gave them: a top-level
+// window placed from its designed twips, with a menu bar, labels and a
+// persistent drawing surface; loaded once on first use, with events for
+// activation and for each typed character.
+//
+// "Activation" means becoming the active window of this program coming from
+// another of its windows (or for the first time): switching to another
+// program and back, or closing a message box or the input box, is not an
+// activation.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "platform/surface_widget.h"
+#include "platform/twips.h"
+
+namespace mestul {
+
+// Notes that a window of the program became active; true when it is a
+// different window from the one active before (an activation).
+bool NoteProgramWindowActivated(const QWidget* window);
+// Brings a window to the front and makes it the active window.
+void RaiseAndActivate(QWidget& window);
+// Forgets the window that was active (for tests that start afresh).
+void ResetProgramWindowActivation();
+
+// A label control: caption, colours, alignment, designed geometry.
+struct LabelDesign {
+  const char* name;
+  QString caption;
+  TwipsRect rect;
+  QColor textColor;
+  QColor backColor;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+class ProgramWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  ProgramWindow(const QString& name, const QString& caption, TwipsRect design, QWidget* parent = nullptr);
+
+  SurfaceWidget& Surface() { return *surface_; }
+  const SurfaceWidget& Surface() const { return *surface_; }
+
+  // A label on the drawing surface, in the window's label font.
+  QLabel* AddLabel(const LabelDesign& design);
+  // The font labels get unless told otherwise.
+  static QFont LabelFont();
+  // The program's Japanese font at a point size (drawn at 96 dpi).
+  static QFont JapaneseFont(double points);
+
+  // Loads the window if it has not been loaded yet (once for the run).
+  void EnsureLoaded();
+  bool IsLoaded() const { return loaded_; }
+  // Shows the window (not modal), in front, and makes it the active window.
+  void ShowWindow();
+  void HideWindow() { hide(); }
+
+ signals:
+  void Activated();
+
+ protected:
+  virtual void Load() {}
+  virtual void Activate() {}
+  // One typed character: 8 Backspace, 13 Enter, 27 Esc, else the character.
+  virtual void KeyPress(char32_t) {}
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  SurfaceWidget* surface_;
+  bool loaded_ = false;
+};
+
+// A small dialog with two command buttons (the continue dialogs).
+struct ButtonDesign {
+  const char* name;
+  QString caption;
+  TwipsRect rect;
+};
+
+class TwoButtonDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TwoButtonDialog(const QString& name, const QString& caption, TwipsRect design, const ButtonDesign& first,
+                  const ButtonDesign& second, QWidget* parent);
+  QPushButton* Command1() { return command1_; }
+  QPushButton* Command2() { return command2_; }
+  // Shows the dialog (not modal) and puts the focus on Command1.
+  void ShowWithFocusOnFirst();
+
+ signals:
+  void FirstClicked();
+  void SecondClicked();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void reject() override {}  // Esc does not close it: only its buttons do
+
+ private:
+  QPushButton* command1_;
+  QPushButton* command2_;
+};
+
+}  // namespace mestul

@@ -1,0 +1,124 @@
+#include "platform/surface_widget.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace mestul {
+
+QColor PaletteColor(int index) {
+  Rgb rgb = PaletteRgb(index);
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  image_ = QImage(1, 1, QImage::Format_RGB32);
+  image_.fill(backColor_);
+}
+
+void SurfaceWidget::SetBackColor(QColor color) {
+  backColor_ = color;
+  Cls();
+}
+
+void SurfaceWidget::SetWindowFont(const QFont& font) { font_ = font; }
+
+int SurfaceWidget::TextWidth(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
+
+int SurfaceWidget::TextHeight() const { return QFontMetrics(font_).height(); }
+
+int SurfaceWidget::ColumnWidth() const { return std::max(1, QFontMetrics(font_).averageCharWidth()); }
+
+void SurfaceWidget::Cls() {
+  image_.fill(backColor_);
+  position_ = {0, 0};
+  printed_.clear();
+  update();
+}
+
+void SurfaceWidget::PrintInline(const QString& text) {
+  if (!text.isEmpty()) {
+    EnsureImageCovers(position_.x + TextWidth(text), position_.y + TextHeight());
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(foreColor_);
+    painter.drawText(position_.x, position_.y + QFontMetrics(font_).ascent(), text);
+    printed_.push_back({position_, text});
+    update();
+  }
+  position_.x += TextWidth(text);
+}
+
+void SurfaceWidget::PrintText(std::string_view utf8) {
+  PrintInline(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void SurfaceWidget::EndLine() { position_ = {0, position_.y + TextHeight()}; }
+
+void SurfaceWidget::Print(const QString& text) {
+  PrintInline(text);
+  EndLine();
+}
+
+void SurfaceWidget::NextPrintZone() {
+  int zone = kPrintZoneColumns * ColumnWidth();
+  position_.x = (position_.x / zone + 1) * zone;
+}
+
+void SurfaceWidget::TabTo(int column) {
+  int x = (std::max(column, 1) - 1) * ColumnWidth();
+  if (position_.x > x) EndLine();
+  position_.x = x;
+}
+
+void SurfaceWidget::PlotPixel(int x, int y, int color) {
+  EnsureImageCovers(x + 1, y + 1);
+  if (x >= 0 && y >= 0) image_.setPixel(x, y, PaletteColor(color).rgb());
+  position_ = {x, y};
+  update();  // one repaint of the whole image, however many points are plotted
+}
+
+void SurfaceWidget::FillRect(int x1, int y1, int x2, int y2, int color) {
+  QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  EnsureImageCovers(area.right() + 1, area.bottom() + 1);
+  QPainter painter(&image_);
+  painter.fillRect(area, PaletteColor(color));
+  position_ = {x2, y2};
+  update();
+}
+
+QRgb SurfaceWidget::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return backColor_.rgb();
+  return image_.pixel(x, y);
+}
+
+void SurfaceWidget::EnsureImageCovers(int width, int height) {
+  if (width <= image_.width() && height <= image_.height()) return;
+  // Grow generously, so that drawing past the edge does not reallocate each time.
+  QImage grown(std::max(image_.width(), width + 256), std::max(image_.height(), height + 256), QImage::Format_RGB32);
+  grown.fill(backColor_);
+  QPainter painter(&grown);
+  painter.drawImage(0, 0, image_);
+  painter.end();
+  image_ = std::move(grown);
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+  EnsureImageCovers(width(), height());
+  QWidget::resizeEvent(event);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  // One image pixel to a whole number of device pixels, nearest neighbour:
+  // no smoothing, so glyph pixels stay square on dense screens.
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  QRect area = event->rect();
+  painter.fillRect(area, backColor_);
+  painter.drawImage(area, image_, area);
+}
+
+}  // namespace mestul

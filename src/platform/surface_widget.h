@@ -1,0 +1,92 @@
+// The drawing surface of a window: a persistent image that everything is
+// printed, plotted and filled on, blitted to the screen when the window is
+// painted (so the drawing survives being covered).
+//
+// It keeps the print position of the old window drawing model: text is
+// printed at the print position and moves it right, or to the start of the
+// next line when the line is ended; the comma of a print list moves to the
+// next print zone (14 columns) and Tab(n) to column n; plotting a point and
+// filling a rectangle move the print position too.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "hangul/surface.h"
+
+namespace mestul {
+
+QColor PaletteColor(int index);  // the 16-colour palette
+
+class SurfaceWidget : public QWidget, public DrawingSurface {
+  Q_OBJECT
+
+ public:
+  explicit SurfaceWidget(QWidget* parent = nullptr);
+
+  // Background and text colours.  Setting the background clears the drawing.
+  void SetBackColor(QColor color);
+  QColor BackColor() const { return backColor_; }
+  void SetForeColor(QColor color) { foreColor_ = color; }
+  QColor ForeColor() const { return foreColor_; }
+
+  // The font text is printed in and its metrics.
+  void SetWindowFont(const QFont& font);
+  const QFont& WindowFont() const { return font_; }
+  int TextWidth(const QString& text) const;
+  int TextHeight() const;        // height of one printed line
+  int ColumnWidth() const;       // the width of one column of the print zones and Tab
+  static constexpr int kPrintZoneColumns = 14;
+
+  // Erases everything drawn (to the background colour); print position 0,0.
+  void Cls();
+
+  // Print: text at the print position, then the line is ended
+  // (x = 0, y one line lower).
+  void Print(const QString& text);
+  // Print text without ending the line; the print position moves past it.
+  void PrintInline(const QString& text);
+  void EndLine();
+  // The comma of a print list: to the start of the next 14-column zone.
+  void NextPrintZone();
+  // Tab(column), 1-based; a column left of the print position goes to the next line first.
+  void TabTo(int column);
+
+  // DrawingSurface
+  void PlotPixel(int x, int y, int color) override;
+  void FillRect(int x1, int y1, int x2, int y2, int color) override;
+  Point PrintPosition() const override { return position_; }
+  void SetPrintPosition(Point p) override { position_ = p; }
+  void PrintText(std::string_view utf8) override;
+
+  // What is drawn now (for saving a picture and for tests).
+  const QImage& Image() const { return image_; }
+  QRgb PixelAt(int x, int y) const;
+
+  // Every text printed since the last Cls, where it was printed.
+  struct PrintedText {
+    Point at;
+    QString text;
+  };
+  const std::vector<PrintedText>& PrintedTexts() const { return printed_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void EnsureImageCovers(int width, int height);
+
+  QImage image_;
+  QColor backColor_{Qt::white};
+  QColor foreColor_{Qt::black};
+  QFont font_;
+  Point position_;
+  std::vector<PrintedText> printed_;
+};
+
+}  // namespace mestul

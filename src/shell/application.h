@@ -1,0 +1,64 @@
+// The program: the shared state, the platform services and one instance of
+// each window for the whole run (shown and hidden, never made twice), with
+// the start window's commands and the navigation between the windows.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "shell/exercise_windows.h"
+#include "shell/window_context.h"
+
+namespace mestul {
+
+class HomeWindow;
+class ConjugationWindow;
+class AnalysisWindow;
+
+class Application : public Navigator {
+ public:
+  // The services are the caller's (the real ones in main, scripted ones in tests).
+  Application(Dialogs& dialogs, Beeper& beeper, SoundPlayer& sound);
+  ~Application() override;
+
+  // Shows Home; its loading runs the start-up steps.
+  void Start();
+
+  SharedState& State() { return state_; }
+  KeyboardModeSwitch& Modes() { return modes_; }
+  WindowContext& Context() { return context_; }
+  HomeWindow& Home() { return *home_; }
+  ConjugationWindow& Conjugation() { return *conjugation_; }
+  AnalysisWindow& Analysis() { return *analysis_; }
+  ExerciseWindows& Exercises() { return *exercises_; }
+
+  // Home's work menu.
+  void OpenConjugationTable();  // 活用表: Home stays visible
+  void OpenExercises();         // 練習問題: the first time asks about the default exercise file
+  void OpenAnalysis();          // 語形分析
+
+  // What ending the program does (tests record it instead of quitting).
+  void SetEndProgramHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+
+  // Navigator
+  void ShowHome() override;
+  void EndProgram() override;
+
+  // The default exercise file Home proposes.
+  static constexpr const char* kDefaultExerciseFile = "exam2.stm";
+
+ private:
+  void RunStartUp();
+
+  SharedState state_;
+  KeyboardModeSwitch modes_{state_.Typing};
+  WindowContext context_;
+  std::unique_ptr<HomeWindow> home_;
+  std::unique_ptr<ConjugationWindow> conjugation_;
+  std::unique_ptr<AnalysisWindow> analysis_;
+  std::unique_ptr<ExerciseWindows> exercises_;
+  int16_t FirstExercise = 1;  // Home's: 1 until 練習問題 has been used once
+  std::function<void()> endProgram_;
+};
+
+}  // namespace mestul

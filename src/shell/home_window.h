@@ -1,0 +1,44 @@
+// The start window Home: the program's title, the work menu and the
+// keyboard-mode menu.  The work menu's commands are run by the application.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+
+#include "platform/program_window.h"
+#include "shell/keyboard_modes.h"
+
+namespace mestul {
+
+class HomeWindow : public ProgramWindow {
+  Q_OBJECT
+
+ public:
+  explicit HomeWindow(KeyboardModeSwitch& modes);
+
+  QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
+  QLabel* Label3() const { return label3_; }
+  QAction* katuyou = nullptr;
+  QAction* Excercise = nullptr;
+  QAction* Analyze = nullptr;
+  QAction* Quit = nullptr;
+  ModeMenuItems ModeMenu;  // Roman, KOA2bol, KoreanStyle
+
+ signals:
+  void Loaded();  // the start-up steps run here
+  void ConjugationTableChosen();
+  void ExercisesChosen();
+  void AnalysisChosen();
+  void QuitChosen();
+
+ protected:
+  void Load() override { emit Loaded(); }
+
+ private:
+  QLabel* label1_;
+  QLabel* label2_;
+  QLabel* label3_;
+};
+
+}  // namespace mestul

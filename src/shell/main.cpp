@@ -1,0 +1,19 @@
+// MESTUL: the program starts with its start window.
+#include <QApplication>
+
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "shell/application.h"
+
+int main(int argc, char** argv) {
+  // Whole scale factors only: the drawing is scaled by nearest neighbour and stays crisp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("MESTUL"));
+  mestul::QtDialogs dialogs;
+  mestul::QtBeeper beeper;
+  mestul::QtSoundPlayer sound;
+  mestul::Application program(dialogs, beeper, sound);
+  program.Start();
+  return app.exec();
+}

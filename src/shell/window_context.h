@@ -1,0 +1,31 @@
+// What every window of the program is given: the shared state, the dialogs,
+// the beep and the sounds, the keyboard-mode switch and the way back to the
+// start window.
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "shell/keyboard_modes.h"
+#include "shell/shared_state.h"
+
+namespace mestul {
+
+// Navigation the work windows ask of the program.
+class Navigator {
+ public:
+  virtual ~Navigator() = default;
+  virtual void ShowHome() = 0;
+  // Ends the program at once, whatever windows are open.
+  virtual void EndProgram() = 0;
+};
+
+struct WindowContext {
+  SharedState& state;
+  Dialogs& dialogs;
+  Beeper& beeper;
+  SoundPlayer& sound;
+  KeyboardModeSwitch& modes;
+  Navigator& navigator;
+};
+
+}  // namespace mestul

@@ -1,0 +1,121 @@
+// The print model of the drawing surface: where text lands and where the
+// print position is left by printing, zones, tabs, plotting, filling and Cls.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "platform/program_window.h"
+#include "platform/surface_widget.h"
+#include "platform/twips.h"
+
+namespace mestul {
+namespace {
+
+class SurfaceTest : public ::testing::Test {
+ protected:
+  SurfaceTest() {
+    surface.resize(640, 400);
+    surface.SetWindowFont(ProgramWindow::JapaneseFont(14));
+    surface.SetBackColor(PaletteColor(kDarkBlue));
+    surface.SetForeColor(PaletteColor(kYellow));
+  }
+  SurfaceWidget surface;
+};
+
+TEST_F(SurfaceTest, PrintWithoutEndingTheLineMovesRightByTheTextWidth) {
+  surface.SetPrintPosition({16, 57});
+  surface.PrintInline(QStringLiteral("現在終止形 : "));
+  int width = surface.TextWidth(QStringLiteral("現在終止形 : "));
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(surface.PrintPosition(), (Point{16 + width, 57}));
+  surface.PrintText("語幹");  // the engines' UTF-8 entry point
+  EXPECT_EQ(surface.PrintPosition().x, 16 + width + surface.TextWidth(QStringLiteral("語幹")));
+  ASSERT_EQ(surface.PrintedTexts().size(), 2u);
+  EXPECT_EQ(surface.PrintedTexts()[1].at, (Point{16 + width, 57}));
+  EXPECT_EQ(surface.PrintedTexts()[1].text, QStringLiteral("語幹"));
+}
+
+TEST_F(SurfaceTest, PrintEndsTheLineAtTheLeftEdgeOneLineLower) {
+  surface.SetPrintPosition({100, 40});
+  surface.Print(QStringLiteral("< 正則 >"));
+  EXPECT_EQ(surface.PrintPosition(), (Point{0, 40 + surface.TextHeight()}));
+  surface.Print(QString());  // an empty Print is an empty line
+  EXPECT_EQ(surface.PrintPosition(), (Point{0, 40 + 2 * surface.TextHeight()}));
+}
+
+TEST_F(SurfaceTest, PrintedTextIsDrawnInTheTextColourBelowThePrintPosition) {
+  surface.SetPrintPosition({10, 10});
+  surface.PrintInline(QStringLiteral("■"));
+  int found = 0;
+  for (int y = 10; y < 10 + surface.TextHeight(); ++y)
+    for (int x = 10; x < 10 + surface.TextWidth(QStringLiteral("■")); ++x)
+      found += surface.PixelAt(x, y) == PaletteColor(kYellow).rgb();
+  EXPECT_GT(found, 20);
+  EXPECT_EQ(surface.PixelAt(9, 9), PaletteColor(kDarkBlue).rgb());
+}
+
+TEST_F(SurfaceTest, CommaMovesToTheNextFourteenColumnZone) {
+  int zone = SurfaceWidget::kPrintZoneColumns * surface.ColumnWidth();
+  struct Case { int from, to; } cases[] = {{0, zone}, {1, zone}, {zone - 1, zone}, {zone, 2 * zone}, {zone + 5, 2 * zone}};
+  for (auto c : cases) {
+    surface.SetPrintPosition({c.from, 30});
+    surface.NextPrintZone();
+    EXPECT_EQ(surface.PrintPosition(), (Point{c.to, 30})) << "from x=" << c.from;
+  }
+}
+
+TEST_F(SurfaceTest, TabGoesToItsColumnOrToTheNextLineWhenAlreadyPast) {
+  int column = surface.ColumnWidth();
+  surface.SetPrintPosition({0, 20});
+  surface.TabTo(5);
+  EXPECT_EQ(surface.PrintPosition(), (Point{4 * column, 20}));
+  surface.TabTo(5);  // already there: stays on the line
+  EXPECT_EQ(surface.PrintPosition(), (Point{4 * column, 20}));
+  surface.PrintInline(QStringLiteral("正解です！！"));
+  surface.TabTo(2);
+  EXPECT_EQ(surface.PrintPosition(), (Point{column, 20 + surface.TextHeight()}));
+}
+
+TEST_F(SurfaceTest, PlottingAPointMovesThePrintPositionToIt) {
+  surface.PlotPixel(130, 57, kWhite);
+  EXPECT_EQ(surface.PrintPosition(), (Point{130, 57}));
+  EXPECT_EQ(surface.PixelAt(130, 57), PaletteColor(kWhite).rgb());
+  surface.PlotPixel(700, 500, kRed);  // past the window's edge: the drawing grows
+  EXPECT_EQ(surface.PixelAt(700, 500), PaletteColor(kRed).rgb());
+}
+
+TEST_F(SurfaceTest, FillRectFillsBothCornersAndLeavesThePrintPositionAtTheSecond) {
+  surface.FillRect(20, 30, 35, 45, kBlack);
+  EXPECT_EQ(surface.PrintPosition(), (Point{35, 45}));
+  EXPECT_EQ(surface.PixelAt(20, 30), PaletteColor(kBlack).rgb());
+  EXPECT_EQ(surface.PixelAt(35, 45), PaletteColor(kBlack).rgb());
+  EXPECT_EQ(surface.PixelAt(36, 45), PaletteColor(kDarkBlue).rgb());
+  EXPECT_EQ(surface.PixelAt(35, 46), PaletteColor(kDarkBlue).rgb());
+}
+
+TEST_F(SurfaceTest, ClsErasesEverythingAndReturnsToTheTopLeft) {
+  surface.PlotPixel(5, 5, kWhite);
+  surface.SetPrintPosition({50, 50});
+  surface.PrintInline(QStringLiteral("分析 : "));
+  surface.Cls();
+  EXPECT_EQ(surface.PrintPosition(), (Point{0, 0}));
+  EXPECT_TRUE(surface.PrintedTexts().empty());
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(surface.PixelAt(x, y), PaletteColor(kDarkBlue).rgb()) << x << "," << y;
+}
+
+TEST_F(SurfaceTest, TheDrawingSurvivesARepaint) {
+  surface.PlotPixel(3, 4, kWhite);
+  surface.repaint();
+  surface.resize(200, 100);  // shrinking the window keeps what lies outside it
+  surface.resize(640, 400);
+  EXPECT_EQ(surface.PixelAt(3, 4), PaletteColor(kWhite).rgb());
+}
+
+TEST(Twips, FifteenTwipsToThePixelRounded) {
+  struct Case { int twips, pixels; } cases[] = {{0, 0}, {15, 1}, {735, 49}, {360, 24}, {1095, 73}, {7, 0}, {8, 1}, {-15, -1}};
+  for (auto c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+}
+
+}  // namespace
+}  // namespace mestul

@@ -1,0 +1,232 @@
+// The conjugation table window: opened from Home, a base form typed in each
+// keyboard mode, the part-of-speech box, the table of the worked example at
+// its positions, and keizoku's two buttons.
+#include "conjugation/ui/conjugation_window.h"
+
+#include <QPushButton>
+
+#include "hangul/draw.h"
+#include "ui_fixture.h"
+
+namespace mestul::testing {
+namespace {
+
+class ConjugationWindowTest : public ProgramTest {
+ protected:
+  ConjugationWindowTest() : table(program->Conjugation()) {
+    Shortcut(program->Home(), Qt::Key_C);  // 活用表
+  }
+  SharedState& state() { return program->State(); }
+  SurfaceWidget& surface() { return table.Surface(); }
+
+  // Whether the cell at (x, y) shows exactly these rows in the glyph colour.
+  ::testing::AssertionResult CellShows(int x, int y, const CellRows& cell) {
+    const QRgb glyph = PaletteColor(kWhite).rgb();
+    for (int row = 0; row < kCellSize; ++row)
+      for (int column = 0; column < kCellSize; ++column) {
+        bool set = (cell.row[row] >> (15 - column)) & 1u;
+        if ((surface().PixelAt(x + column, y + row) == glyph) != set)
+          return ::testing::AssertionFailure() << "pixel " << x + column << "," << y + row << " of the cell at " << x << ","
+                                               << y << "\n" << Picture(x, y, cell);
+      }
+    return ::testing::AssertionSuccess();
+  }
+  // As CellShows, for a cell on which no text has been printed.
+  ::testing::AssertionResult CellShowsUnlessCovered(int x, int y, const CellRows& cell) {
+    QRect area(x, y, kCellSize, kCellSize);
+    for (const auto& printed : surface().PrintedTexts())
+      if (QRect(printed.at.x, printed.at.y, surface().TextWidth(printed.text), surface().TextHeight()).intersects(area))
+        return ::testing::AssertionSuccess() << "covered by " << printed.text.toStdString();
+    return CellShows(x, y, cell);
+  }
+  // The cell as drawn beside the cell expected, '#' for a glyph pixel.
+  std::string Picture(int x, int y, const CellRows& cell) {
+    std::string picture;
+    for (int row = 0; row < kCellSize; ++row) {
+      for (int column = 0; column < kCellSize; ++column)
+        picture += surface().PixelAt(x + column, y + row) == PaletteColor(kWhite).rgb() ? '#' : '.';
+      picture += "  ";
+      for (int column = 0; column < kCellSize; ++column) picture += (cell.row[row] >> (15 - column)) & 1u ? '#' : '.';
+      picture += '\n';
+    }
+    return picture;
+  }
+  std::vector<SurfaceWidget::PrintedText> Printed(const QString& text) {
+    std::vector<SurfaceWidget::PrintedText> found;
+    for (const auto& printed : surface().PrintedTexts())
+      if (printed.text == text) found.push_back(printed);
+    return found;
+  }
+
+  ConjugationWindow& table;
+};
+
+constexpr int kPenStartX = 0 + 49 + 10;  // Label2: left 0, width 735 twips, then 10 pixels
+constexpr int kPenStartY = 24;           // Label2's top, 360 twips
+
+TEST_F(ConjugationWindowTest, OpensFromHomeEmptyWithThePenRightOfItsLabel) {
+  EXPECT_TRUE(table.isVisible());
+  EXPECT_TRUE(program->Home().isVisible());  // Home stays behind it
+  EXPECT_EQ(table.windowTitle(), QStringLiteral("*** 用言活用表 ***"));
+  EXPECT_EQ(table.Label2()->text(), QStringLiteral("原形："));
+  EXPECT_EQ(table.Label1()->text(), QStringLiteral("《原形を入力すると活用形を表示します》"));
+  EXPECT_EQ(state().Draw.DrawWindow, &surface());
+  EXPECT_EQ(state().Draw.PenX, kPenStartX);
+  EXPECT_EQ(state().Draw.PenY, kPenStartY);
+  EXPECT_EQ(state().Typing.InputState, 1);
+  EXPECT_EQ(state().Conjugation.TableFontSize, 14);
+  EXPECT_EQ(surface().BackColor(), QColor(0, 0, 128));
+  EXPECT_EQ(surface().ForeColor(), QColor(255, 255, 0));
+  EXPECT_EQ(Item(table, "Korean2")->text(), QStringLiteral("韓国2ﾎﾞﾙ"));
+}
+
+TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) {
+  struct Case { int mode; Qt::Key shortcut; const char* keys; };
+  const Case cases[] = {{1, Qt::Key_R, "salda"}, {2, Qt::Key_H, "tkfek"}, {3, Qt::Key_K, "tkfek"}};
+  for (const Case& c : cases) {
+    Shortcut(table, c.shortcut);
+    Type(table, c.keys);
+    EXPECT_EQ(state().Typing.InputJamo, "ㅅㅏㄹㄷㅏ"_jamo) << "mode " << c.mode;
+    EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, ComposeClosedSyllable(10, 1, 6))) << "mode " << c.mode;  // 살
+    dialogs.inputAnswers = {QStringLiteral("1")};
+    dialogs.asked.clear();
+    Enter(table);
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "mode " << c.mode;
+    const InputBoxRequest& box = dialogs.asked[0].input;
+    EXPECT_EQ(box.title, QStringLiteral("品詞入力"));
+    EXPECT_EQ(box.prompt, QStringLiteral("１＝動詞，\r\n２＝形容詞，\r\n３＝存在詞，\r\n４＝指定詞"));
+    EXPECT_EQ(box.defaultText, QStringLiteral("1"));
+    EXPECT_EQ(box.leftTwips, 5000);
+    EXPECT_EQ(box.topTwips, 2500);
+    EXPECT_TRUE(table.keizoku().isVisible());
+    table.keizoku().Command1()->click();
+    Settle();
+  }
+}
+
+TEST_F(ConjugationWindowTest, TheWorkedExampleSaldaAsAVerb) {
+  Type(table, "salda");
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  EXPECT_EQ(state().Conjugation.PartOfSpeech, 1);
+  EXPECT_EQ(state().Conjugation.StemType, 20);  // a ㄹ stem
+
+  const char* captions[] = {"現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
+  for (int line = 0; line < 6; ++line) {
+    auto printed = Printed(QString::fromUtf8(captions[line]));
+    ASSERT_EQ(printed.size(), 1u) << captions[line];
+    EXPECT_EQ(printed[0].at, (Point{16, 57 + 28 * line})) << captions[line];
+  }
+  // The first syllable of each word at X0 = 130, on its line.  (A bracket
+  // label stands 24 left of the marker's last pixel: where a marker glyph has
+  // no pixels yet, the label lands on the word instead and covers it.)
+  EXPECT_TRUE(CellShowsUnlessCovered(130, 57, ComposeClosedSyllable(10, 1, 8)));   // 삽 (삽니다)
+  EXPECT_TRUE(CellShowsUnlessCovered(130, 85, ComposeOpenSyllable(10, 1)));        // 사 (사는)
+  EXPECT_TRUE(CellShowsUnlessCovered(130, 113, ComposeClosedSyllable(10, 1, 3)));  // 산
+  EXPECT_TRUE(CellShowsUnlessCovered(130, 141, ComposeClosedSyllable(10, 1, 6)));  // 살
+  EXPECT_TRUE(CellShows(130, 169, ComposeClosedSyllable(10, 1, 6)));  // 살 (살면)
+  EXPECT_TRUE(CellShows(146, 169, ComposeClosedSyllable(7, 7, 3)));  // 면
+  EXPECT_TRUE(CellShows(130, 197, ComposeClosedSyllable(10, 1, 6)));  // 살 (살았습니다)
+  // The ㄹ marker in the marker column on the first four lines, its label over it.
+  for (int line = 0; line < 4; ++line) EXPECT_TRUE(CellShows(400, 57 + 28 * line, ComposeLoneConsonant(6))) << line;
+  auto rieul = Printed(QStringLiteral("<    語幹 >"));
+  ASSERT_EQ(rieul.size(), 4u);
+  EXPECT_EQ(rieul[1].at.y, 85);   // the present prenominal row's label at PenY
+  EXPECT_EQ(rieul[2].at.y, 113);  // the others on the row counter's line
+  EXPECT_EQ(rieul[3].at.y, 141);
+  auto bright = Printed(QStringLiteral("< 陽語幹 >"));
+  ASSERT_EQ(bright.size(), 1u);
+  EXPECT_EQ(bright[0].at.x, 390);
+  EXPECT_LT(bright[0].at.y, 197 + 16);
+  // The typed base form stays; keizoku waits with the focus on 続ける.
+  EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, ComposeClosedSyllable(10, 1, 6)));
+  EXPECT_TRUE(table.keizoku().isVisible());
+  EXPECT_EQ(table.keizoku().windowTitle(), QStringLiteral("  続けますか？"));
+  EXPECT_EQ(table.keizoku().Command1()->text(), QStringLiteral("続ける"));
+  EXPECT_EQ(QApplication::focusWidget(), table.keizoku().Command1());
+}
+
+TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
+  Type(table, "salda");
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  ASSERT_FALSE(surface().PrintedTexts().empty());
+  QTest::keyClick(table.keizoku().Command1(), Qt::Key_Return);  // Enter on the focused 続ける
+  Settle();
+  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_TRUE(surface().PrintedTexts().empty());
+  EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, CellRows{}));
+  EXPECT_TRUE(CellShows(130, 57, CellRows{}));
+  EXPECT_TRUE(state().Typing.InputJamo.empty());
+  EXPECT_EQ(state().Typing.InputState, 1);
+  EXPECT_EQ(state().Draw.PenX, kPenStartX);
+  EXPECT_EQ(state().Draw.PenY, kPenStartY);
+  Type(table, "ka");
+  EXPECT_EQ(state().Typing.InputJamo, "ㄱㅏ"_jamo);
+}
+
+TEST_F(ConjugationWindowTest, QuitReturnsHomeAndTheNextOpeningStartsEmpty) {
+  Type(table, "salda");
+  Shortcut(table, Qt::Key_H);
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  table.keizoku().Command2()->click();
+  Settle();
+  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_FALSE(table.isVisible());
+  EXPECT_TRUE(program->Home().isVisible());
+
+  Shortcut(program->Home(), Qt::Key_C);
+  EXPECT_TRUE(table.isVisible());
+  EXPECT_TRUE(state().Typing.InputJamo.empty());
+  EXPECT_EQ(state().Draw.PenX, kPenStartX);
+  EXPECT_TRUE(surface().PrintedTexts().empty());
+  EXPECT_TRUE(Item(table, "KOA2")->isChecked());  // the mode chosen before is kept
+}
+
+TEST_F(ConjugationWindowTest, AnAnswerThatIsNotANumberDrawsNoRowsButShowsKeizoku) {
+  for (const char* answer : {"abc", ""}) {
+    Type(table, "ka");
+    dialogs.inputAnswers = {QString::fromLatin1(answer)};
+    Enter(table);
+    EXPECT_TRUE(surface().PrintedTexts().empty()) << '"' << answer << '"';
+    EXPECT_TRUE(table.keizoku().isVisible());
+    table.keizoku().Command1()->click();
+    Settle();
+  }
+}
+
+TEST_F(ConjugationWindowTest, AnOverflowingAnswerShowsErrorSix) {
+  Type(table, "ka");
+  dialogs.inputAnswers = {QStringLiteral("99999")};
+  Enter(table);
+  ASSERT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(dialogs.asked[1].kind, ScriptedDialogs::Kind::Message);
+  EXPECT_EQ(dialogs.asked[1].text, QStringLiteral("エラー6が発生しました"));
+  EXPECT_TRUE(table.keizoku().isVisible());
+}
+
+TEST_F(ConjugationWindowTest, EscIsIgnoredAndBackspaceUndoes) {
+  Type(table, "kal");
+  QTest::keyClick(&table, Qt::Key_Escape);
+  EXPECT_EQ(programEnded, 0);
+  EXPECT_TRUE(table.isVisible());
+  QTest::keyClick(&table, Qt::Key_Backspace);
+  EXPECT_EQ(state().Typing.InputJamo, "ㄱㅏ"_jamo);
+  EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, ComposeOpenSyllable(1, 1)));
+}
+
+TEST_F(ConjugationWindowTest, ActivatingTheWindowAgainWipesTheTable) {
+  Type(table, "salda");
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  ASSERT_FALSE(surface().PrintedTexts().empty());
+  table.activateWindow();  // the learner clicks the table while keizoku is open
+  Settle();
+  EXPECT_TRUE(surface().PrintedTexts().empty());
+  EXPECT_TRUE(state().Typing.InputJamo.empty());
+  EXPECT_TRUE(table.keizoku().isVisible());
+}
+
+}  // namespace
+}  // namespace mestul::testing

@@ -1,0 +1,105 @@
+// The start window: its look, its start-up, and the keyboard-mode menus of
+// all four windows kept in step.
+#include <QLabel>
+
+#include "analysis/ui/analysis_window.h"
+#include "conjugation/ui/conjugation_window.h"
+#include "ui_fixture.h"
+
+namespace mestul::testing {
+namespace {
+
+TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
+  HomeWindow& home = program->Home();
+  EXPECT_TRUE(home.isVisible());
+  EXPECT_EQ(home.windowTitle(), QStringLiteral("*** MESTUL ***"));
+  EXPECT_EQ(home.Label1()->text(), QStringLiteral("MESTUL"));
+  EXPECT_EQ(home.Label3()->text(), QStringLiteral("Ver.3.1"));
+  EXPECT_EQ(home.Label2()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
+  EXPECT_EQ(home.Label2()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
+
+  struct ItemCase { const char* name; const char* caption; const char* shortcut; };
+  const ItemCase items[] = {
+      {"katuyou", "活用表(&C)", "Ctrl+C"},          {"Excercise", "練習問題(&E)", "Ctrl+E"},
+      {"Analyze", "語形分析(&A)", "Ctrl+A"},        {"Quit", "終了(&Q)", "Ctrl+Q"},
+      {"Roman", "ローマ字(&R)", "Ctrl+R"},         {"KOA2bol", "変則2ﾎﾞﾙ(&H)", "Ctrl+H"},
+      {"KoreanStyle", "韓国2ﾎﾞﾙ(&K)", "Ctrl+K"},
+  };
+  for (const ItemCase& c : items) {
+    QAction* action = Item(home, c.name);
+    ASSERT_NE(action, nullptr) << c.name;
+    EXPECT_EQ(action->text(), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut))) << c.name;
+  }
+  EXPECT_EQ(Menu(home, "JOBMENU")->title(), QStringLiteral("作業(&J)"));
+  EXPECT_EQ(Menu(home, "ModeMenu")->title(), QStringLiteral("入力方式(&K)"));
+}
+
+TEST_F(ProgramTest, StartUpLeavesRomanInForceAndCheckedInAllFourWindows) {
+  EXPECT_EQ(program->State().Typing.CurrentInitialKeys, RomanInitialKeys);
+  EXPECT_EQ(program->State().Typing.CurrentVowelKeys, RomanVowelKeys);
+  EXPECT_EQ(program->State().Draw.GlyphColor, kWhite);
+  EXPECT_EQ(CheckedModes(), (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST_F(ProgramTest, AModeChosenInAnyWindowIsCheckedInAllFourAndItsKeysAreUsed) {
+  struct Case { const char* where; Qt::Key key; int mode; std::string_view initials; };
+  const Case cases[] = {
+      {"Home", Qt::Key_H, 2, KOA2InitialKeys},
+      {"conjugation", Qt::Key_K, 3, KoreanInitialKeys},
+      {"conjugation", Qt::Key_R, 1, RomanInitialKeys},
+      {"AnalConj", Qt::Key_H, 2, KOA2InitialKeys},
+      {"AnalConj", Qt::Key_K, 3, KoreanInitialKeys},
+  };
+  for (const Case& c : cases) {
+    QWidget* window = nullptr;
+    if (std::string_view(c.where) == "Home") {
+      program->ShowHome();
+      window = &program->Home();
+    } else if (std::string_view(c.where) == "conjugation") {
+      program->OpenConjugationTable();
+      window = &program->Conjugation();
+    } else {
+      program->OpenAnalysis();
+      window = &program->Analysis();
+    }
+    Settle();
+    Shortcut(*window, c.key);
+    EXPECT_EQ(CheckedModes(), (std::vector<int>(4, c.mode))) << c.where << " mode " << c.mode;
+    EXPECT_EQ(program->State().Typing.CurrentInitialKeys, c.initials) << c.where;
+  }
+}
+
+TEST_F(ProgramTest, ChangingTheModeContinuesTheSyllableBeingTyped) {
+  program->OpenConjugationTable();
+  Settle();
+  ConjugationWindow& table = program->Conjugation();
+  Type(table, "k");  // ㄱ in ローマ字
+  Shortcut(table, Qt::Key_K);
+  Type(table, "k");  // ㅏ in 韓国2ﾎﾞﾙ
+  EXPECT_EQ(program->State().Typing.InputJamo, "ㄱㅏ"_jamo);
+  EXPECT_EQ(program->State().Typing.InputState, 3);
+}
+
+TEST_F(ProgramTest, QuitEndsTheProgram) {
+  Shortcut(program->Home(), Qt::Key_Q);
+  EXPECT_EQ(programEnded, 1);
+}
+
+TEST_F(ProgramTest, OnlyTheFirstExerciseCommandAsksAboutTheDefaultFile) {
+  dialogs.yesNoAnswers = {false};
+  program->OpenExercises();
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
+  EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("exam2.stmでよろしいか"));
+  EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("問題ファイルの選択"));
+  EXPECT_FALSE(program->Home().isVisible());
+  program->ShowHome();
+  program->OpenExercises();
+  Settle();
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_TRUE(program->Exercises().ExamWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace mestul::testing

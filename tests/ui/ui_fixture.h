@@ -1,0 +1,79 @@
+// A fresh program for each window test: the real windows with scripted
+// dialogs, a counting beep, recorded sounds and an end-of-program that is
+// only noted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "platform/dialogs.h"
+#include "platform/program_window.h"
+#include "platform/sound.h"
+#include "shell/application.h"
+#include "shell/home_window.h"
+
+namespace mestul::testing {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    ResetProgramWindowActivation();
+    program = std::make_unique<Application>(dialogs, beeper, sound);
+    program->SetEndProgramHandler([this] { ++programEnded; });
+    program->Start();
+    Settle();
+  }
+  ~ProgramTest() override {
+    program.reset();
+    Settle();
+  }
+
+  // Lets the window system deliver what is pending (showing, activation).
+  static void Settle() {
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+  }
+
+  // A shortcut (Ctrl+letter) sent to the active window of the program.
+  static void Shortcut(QWidget& window, Qt::Key key) {
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+    Settle();
+  }
+  // Typed characters, one key event each (Latin keys only).
+  static void Type(QWidget& window, const char* keys) {
+    for (const char* k = keys; *k; ++k)
+      QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QString(QChar::fromLatin1(*k)), Qt::NoModifier);
+  }
+  static void Enter(QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_Return);
+    Settle();
+  }
+
+  static QAction* Item(QWidget& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+  }
+  static QMenu* Menu(QWidget& window, const char* name) { return window.findChild<QMenu*>(QString::fromLatin1(name)); }
+
+  // The mode checked in each of the four mode menus (0: none or several).
+  std::vector<int> CheckedModes() {
+    std::vector<int> modes;
+    for (const ModeMenuItems& items : program->Modes().Menus()) {
+      int checked = 0, count = 0;
+      for (int mode = 1; mode <= 3; ++mode)
+        if (items.Item(mode)->isChecked()) checked = mode, ++count;
+      modes.push_back(count == 1 ? checked : 0);
+    }
+    return modes;
+  }
+
+  ScriptedDialogs dialogs;
+  CountingBeeper beeper;
+  RecordingSoundPlayer sound;
+  int programEnded = 0;
+  std::unique_ptr<Application> program;
+};
+
+}  // namespace mestul::testing
