@@ -89,6 +89,7 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
     return 0;
   }
   std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);  // no flush of the answers before every line read
   int status = 0;
   std::string line;
   while (std::getline(std::cin, line)) {
