@@ -31,6 +31,7 @@ test: build build-san
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
+	@sh scripts/install-deps.sh bench
 	python3 scripts/bench.py $(BUILD)
 
 clean:

@@ -4,9 +4,9 @@
     make bench        (builds first, then runs this)
 
 Figures: the Google Benchmark programs (automaton, drawing, table, analysis),
-mestul-cli batch throughput, start-up to the first window and peak memory of
-the program against a minimal Qt window with a menu bar, both started the same
-way on the offscreen platform, and idle CPU.
+mestul-cli batch throughput, start-up to the first visible window and peak
+memory of the program against a minimal Qt window with a menu bar, both
+started the same way under Xvfb, and idle CPU.
 """
 import json
 import os
@@ -79,40 +79,60 @@ rows.append(("mestul-cli batch (analyze --json, 100,000 forms)", f"{rate:,.0f} f
 os.unlink(batch)
 
 
-def start_and_measure(program, runs=15):
-    """Median wall time from exec to the first window shown and quit, and the peak RSS."""
+def start_and_measure(program, title, display, runs=15):
+    """Median wall time from exec until the first window is visible on the X
+    display, and the peak resident memory (VmHWM) at that moment."""
     times, peaks = [], []
-    env = dict(ENV, MESTUL_QUIT_WHEN_SHOWN="1")
+    env = dict(ENV, DISPLAY=display)
+    env.pop("QT_QPA_PLATFORM", None)
     for _ in range(runs):
         start = time.perf_counter()
-        out = subprocess.run(["/usr/bin/time", "-f", "%M", program], capture_output=True, text=True, env=env)
+        proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        while True:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], env=env,
+                                   capture_output=True, text=True)
+            if found.stdout.strip() or time.perf_counter() - start > 20:
+                break
         times.append(time.perf_counter() - start)
-        peaks.append(int(out.stderr.strip().splitlines()[-1]))
+        with open(f"/proc/{proc.pid}/status") as status:
+            peaks.append(next(int(l.split()[1]) for l in status if l.startswith("VmHWM")))
+        proc.kill()
+        proc.wait()
     return statistics.median(times) * 1000, max(peaks) / 1024
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as s:
+        fields = s.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
 
 
 mestul = f"{BUILD}/src/mestul"
 minimal = f"{BUILD}/bench/minimal_window"
-if os.path.exists(mestul) and os.path.exists(minimal):
-    m_ms, m_mb = start_and_measure(mestul)
-    b_ms, b_mb = start_and_measure(minimal)
-    rows.append(("start-up to Home vs minimal Qt window with menu bar",
-                 f"{m_ms:.0f} ms vs {b_ms:.0f} ms ({m_ms / b_ms:.2f}×)", "≤ 1.3×", m_ms / b_ms <= 1.3))
-    rows.append(("peak memory vs minimal Qt window with menu bar",
-                 f"{m_mb:.1f} MB vs {b_mb:.1f} MB ({m_mb / b_mb:.2f}×)", "≤ 1.3×", m_mb / b_mb <= 1.3))
-    # Idle: the program waiting for input uses no CPU.
-    proc = subprocess.Popen([mestul], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    def cpu_ticks(pid):
-        with open(f"/proc/{pid}/stat") as s:
-            fields = s.read().rsplit(")", 1)[1].split()
-        return int(fields[11]) + int(fields[12])
-    before = cpu_ticks(proc.pid)
-    time.sleep(3.0)
-    idle = cpu_ticks(proc.pid) - before
-    proc.terminate()
-    proc.wait()
-    rows.append(("idle (CPU ticks in 3 s with Home open)", f"{idle} ticks", "0 (no CPU)", idle <= 1))
+display = ":77"
+xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"], stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+time.sleep(1.0)
+try:
+    if os.path.exists(mestul) and os.path.exists(minimal):
+        m_ms, m_mb = start_and_measure(mestul, "MESTUL", display)
+        b_ms, b_mb = start_and_measure(minimal, "minimal", display)
+        rows.append(("start-up to Home vs minimal Qt window with menu bar (Xvfb)",
+                     f"{m_ms:.0f} ms vs {b_ms:.0f} ms ({m_ms / b_ms:.2f}×)", "≤ 1.3×", m_ms / b_ms <= 1.3))
+        rows.append(("peak memory at Home vs minimal Qt window with menu bar",
+                     f"{m_mb:.1f} MB vs {b_mb:.1f} MB ({m_mb / b_mb:.2f}×)", "≤ 1.3×", m_mb / b_mb <= 1.3))
+        # Idle: the program waiting for input uses no CPU.
+        proc = subprocess.Popen([mestul], env=dict(ENV, DISPLAY=display), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        before = cpu_ticks(proc.pid)
+        time.sleep(3.0)
+        idle = cpu_ticks(proc.pid) - before
+        proc.kill()
+        proc.wait()
+        rows.append(("idle (CPU ticks in 3 s with Home open)", f"{idle} ticks", "0 (no CPU)", idle <= 1))
+finally:
+    xvfb.kill()
 
 width = max(len(r[0]) for r in rows)
 print(f"| {'what'.ljust(width)} | figure | budget | within |")

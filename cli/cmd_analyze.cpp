@@ -1,0 +1,121 @@
+// mestul-cli analyze --kind 1|2|3 [--json] FORM: the analysis of a conjugated
+// form, as the analysis window prints it.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "analysis/analyze.h"
+#include "cli_common.h"
+
+namespace mestul::cli {
+namespace {
+
+// Appends text escaped for a JSON string.  The texts are the system's own
+// labels and jamo, but anything is escaped properly.
+void AppendJsonEscaped(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::size_t plainFrom = 0;  // runs without anything to escape are appended whole
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+    out.append(text, plainFrom, i - plainFrom);
+    plainFrom = i + 1;
+    if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += '\\';
+      out += static_cast<char>(byte);
+    }
+  }
+  out.append(text, plainFrom);
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  AppendJsonEscaped(out, text);
+  out += '"';
+}
+
+// Appends a JamoString as a JSON string of compatibility jamo, one character a jamo.
+void AppendJsonJamo(std::string& out, std::string_view jamo) {
+  for (const char c : jamo) {
+    if (!IsJamoByte(static_cast<unsigned char>(c))) {
+      AppendJsonString(out, JamoToCompatUtf8(jamo));  // the filler or another character: the general way
+      return;
+    }
+  }
+  out += '"';
+  for (const char c : jamo) {
+    const char32_t compat = CompatFromJamoByte(static_cast<unsigned char>(c));  // U+3131..U+3163: three bytes
+    out += static_cast<char>(0xE0 | (compat >> 12));
+    out += static_cast<char>(0x80 | ((compat >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (compat & 0x3F));
+  }
+  out += '"';
+}
+
+// {"input": ..., "kind": K, "beeps": N, "lines": [...]} on one line.
+std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult& result) {
+  std::string json;
+  json.reserve(1024);
+  json += "{\"input\": ";
+  AppendJsonJamo(json, input);
+  json += ", \"kind\": " + std::to_string(kind) + ", \"beeps\": " + std::to_string(result.Beeps) + ", \"lines\": [";
+  bool first = true;
+  for (const AnalysisLine& line : result.Lines) {
+    if (!first) json += ", ";
+    first = false;
+    if (line.HasMessage()) {
+      json += "{\"message\": ";
+      AppendJsonString(json, line.Message);
+    } else {
+      json += "{\"base\": ";
+      AppendJsonJamo(json, line.Base);
+      json += ", \"label\": ";
+      json += '"';
+      for (const std::string& piece : line.LabelPieces) AppendJsonEscaped(json, piece);
+      json += '"';
+    }
+    json += line.Gap ? ", \"gap\": true}" : ", \"gap\": false}";
+  }
+  json += "]}\n";
+  return json;
+}
+
+// The window's look: the typed form after its label, then the analysis lines,
+// base forms in Hangul, with the empty lines between them.
+std::string AnalysisText(const JamoString& input, const AnalysisResult& result) {
+  std::string text = "活用形：" + JamoToComposedUtf8(input) + "\n";
+  for (const AnalysisLine& line : result.Lines) {
+    if (line.Gap) text += '\n';
+    text += kAnalysisPrefix;
+    if (line.HasMessage()) {
+      text += line.Message;
+    } else if (line.BaseShown || !line.LabelPieces.empty()) {
+      text += JamoToComposedUtf8(line.Base) + " " + line.Label();
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+int RunAnalyze(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--kind"}, {"--json"});
+  const auto kindText = args.Option("--kind");
+  if (!kindText) throw UsageError("--kind 1|2|3 is required");
+  const int kind = ParseIntOption("--kind", *kindText);
+  const bool json = args.Has("--json");
+  std::cin.tie(nullptr);  // reading the next line of a batch need not flush every answer
+  return RunOnWords(args, json, [&](const std::string& word) {
+    const JamoString input = ParseKorean(word);
+    const AnalysisResult result = AnalyzeInput(input, kind);
+    std::cout << (json ? AnalysisJson(input, kind, result) : AnalysisText(input, result));
+  });
+}
+
+const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] FORM", RunAnalyze};
+
+}  // namespace
+}  // namespace mestul::cli

@@ -1,0 +1,48 @@
+#include "analysis/analysis_layout.h"
+
+#include <algorithm>
+
+namespace mestul {
+
+namespace {
+
+// The prefix; the pen goes to the print position right after it (BeginAnalysisLine).
+void PrintPrefix(DrawTarget& target, int y) {
+  DrawingSurface& window = *target.DrawWindow;
+  window.SetPrintPosition({0, y});
+  window.PrintText(kAnalysisPrefix);
+  const Point afterPrefix = window.PrintPosition();
+  target.PenX = static_cast<int16_t>(afterPrefix.x);
+  target.PenY = static_cast<int16_t>(afterPrefix.y);
+}
+
+// The base form at the pen, then the label 10 pixels right of it, its top at
+// the line's top (ShowBaseForm and the label).
+void PrintReading(DrawTarget& target, const AnalysisLine& line) {
+  DrawingSurface& window = *target.DrawWindow;
+  DrawJamoText(target, line.Base);
+  window.SetPrintPosition({target.PenX + kLabelSpacing, target.PenY});
+  for (const std::string& piece : line.LabelPieces) window.PrintText(piece);
+}
+
+}  // namespace
+
+void ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font) {
+  DrawingSurface& window = *target.DrawWindow;
+  // The empty line of the entry: the analysis starts on the text line below
+  // the typed input, even when the input left the print position above its cells.
+  int y = std::max(window.PrintPosition().y + font.LineHeight, target.PenY + kCellSize);
+  for (const AnalysisLine& line : result.Lines) {
+    if (line.Gap) y += font.LineHeight;
+    PrintPrefix(target, y);
+    if (line.HasMessage()) {
+      window.PrintText(line.Message);
+    } else if (line.BaseShown || !line.LabelPieces.empty()) {
+      PrintReading(target, line);
+    }
+    y += font.LineHeight;
+  }
+  window.SetPrintPosition({0, y});
+}
+
+}  // namespace mestul

@@ -1,0 +1,27 @@
+// Where an analysis appears in the analysis window: below the typed input,
+// one text line per analysis line, each "分析 : ", the base form drawn in
+// Hangul and, 10 pixels to its right, the label, with the empty lines of the
+// model between them.
+#pragma once
+
+#include "analysis/analysis_output.h"
+#include "hangul/draw.h"
+
+namespace mestul {
+
+// The metrics of the window font the analysis is printed in.
+struct AnalysisFontMetrics {
+  int LineHeight = 16;  // height of one printed text line, in pixels
+};
+
+// Space between a drawn base form and its label.
+inline constexpr int kLabelSpacing = 10;
+
+// Prints `result` on target.DrawWindow.  It starts on the text line below the
+// print position the typed input left (and never above the bottom of the
+// input's cells at PenY), and leaves PenX/PenY where the last line's drawing
+// left them and the print position at the start of the line after the output.
+// It does not beep: the caller sounds result.Beeps beeps.
+void ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font);
+
+}  // namespace mestul

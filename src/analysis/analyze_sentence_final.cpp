@@ -1,0 +1,244 @@
+// The sentence-final endings other than the informal -아/-어 form: -ㅂ니다/-습니다
+// (上称), -죠 (略待上称), -오/-소 (中称), -다 and -지 (下称, 略待), the questions
+// -느냐/-으냐/-으니/-니/-냐 (下称) and -ㄴ가 (等称).
+#include "analysis/analysis_text.h"
+#include "analysis/analyze.h"
+#include "analysis/stem_tests.h"
+
+namespace mestul {
+
+namespace {
+
+JamoString Base(std::string_view stem, std::string_view tail) { return Concat({stem, tail}); }
+
+// The ㅂ-irregular adjective before 우 (더우니 gives 덥다).
+JamoString BIrregularBaseBeforeU(std::string_view stem) { return Base(Minus(stem, 2), "ㅂㄷㅏ"_jamo); }
+
+}  // namespace
+
+void AnalyzeNida(AnalysisOutput& out, std::string_view s) {
+  const std::string_view type = EndsWith(s, "ㄷㅏ"_jamo) ? "平叙文" : "疑問文";
+  const std::string label = Concat({"の上称現在", type});
+  const bool afterConsonant = LastN(s, 7).starts_with("ㅅㅡㅂㄴㅣ"_jamo);  // -습니다, -습니까
+
+  if (afterConsonant && s.starts_with("ㄴㅗㄱㅅㅡㅂㄴㅣ"_jamo)) {  // 녹습니…
+    out.Reading("ㄴㅗㄱㄷㅏ"_jamo, label);
+    out.NextAnalysisLine();
+    out.Reading("ㄴㅗㄱㅅㅡㄹㄷㅏ"_jamo, "<己語幹>", label);
+  } else if (afterConsonant) {
+    const std::string_view stem = Minus(s, 7);
+    if (!AnalyzeTense(out, stem, "上称", type)) out.Reading(Base(stem, "ㄷㅏ"_jamo), label);
+  } else {  // -ㅂ니다 after a vowel, also of a ㄹ-stem
+    const std::string_view stem = Minus(s, 5);
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), label);
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> ", label);
+    out.PrintEmptyLine();
+    AnalyzeCopula(out, stem, "上称現在", type);
+  }
+}
+
+void AnalyzeJyo(AnalysisOutput& out, std::string_view s, std::string_view level) {
+  constexpr std::string_view type = "(平叙・疑問)文";
+  const std::string_view stem = Minus(s, 2);
+  if (AnalyzeTense(out, stem, level, type)) return;
+  out.Reading(Base(stem, "ㄷㅏ"_jamo), PresentLabel(level, type));
+  // As after -지, the stem may be a noun with the copula (친구죠, 학생이죠).
+  out.PrintEmptyLine();
+  AnalyzeCopula(out, stem, Concat({level, "現在"}), type);
+}
+
+void AnalyzeOSo(AnalysisOutput& out, std::string_view s) {
+  constexpr std::string_view level = "中称";
+  constexpr std::string_view type = "(平叙・疑問)文";
+  const std::string present = PresentLabel(level, type);
+
+  if (EndsWith(s, "ㅇㅡㅇㅗ"_jamo)) {  // -으오
+    const std::string_view stem = Minus(s, 4);
+    if (PassesPastTest(stem)) {
+      out.ColloquialOrMistyped();
+      return;
+    }
+    JamoString base;  // after a vowel that passes no test, only the label is printed
+    std::string_view tag;
+    if (PassesMoTest(stem)) {
+      base = "ㅁㅗㅇㅡㄷㅏ"_jamo;
+    } else if (PassesSIrregularTest(stem)) {
+      base = Base(stem, "ㅅㄷㅏ"_jamo);
+      tag = "<人変則>";
+    } else if (PassesDIrregularTest(stem)) {
+      base = Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
+      tag = "匸変則";
+    } else if (IsConsonantFinal(stem)) {
+      base = Base(stem, "ㄷㅏ"_jamo);
+    }
+    out.Reading(base, tag, present);
+  } else if (EndsWith(s, "ㅇㅜㅇㅗ"_jamo)) {  // -우오
+    const std::string_view stem = Minus(s, 4);
+    if (stem == "ㄷㅗ"_jamo) {
+      out.Reading(Base(stem, "ㅂㄷㅏ"_jamo), "廿変則", present);
+    } else if (PassesUTest(stem)) {
+      out.Reading(Base(stem, "ㅇㅜㄷㅏ"_jamo), present);
+    } else {
+      out.Reading(Base(stem, "ㅂㄷㅏ"_jamo), "廿変則", present);
+    }
+  } else if (EndsWith(s, "ㅇㅗ"_jamo)) {  // -오
+    const std::string_view stem = Minus(s, 2);
+    if (IsVowelFinal(stem)) {
+      out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> ", present);
+      out.PrintEmptyLine();
+      AnalyzeCopula(out, stem, Concat({level, "現在"}), type);
+      if (IsATypeFinal(stem)) {
+        out.BeginAnalysisLine();  // directly below the last copula line
+        out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則形容詞> ", present);
+      }
+    } else if (!AnalyzeTense(out, stem, level, type)) {
+      out.PrintMessage(kFormNotAnalyzable);
+    }
+  } else {  // -소, which needs a consonant before it
+    const std::string_view stem = Minus(s, 2);
+    if (IsVowelFinal(stem)) {
+      out.ColloquialOrMistyped();
+    } else if (!AnalyzeTense(out, stem, level, type)) {
+      out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
+    }
+  }
+}
+
+void AnalyzeDaJi(AnalysisOutput& out, std::string_view s) {
+  if (s == "ㄴㅡㄴㄷㅏ"_jamo) {  // 는다 alone: 늘다
+    out.Reading("ㄴㅡㄹㄷㅏ"_jamo, "<己語幹動詞> の下称現在平叙文");
+  } else if (EndsWith(s, "ㄴㅡㄴㄷㅏ"_jamo)) {  // -는다
+    out.Reading(Base(Minus(s, 5), "ㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
+  } else if (EndsWith(s, "ㄴㄷㅏ"_jamo)) {  // -ㄴ다, also of a ㄹ-stem verb
+    const std::string_view stem = Minus(s, 3);
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
+  } else {  // the plain -다 form (下称) or -지 (略待)
+    const bool plain = EndsWith(s, "ㄷㅏ"_jamo);
+    const std::string_view level = plain ? "下称" : "略待";
+    const std::string_view type = plain ? "平叙文" : "(平叙・疑問)文";
+    const std::string_view stem = Minus(s, 2);
+    if (AnalyzeTense(out, stem, level, type)) return;
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞> ", PresentLabel(level, type));
+    out.PrintEmptyLine();
+    AnalyzeCopula(out, stem, Concat({level, "現在"}), type);
+  }
+}
+
+void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
+  constexpr std::string_view level = "下称";
+  constexpr std::string_view type = "疑問文";
+  const std::string present = PresentLabel(level, type);
+
+  if (EndsWith(s, "ㄴㅡㄴㅑ"_jamo)) {  // -느냐
+    const std::string_view stem = Minus(s, 4);
+    if (AnalyzeTense(out, stem, level, type)) return;
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
+    if (IsVowelFinal(stem)) {
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
+    }
+    if (stem == "ㄱㅏ"_jamo) {  // 가늘다
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
+    }
+  } else if (EndsWith(s, "ㅇㅡㄴㅑ"_jamo) || EndsWith(s, "ㅇㅡㄴㅣ"_jamo)) {  // -으냐, -으니
+    const std::string_view stem = Minus(s, 4);
+    if (stem == "ㄴㅏ"_jamo) {  // 낫다
+      out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
+    } else if (EndsWith(stem, "ㅁㅗ"_jamo) && EndsWith(s, "ㅇㅡㄴㅣ"_jamo)) {  // 모으다
+      out.Reading(Base(stem, "ㅇㅡㄷㅏ"_jamo), "<動詞>", present);
+    } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
+      out.ColloquialOrMistyped();
+    } else {
+      out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
+    }
+  } else if (EndsWith(s, "ㄴㅣ"_jamo)) {  // -니
+    const std::string_view stem = Minus(s, 2);
+    if (AnalyzeTense(out, stem, level, type)) return;
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
+    if (IsVowelFinal(stem)) {
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹>", present);
+    }
+    if (IsATypeFinal(stem)) {
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則形容詞>", present);
+    }
+    if (EndsWith(stem, "ㅇㅜ"_jamo)) {
+      out.NextAnalysisLine();
+      out.Reading(BIrregularBaseBeforeU(stem), "<廿変則形容詞>", present);
+    }
+    out.PrintEmptyLine();
+    AnalyzeCopula(out, stem, level, type);  // the level alone, without a tense
+  } else {  // -냐, which needs a vowel before it
+    const std::string_view stem = Minus(s, 2);
+    if (IsConsonantFinal(stem)) {
+      out.ColloquialOrMistyped();
+      return;
+    }
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
+    if (IsATypeFinal(stem)) {
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則形容詞>", present);
+    }
+    if (EndsWith(stem, "ㅇㅜ"_jamo)) {
+      out.NextAnalysisLine();
+      out.Reading(BIrregularBaseBeforeU(stem), "<廿変則形容詞>", present);
+    }
+    out.PrintEmptyLine();
+    AnalyzeCopula(out, stem, level, type);  // the level alone, without a tense
+  }
+}
+
+void AnalyzeNga(AnalysisOutput& out, std::string_view s) {
+  constexpr std::string_view level = "等称";
+  constexpr std::string_view type = "疑問文";
+  const std::string present = PresentLabel(level, type);
+
+  if (EndsWith(s, "ㅇㅡㄴㄱㅏ"_jamo)) {  // -은가
+    const std::string_view stem = Minus(s, 5);
+    if (stem == "ㄴㅏ"_jamo) {  // 낫다
+      out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
+    } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
+      out.ColloquialOrMistyped();
+    } else {
+      out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
+    }
+  } else if (EndsWith(s, "ㄴㅡㄴㄱㅏ"_jamo)) {  // -는가
+    const std::string_view stem = Minus(s, 5);
+    if (AnalyzeTense(out, stem, level, type)) return;
+    if (!IsVowelFinal(stem)) {
+      out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
+      return;
+    }
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
+    if (stem == "ㄱㅏ"_jamo) {  // 가늘다
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
+    }
+  } else {  // -ㄴ가
+    const std::string_view stem = Minus(s, 3);
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
+    if (IsATypeFinal(stem)) {
+      out.NextAnalysisLine();
+      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則>", Concat({"の", level, "現在"}));  // no sentence type
+    }
+    if (EndsWith(stem, "ㅇㅜ"_jamo)) {
+      out.NextAnalysisLine();
+      out.Reading(Base(DropLastJamo(DropLastJamo(stem)), "ㅂㄷㅏ"_jamo), "<廿変則形容詞>", present);
+    }
+    out.PrintEmptyLine();
+    AnalyzeCopula(out, stem, Concat({level, "現在"}), type);
+  }
+}
+
+}  // namespace mestul

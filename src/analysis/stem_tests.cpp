@@ -1,0 +1,54 @@
+#include "analysis/stem_tests.h"
+
+#include "conjugation/stem.h"
+
+namespace mestul {
+
+namespace {
+unsigned char LastByte(std::string_view s) { return static_cast<unsigned char>(s.back()); }
+}  // namespace
+
+bool IsVowelFinal(std::string_view s) { return s.empty() || LastByte(s) < kDividerByte; }
+
+bool IsConsonantFinal(std::string_view s) { return !s.empty() && LastByte(s) > kLastVowelByte; }
+
+bool IsATypeFinal(std::string_view s) {
+  return s.empty() || LastByte(s) < static_cast<unsigned char>("ㅗ"_jamo[0]);
+}
+
+bool LastJamoIs(std::string_view s, std::string_view jamo) { return !s.empty() && s.back() == jamo[0]; }
+
+int16_t VowelHarmony(std::string_view stem) {
+  if (stem.empty()) return kHarmonyDark;
+  std::string_view deciding = stem;
+  if (!IsVowelFinal(stem)) {
+    deciding = stem.substr(0, stem.size() - 1);
+    if (deciding.empty()) return kHarmonyDark;
+  }
+  const char vowel = deciding.back();
+  for (const char bright : "ㅏㅑㅗㅘ"_jamo)
+    if (vowel == bright) return kHarmonyBright;
+  return kHarmonyDark;
+}
+
+bool PassesMoTest(std::string_view stem) { return stem == "ㅁㅗ"_jamo; }
+
+bool PassesSIrregularTest(std::string_view stem) { return InList(StemListS(), stem); }
+
+bool PassesDIrregularTest(std::string_view stem) {
+  return LastJamoIs(stem, "ㄹ"_jamo) && InList(StemListD(), DropLastJamo(stem));
+}
+
+bool PassesUTest(std::string_view stem) { return InList(StemListU(), LastN(stem, 2)); }
+
+bool PassesBVerbTest(std::string_view stem) { return InList(StemListB(), LastN(stem, 2)); }
+
+bool PassesReoTest(std::string_view stem) { return InList(StemListReo(), LastN(stem, 2)); }
+
+bool PassesIssTest(std::string_view stem) { return EndsWith(stem, "ㅇㅣㅆ"_jamo); }
+
+bool PassesGessTest(std::string_view stem) { return EndsWith(stem, "ㄱㅔㅆ"_jamo); }
+
+bool PassesPastTest(std::string_view stem) { return LastJamoIs(stem, "ㅆ"_jamo); }
+
+}  // namespace mestul

@@ -1,0 +1,41 @@
+// The tests the recognisers share: jamo classes of a string's end, vowel
+// harmony and the stem tests built on the stem lists.  All are exact byte
+// comparisons on JamoStrings.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "conjugation/stem.h"  // the stem lists, DropLastJamo and InList
+#include "hangul/jamo.h"
+
+namespace mestul {
+
+inline constexpr int16_t kHarmonyBright = 1;  // 陽
+inline constexpr int16_t kHarmonyDark = 2;    // 陰
+
+// The last jamo is a vowel (below the divider byte); the empty string counts.
+bool IsVowelFinal(std::string_view s);
+// The last jamo is above ㅣ; the empty string is not consonant-final.
+bool IsConsonantFinal(std::string_view s);
+// The last jamo is below ㅗ (ㅏ ㅐ ㅑ ㅒ ㅓ ㅔ ㅕ ㅖ); the empty string counts.
+// Selects the ㅎ-irregular readings.
+bool IsATypeFinal(std::string_view s);
+// The last jamo is exactly `jamo` (false for the empty string).
+bool LastJamoIs(std::string_view s, std::string_view jamo);
+
+// Harmony of a stem: its last jamo if that is a vowel, else the last jamo
+// before it; bright for ㅏ ㅑ ㅗ ㅘ, dark for anything else (also the empty stem).
+int16_t VowelHarmony(std::string_view stem);
+
+bool PassesMoTest(std::string_view stem);             // exactly 모 (모으다)
+bool PassesSIrregularTest(std::string_view stem);     // in the ㅅ-irregular list (짓다)
+bool PassesDIrregularTest(std::string_view stem);     // ends in ㄹ, the rest in the ㄷ-irregular list (듣다)
+bool PassesUTest(std::string_view stem);              // last two jamo precede 우 (배우다)
+bool PassesBVerbTest(std::string_view stem);          // last two jamo are a ㅂ-irregular verb's (눕다)
+bool PassesReoTest(std::string_view stem);            // last two jamo begin a 러-irregular stem (이르다)
+bool PassesIssTest(std::string_view stem);            // ends in 있
+bool PassesGessTest(std::string_view stem);           // ends in 겠
+bool PassesPastTest(std::string_view stem);           // ends in the past marker ㅆ
+
+}  // namespace mestul
