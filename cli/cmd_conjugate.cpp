@@ -1,0 +1,69 @@
+// mestul-cli conjugate: the conjugation table of a base form, built by the
+// same row builders the conjugation window draws.
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_common.h"
+#include "conjugation/table.h"
+#include "conjugation/table_text.h"
+
+namespace mestul::cli {
+namespace {
+
+nlohmann::ordered_json ItemJson(const TableItem& item) {
+  switch (item.Kind) {
+    case ItemKind::Word: return {{"word", JamoToCompatUtf8(item.Jamo)}};
+    case ItemKind::Marker: return {{"marker", JamoToCompatUtf8(item.Jamo)}, {"label", item.Text}};
+    case ItemKind::Label: return {{"label", item.Text}};
+    case ItemKind::Separator: break;
+  }
+  return {{"separator", item.Text}};
+}
+
+nlohmann::ordered_json TableJson(const ConjugationTable& table) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const TableRow& row : table.Rows) {
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (const TableLine& line : row.Lines) {
+      nlohmann::ordered_json items = nlohmann::ordered_json::array();
+      for (const TableItem& item : line) items.push_back(ItemJson(item));
+      lines.push_back(std::move(items));
+    }
+    rows.push_back({{"caption", row.Caption}, {"lines", std::move(lines)}});
+  }
+  const StemFacts& facts = table.Facts;
+  return {{"base", JamoToCompatUtf8(table.Base)},
+          {"stem", JamoToCompatUtf8(facts.Stem)},
+          {"stemType", facts.StemType},
+          {"finalType", facts.FinalType ? nlohmann::ordered_json(*facts.FinalType) : nlohmann::ordered_json(nullptr)},
+          {"harmony", facts.Harmony},
+          {"partOfSpeech", table.Part ? nlohmann::ordered_json(std::string(PartOfSpeechName(*table.Part))) : nlohmann::ordered_json(nullptr)},
+          {"error", table.Error ? nlohmann::ordered_json(*table.Error) : nlohmann::ordered_json(nullptr)},
+          {"rows", std::move(rows)}};
+}
+
+void PrintTable(const ConjugationTable& table) {
+  for (const std::string& line : TableText(table)) std::cout << line << '\n';
+  if (table.Error) std::cout << ErrorMessageText(*table.Error) << '\n';
+}
+
+int RunConjugate(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--pos"}, {"--json"});
+  const std::optional<std::string> answer = args.Option("--pos");
+  if (!answer) throw UsageError("--pos is required (the answer to the part-of-speech box)");
+  const bool json = args.Has("--json");
+  return RunOnWords(args, json, [&](const std::string& word) {
+    const ConjugationTable table = BuildConjugationTable(ParseKorean(word), *answer);
+    if (json)
+      std::cout << TableJson(table).dump() << '\n';
+    else
+      PrintTable(table);
+  });
+}
+
+const CommandRegistration kRegistration{"conjugate", "conjugate --pos ANSWER [--json] BASE", RunConjugate};
+
+}  // namespace
+}  // namespace mestul::cli

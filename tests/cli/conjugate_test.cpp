@@ -1,0 +1,137 @@
+// mestul-cli conjugate, run as the built program: the worked example as
+// JSON, plain text, the part-of-speech answers that give no rows or error 6,
+// a table stopped by error 5, and batch mode.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  std::string out;
+  int status = -1;
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs mestul-cli with the arguments and `input` on standard input.
+Result RunCli(const std::vector<std::string>& arguments, const std::string& input = "") {
+  const fs::path in = fs::temp_directory_path() / ("mestul-conjugate-stdin-" + std::to_string(::getpid()));
+  std::ofstream(in, std::ios::binary) << input;
+  std::string command = Quoted(MESTUL_CLI_PATH);
+  for (const auto& a : arguments) command += " " + Quoted(a);
+  command += " <" + Quoted(in.string()) + " 2>/dev/null";
+  Result result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[65536];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  fs::remove(in);
+  return result;
+}
+
+TEST(ConjugateCliTest, WorkedExampleAsJson) {
+  const Result r = RunCli({"conjugate", "--pos", "1", "--json", "살다"});
+  ASSERT_EQ(r.status, 0);
+  const std::string rieul = R"({"marker":"ㄹ","label":"<    語幹 >"})";
+  EXPECT_EQ(r.out,
+            R"({"base":"ㅅㅏㄹㄷㅏ","stem":"ㅅㅏㄹ","stemType":20,"finalType":null,"harmony":1,)"
+            R"("partOfSpeech":"動詞","error":null,"rows":[)"
+            R"({"caption":"現在終止形 : ","lines":[[{"word":"ㅅㅏㅂㄴㅣㄷㅏ"},)" + rieul + "]]}," +
+            R"({"caption":"現在連体形 : ","lines":[[{"word":"ㅅㅏㄴㅡㄴ"},)" + rieul + "]]}," +
+            R"({"caption":"過去連体形 : ","lines":[[{"word":"ㅅㅏㄴ"},)" + rieul + "]]}," +
+            R"({"caption":"未来連体形 : ","lines":[[{"word":"ㅅㅏㄹ"},)" + rieul + "]]}," +
+            R"({"caption":"仮　定　形 : ","lines":[[{"word":"ㅅㅏㄹㅁㅕㄴ"}]]},)"
+            R"({"caption":"過去終止形 : ","lines":[[{"word":"ㅅㅏㄹㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ"},{"label":"< 陽語幹 >"}]]}]})"
+            "\n");
+}
+
+TEST(ConjugateCliTest, SameInputInAnySpelling) {
+  const std::string expected = RunCli({"conjugate", "--pos", "1", "--json", "살다"}).out;
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "1", "--json", "ㅅㅏㄹㄷㅏ"}).out, expected);
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "1", "--json", "  사ㄹ다 "}).out, expected);
+}
+
+TEST(ConjugateCliTest, PlainTextWithSecondLinesAndSeparator) {
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "2", "곱다"}).out,
+            "現在終止形 : 곱습니다\n"
+            "現在連体形 : 고운  < ㅂ 変則 >\n"
+            "             곱은  < 正則 >\n"
+            "過去連体形 : 곱던\n"
+            "未来連体形 : 고울  < ㅂ 変則 >\n"
+            "             곱을  < 正則 >\n"
+            "仮　定　形 : 고우면  < ㅂ 変則 >\n"
+            "             곱으면  < 正則 >\n"
+            "過去終止形 : 고왔습니다  < ㅂ 変則 >\n"
+            "             곱았습니다  < 陽語幹 >\n");
+  const Result ha = RunCli({"conjugate", "--pos", "1", "하다"});
+  EXPECT_NE(ha.out.find("過去終止形 : 하였습니다    ／  했습니다  < 하 変則 >\n"), std::string::npos) << ha.out;
+}
+
+TEST(ConjugateCliTest, JsonItemsOfSeparatorAndSecondLine) {
+  const auto table = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "하다"}).out);
+  EXPECT_EQ(table["rows"][5]["lines"][0][1], nlohmann::json({{"separator", "  ／"}}));
+  const auto mud = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "묻다"}).out);
+  EXPECT_EQ(mud["rows"][2]["lines"][1],
+            nlohmann::json::parse(R"([{"word":"ㅁㅜㄷㅇㅡㄴ"},{"label":"< 正則 >"}])"));
+  EXPECT_EQ(mud["finalType"], 21);
+}
+
+TEST(ConjugateCliTest, AnswersWithoutRows) {
+  struct Case { const char* answer; nlohmann::json error; };
+  const Case cases[] = {{"abc", nullptr}, {"", nullptr}, {"99999", 6}, {"-32769", 6}};
+  for (const Case& c : cases) {
+    const Result r = RunCli({"conjugate", "--pos", c.answer, "--json", "살다"});
+    EXPECT_EQ(r.status, 0) << c.answer;
+    const auto table = nlohmann::json::parse(r.out);
+    EXPECT_EQ(table["partOfSpeech"], nullptr) << c.answer;
+    EXPECT_EQ(table["error"], c.error) << c.answer;
+    EXPECT_EQ(table["rows"], nlohmann::json::array()) << c.answer;
+  }
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "99999", "살다"}).out, "エラー6が発生しました\n");
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "abc", "살다"}).out, "");
+}
+
+TEST(ConjugateCliTest, StringErrorKeepsTheInterruptedRow) {
+  const auto table = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "ㄹㅡ다"}).out);
+  EXPECT_EQ(table["error"], 5);
+  ASSERT_EQ(table["rows"].size(), 6u);
+  EXPECT_EQ(table["rows"][5], nlohmann::json::parse(R"({"caption":"過去終止形 : ","lines":[[]]})"));
+  const Result plain = RunCli({"conjugate", "--pos", "1", "ㄹㅡ다"});
+  EXPECT_NE(plain.out.find("過去終止形 : \nエラー5が発生しました\n"), std::string::npos) << plain.out;
+}
+
+TEST(ConjugateCliTest, BatchModeAndUsageErrors) {
+  const Result r = RunCli({"conjugate", "--pos", "1", "--json"}, "가다\r\n\nabc\n보다\n");
+  EXPECT_EQ(r.status, 2);
+  std::istringstream lines(r.out);
+  std::vector<nlohmann::json> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0]["stem"], "ㄱㅏ");
+  EXPECT_EQ(answers[1]["stem"], "");  // the empty line is the empty input
+  EXPECT_EQ(answers[1]["rows"][5]["lines"][0][1]["label"], "< 陰語幹 >");
+  EXPECT_EQ(answers[2]["input"], "abc");
+  EXPECT_TRUE(answers[2].contains("error"));
+  EXPECT_EQ(answers[3]["rows"][5]["lines"].size(), 2u);
+
+  EXPECT_EQ(RunCli({"conjugate", "살다"}).status, 2);           // --pos missing
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "1", "x1"}).status, 2);  // not Korean
+}
+
+}  // namespace
