@@ -1,5 +1,7 @@
 #include "conjugation/stem.h"
 
+#include <cstdlib>
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -100,7 +102,9 @@ std::optional<double> ReadNumber(std::string_view text) {
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != number.size()) return std::nullopt;
-  return std::stod(std::string(number));
+  // strtod gives ±HUGE_VAL for a number beyond double (1e511), which then
+  // counts as an overflow like any other number outside the 16-bit range.
+  return std::strtod(std::string(number).c_str(), nullptr);
 }
 
 // Rounds half to even, as the conversion of a number to a 16-bit integer does.

@@ -122,6 +122,8 @@ TEST(PartOfSpeechTest, AnswersMapToPartsOfSpeech) {
       {"32767.5", PartOfSpeechAnswer::Overflow, ""}, {"32768", PartOfSpeechAnswer::Overflow, ""},
       {"99999", PartOfSpeechAnswer::Overflow, ""},   {"-32769", PartOfSpeechAnswer::Overflow, ""},
       {"1e9", PartOfSpeechAnswer::Overflow, ""},
+      // Beyond what a double holds: still an overflow, not a crash.
+      {"1e511", PartOfSpeechAnswer::Overflow, ""},    {"-1e400", PartOfSpeechAnswer::Overflow, ""},
       {"", PartOfSpeechAnswer::NotANumber, ""},      {"   ", PartOfSpeechAnswer::NotANumber, ""},
       {"abc", PartOfSpeechAnswer::NotANumber, ""},   {"2x", PartOfSpeechAnswer::NotANumber, ""},
       {".", PartOfSpeechAnswer::NotANumber, ""},     {"-", PartOfSpeechAnswer::NotANumber, ""},
