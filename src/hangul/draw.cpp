@@ -1,5 +1,7 @@
 #include "hangul/draw.h"
 
+#include <bit>
+
 #include "hangul/glyphs.h"
 
 namespace mestul {
@@ -66,8 +68,12 @@ CellRows ComposeClosedSyllable(int a, int b, int f) {
 }
 
 void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits) {
-  for (int i = 0; i < 16; ++i)
-    if (bits & (0x8000u >> i)) t.DrawWindow->PlotPixel(x + i, y, t.GlyphColor);
+  // Visits the set bits only, still left to right: column i is bit 15 - i.
+  for (uint32_t rest = bits & 0xFFFFu; rest != 0;) {
+    const int column = std::countl_zero(static_cast<uint16_t>(rest));
+    t.DrawWindow->PlotPixel(x + column, y, t.GlyphColor);
+    rest &= ~(0x8000u >> column);
+  }
 }
 
 void ClearCell(DrawTarget& t) { t.DrawWindow->FillRect(t.PenX, t.PenY, t.PenX + 15, t.PenY + 15, kDarkBlue); }

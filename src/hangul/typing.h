@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hangul/draw.h"
 #include "hangul/jamo.h"
@@ -27,6 +28,20 @@ std::string_view VowelKeysOf(KeyboardMode mode);
 
 inline constexpr char32_t kBackspaceKey = 8;
 
+// A pen position (top left of a cell).
+struct PenPosition {
+  int16_t x = 0;
+  int16_t y = 0;
+  friend bool operator==(PenPosition, PenPosition) = default;
+};
+
+// Where the input left a line for the next one: the last cell of that line
+// and the length of InputJamo when it did.
+struct LineWrap {
+  PenPosition from;
+  std::size_t inputLength = 0;
+};
+
 // The automaton's part of the shared state (one copy for the run).
 struct TypingState {
   JamoString InputJamo;
@@ -34,7 +49,15 @@ struct TypingState {
   int16_t Syllable[5] = {};   // [1] initial, [2] vowel, [3] simple final, [4] second consonant of a compound final
   std::string CurrentInitialKeys{RomanInitialKeys};
   std::string CurrentVowelKeys{RomanVowelKeys};
+  // Every line the input has wrapped from, oldest first, so that Backspace at
+  // the start of a continuation line goes back to the end of the line above
+  // instead of leaving the deleted syllable on screen.  Emptied whenever a
+  // fresh input begins.
+  std::vector<LineWrap> WrappedFrom;
 };
+
+// Makes a keyboard mode's key strings the current ones.
+void UseKeyboardMode(TypingState& s, KeyboardMode mode);
 
 class Beeper {
  public:
@@ -54,8 +77,13 @@ struct TypingContext {
 int ConsonantKeyIndex(const TypingState& s, char32_t key);
 int VowelKeyIndex(const TypingState& s, char32_t key);
 
-// The new-cell step: PenX += 16; from x >= 592 on, the next line 18 px lower at x = 130.
-void NewCellStep(DrawTarget& draw);
+inline constexpr int kLineEndX = 592;           // a cell may not start at or right of this x
+inline constexpr int kContinuationLineX = 130;  // every continuation line starts here
+inline constexpr int kLineHeight = 18;
+
+// The new-cell step: PenX += 16; from x >= 592 on, the next line 18 px lower
+// at x = 130.  Returns true when it wrapped.
+bool NewCellStep(DrawTarget& draw);
 
 // The operations of the automaton, one per state, and the delete step.
 void InputInitial(TypingContext& c, char32_t key);             // state 1
@@ -71,6 +99,7 @@ void InputBackspace(TypingContext& c);
 void TypeKey(TypingContext& c, char32_t key);
 
 // Resets the automaton for a fresh input line (InputJamo empty, state 1).
+// The key strings stay: the keyboard mode is not part of an input line.
 void ResetTyping(TypingState& s);
 
 }  // namespace mestul

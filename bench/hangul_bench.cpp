@@ -1,0 +1,82 @@
+// Hangul benchmarks: one key through the automaton with its cell redrawn, and
+// DrawJamoText of a ten-syllable word, both drawing to an in-memory surface.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "hangul/draw.h"
+#include "hangul/typing.h"
+
+namespace {
+
+using namespace mestul;
+
+// A window-sized pixel buffer, one palette index a pixel.
+class BufferSurface : public DrawingSurface {
+ public:
+  static constexpr int kWidth = 640, kHeight = 480;
+  void PlotPixel(int x, int y, int color) override {
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
+    position_ = {x, y};
+  }
+  void FillRect(int x1, int y1, int x2, int y2, int color) override {
+    for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y)
+      for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x) pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
+    position_ = {x2, y2};
+  }
+  Point PrintPosition() const override { return position_; }
+  void SetPrintPosition(Point p) override { position_ = p; }
+  void PrintText(std::string_view) override {}
+  unsigned char At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kWidth + x)]; }
+
+ private:
+  std::vector<unsigned char> pixels_ = std::vector<unsigned char>(kWidth * kHeight, kDarkBlue);
+  Point position_;
+};
+
+struct SilentBeeper : Beeper {
+  void Beep() override {}
+};
+
+// Keys of 읽어 안녕하세요 in the Korean two-set layout: every state and most transitions.
+constexpr std::u32string_view kKeys = U"dlfrj dkssudgktpdy";
+
+void BM_OneKeyThroughTheAutomaton(benchmark::State& state) {
+  BufferSurface surface;
+  DrawTarget draw{&surface, 130, 40};
+  TypingState typing;
+  UseKeyboardMode(typing, KeyboardMode::Korean);
+  SilentBeeper beeper;
+  TypingContext context{typing, draw, beeper};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    TypeKey(context, kKeys[next]);
+    if (++next == kKeys.size()) {  // a fresh input line, as a typing window would start one
+      next = 0;
+      ResetTyping(typing);
+      draw.PenX = 130;
+      draw.PenY = 40;
+    }
+    benchmark::DoNotOptimize(surface.At(draw.PenX, draw.PenY));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OneKeyThroughTheAutomaton);
+
+void BM_DrawJamoTextTenSyllables(benchmark::State& state) {
+  BufferSurface surface;
+  const JamoString word = *JamoFromKorean("안녕하세요반갑습니다");
+  DrawTarget draw{&surface, 0, 0};
+  for (auto _ : state) {
+    draw.PenX = 100;
+    draw.PenY = 200;
+    DrawJamoText(draw, word);
+    benchmark::DoNotOptimize(draw.PenX);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawJamoTextTenSyllables);
+
+}  // namespace

@@ -1,0 +1,127 @@
+// mestul-cli render: draws text with the system's own Hangul drawing into an
+// image of one text line.
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli_common.h"
+#include "hangul/draw.h"
+#include "image_surface.h"
+
+namespace mestul::cli {
+namespace {
+
+constexpr int kMaxScale = 64;
+constexpr std::size_t kMaxCharacters = (32767 - kCellSize) / kCellSize;
+
+// The text to draw: syllables decomposed into their jamo, compatibility jamo
+// kept, everything else kept to be printed as the drawing operation prints it.
+MixedText DrawableText(const std::string& utf8) {
+  std::size_t begin = 0, end = utf8.size();
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  while (begin < end && blank(utf8[begin])) ++begin;
+  while (end > begin && blank(utf8[end - 1])) --end;
+  const std::string trimmed = utf8.substr(begin, end - begin);
+
+  const std::u32string characters = Utf8ToU32(trimmed);
+  if (characters.find(U'\uFFFD') != std::u32string::npos && trimmed.find("\uFFFD") == std::string::npos)
+    throw UsageError("text is not valid UTF-8");
+  MixedText text;
+  for (char32_t c : characters) {
+    if (c < 0x20 || c == 0x7F) throw UsageError("text holds a control character: \"" + utf8 + "\"");
+    if (auto jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(&c, 1)))) text += ToMixedText(*jamo);
+    else text.push_back(c);
+  }
+  return text;
+}
+
+bool NeedsFonts(const MixedText& text) {
+  for (const JamoGroup& group : GroupSyllables(text))
+    if (group.kind == GroupKind::Other) return true;
+  return false;
+}
+
+// How far DrawJamoText moves the pen for this text.
+int PenAdvance(const MixedText& text) {
+  struct PenOnly : DrawingSurface {
+    void PlotPixel(int, int, int) override {}
+    void FillRect(int, int, int, int, int) override {}
+    Point PrintPosition() const override { return {}; }
+    void SetPrintPosition(Point) override {}
+    void PrintText(std::string_view) override {}
+  } surface;
+  DrawTarget target{&surface, 0, 0};
+  DrawJamoText(target, text);
+  return target.PenX;
+}
+
+// Printing text needs fonts, and fonts need a QGuiApplication; the offscreen
+// platform needs no display.  Made only when the text holds such characters.
+std::unique_ptr<QGuiApplication> MakeFontApplication() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+  });
+  static int argc = 1;
+  static char name[] = "mestul-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::string ReadTextFromStandardInput() {
+  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (text.find('\n') != std::string::npos) throw UsageError("render draws one line of text; standard input holds several");
+  return text;
+}
+
+const char* ImageFormatFor(const std::string& path) {
+  auto endsWith = [&](const char* suffix) {
+    const std::string s = suffix;
+    return path.size() >= s.size() && QString::fromStdString(path.substr(path.size() - s.size())).compare(QString::fromStdString(s), Qt::CaseInsensitive) == 0;
+  };
+  if (endsWith(".ppm")) return "PPM";
+  if (endsWith(".bmp")) return "BMP";
+  return "PNG";
+}
+
+int RunRender(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--scale", "-o"}, {});
+  const int scale = args.Option("--scale") ? ParseIntOption("--scale", *args.Option("--scale")) : 1;
+  if (scale < 1 || scale > kMaxScale) throw UsageError("--scale must be from 1 to " + std::to_string(kMaxScale));
+  const auto output = args.Option("-o");
+  if (!output || output->empty()) throw UsageError("-o FILE.png is required");
+  if (args.positionals.size() > 1) throw UsageError("expected one text, got " + std::to_string(args.positionals.size()));
+  const bool fromInput = args.positionals.empty() || args.positionals[0] == "-";
+  const MixedText text = DrawableText(fromInput ? ReadTextFromStandardInput() : args.positionals[0]);
+  // Every character moves the 16-bit pen by at most one cell.
+  if (text.size() > kMaxCharacters) throw UsageError("text too long for one line (at most " + std::to_string(kMaxCharacters) + " characters)");
+
+  std::unique_ptr<QGuiApplication> application;
+  if (NeedsFonts(text)) application = MakeFontApplication();
+
+  // One text line: as wide as the pen advances, at least one cell.
+  const int width = std::max(PenAdvance(text), kCellSize);
+  ImageSurface surface(width, kCellSize, kDarkBlue);
+  DrawTarget target{&surface, 0, 0, kWhite};
+  DrawJamoText(target, text);
+
+  const QImage image = scale == 1 ? surface.Image()
+                                  : surface.Image().scaled(width * scale, kCellSize * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (image.isNull()) throw UsageError("the image would be too large at scale " + std::to_string(scale));
+  if (!image.save(QString::fromStdString(*output), ImageFormatFor(*output))) {
+    std::cerr << "mestul-cli render: cannot write \"" << *output << "\"\n";
+    return 1;
+  }
+  return 0;
+}
+
+const CommandRegistration kRegistration{"render", "render [--scale N] -o FILE.png TEXT", RunRender};
+
+}  // namespace
+}  // namespace mestul::cli

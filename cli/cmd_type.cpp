@@ -1,0 +1,139 @@
+// mestul-cli type: keys through the syllable-assembly automaton, as if typed
+// in a typing window.
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli_common.h"
+#include "hangul/typing.h"
+
+namespace mestul::cli {
+namespace {
+
+struct ModeName {
+  const char* name;
+  KeyboardMode mode;
+};
+constexpr ModeName kModes[] = {
+    {"roman", KeyboardMode::Roman},
+    {"koa2", KeyboardMode::KOA2},
+    {"korean2", KeyboardMode::Korean},
+};
+
+const ModeName& ParseMode(const std::optional<std::string>& value) {
+  if (!value) throw UsageError("--mode is required (roman, koa2 or korean2)");
+  for (const ModeName& m : kModes)
+    if (*value == m.name) return m;
+  throw UsageError("unknown mode \"" + *value + "\" (roman, koa2 or korean2)");
+}
+
+int16_t ParseCoordinate(const std::string& text, const std::string& whole) {
+  try {
+    const int value = ParseIntOption("--pen", text);
+    if (value >= -32768 && value <= 32767) return static_cast<int16_t>(value);
+  } catch (const UsageError&) {
+  }
+  throw UsageError("--pen needs X,Y with two integers from -32768 to 32767, not \"" + whole + "\"");
+}
+
+PenPosition ParsePen(const std::string& text) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) throw UsageError("--pen needs X,Y, not \"" + text + "\"");
+  return {ParseCoordinate(text.substr(0, comma), text), ParseCoordinate(text.substr(comma + 1), text)};
+}
+
+// The keys as a message shows them: control characters written as \r, \n, \e.
+std::string Shown(const std::string& keys) {
+  std::string shown;
+  for (char c : keys) {
+    if (c == '\r') shown += "\\r";
+    else if (c == '\n') shown += "\\n";
+    else if (c == 27) shown += "\\e";
+    else shown.push_back(c);
+  }
+  return shown;
+}
+
+// KEYS as key codes: "{BS}" is one Backspace, every other character one key.
+std::u32string ParseKeys(const std::string& keys) {
+  const std::u32string characters = Utf8ToU32(keys);
+  if (characters.find(U'\uFFFD') != std::u32string::npos && keys.find("\uFFFD") == std::string::npos)
+    throw UsageError("keys are not valid UTF-8");
+  constexpr std::u32string_view kBackspaceToken = U"{BS}";
+  std::u32string codes;
+  codes.reserve(characters.size());
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const char32_t c = characters[i];
+    if (c == U'\r' || c == U'\n' || c == 27)
+      throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: \"" + Shown(keys) + "\"");
+    if (std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
+      codes.push_back(kBackspaceKey);
+      i += kBackspaceToken.size() - 1;
+      continue;
+    }
+    codes.push_back(c);
+  }
+  return codes;
+}
+
+// Typing needs no pixels: a surface that only keeps the print position.
+class NullSurface : public DrawingSurface {
+ public:
+  void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
+  void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
+  Point PrintPosition() const override { return position_; }
+  void SetPrintPosition(Point p) override { position_ = p; }
+  void PrintText(std::string_view) override {}
+
+ private:
+  Point position_;
+};
+
+struct CountingBeeper : Beeper {
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+int RunType(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--mode", "--pen"}, {"--json"});
+  const ModeName& mode = ParseMode(args.Option("--mode"));
+  const PenPosition start = ParsePen(args.Option("--pen").value_or("0,0"));
+  const bool json = args.Has("--json");
+
+  NullSurface surface;
+  TypingState typing;
+  UseKeyboardMode(typing, mode.mode);
+  std::string out;
+  return RunOnWords(args, json, [&](const std::string& keys) {
+    const std::u32string codes = ParseKeys(keys);
+    ResetTyping(typing);
+    DrawTarget draw{&surface, start.x, start.y};
+    CountingBeeper beeper;
+    TypingContext context{typing, draw, beeper};
+    for (char32_t key : codes) TypeKey(context, key);
+
+    if (json) {
+      // Written by hand in the order of the contract; only the keys need JSON
+      // escaping (the jamo are compatibility jamo, the rest numbers).
+      out = "{\"keys\":";
+      out += nlohmann::json(keys).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      out += ",\"mode\":\"";
+      out += mode.name;
+      out += "\",\"jamo\":\"";
+      out += JamoToCompatUtf8(typing.InputJamo);
+      out += "\",\"state\":" + std::to_string(typing.InputState);
+      out += ",\"beeps\":" + std::to_string(beeper.beeps);
+      out += ",\"pen\":[" + std::to_string(draw.PenX) + "," + std::to_string(draw.PenY) + "]}";
+    } else {
+      out = JamoToComposedUtf8(typing.InputJamo);
+    }
+    out.push_back('\n');
+    std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+  });
+}
+
+const CommandRegistration kRegistration{"type", "type --mode roman|koa2|korean2 [--pen X,Y] [--json] KEYS", RunType};
+
+}  // namespace
+}  // namespace mestul::cli
