@@ -1,0 +1,235 @@
+#include "exercise/drill.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace mestul {
+
+namespace {
+
+// How often the random choice may miss before the drill chooses among the
+// entries still allowed: the random choice alone would never end on a list
+// replaced by a poorer one in the middle of a drill.
+constexpr int kRandomTriesPerQuestion = 10000;
+
+const JamoString& DictionaryEnding() { return "ㄷㅏ"_jamo; }
+
+}  // namespace
+
+std::string DrillTitle(int kind) {
+  switch (kind) {
+    case kPresentEndingKind: return "《現在終止形の練習》";
+    case kPresentPrenominalKind: return "《現在連体形の練習》";
+    case kPastPrenominalKind: return "《過去連体形の練習》";
+    case kFuturePrenominalKind: return "《未来連体形の練習》";
+    case kConditionalKind: return "《仮　定　形の練習》";
+    case kPastEndingKind: return "《過去終止形の練習》";
+    default: return "";
+  }
+}
+
+void ClockRandomSource::Reseed() {
+  engine_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double ClockRandomSource::NextUnit() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+Drill::Drill(DrillState& state, DrillWindow& window, DrawTarget& draw, TypingState& typing, RandomSource& random)
+    : state_(state), window_(window), draw_(draw), typing_(typing), random_(random) {}
+
+std::string Drill::CheckListCanGiveDrill() const {
+  if (entries_ == nullptr || entries_->empty()) return kNoExerciseListMessage;
+  std::set<int> categories;
+  for (const ExerciseEntry& entry : *entries_)
+    if (EntryIsUsable(entry)) categories.insert(entry.Category);
+  if (categories.size() < static_cast<std::size_t>(kQuestionsPerDrill)) return kTooFewCategoriesMessage;
+  return "";
+}
+
+bool Drill::StartExercise(int kind) {
+  if (!IsValidExerciseKind(kind)) return false;
+  if (std::string refusal = CheckListCanGiveDrill(); !refusal.empty()) {
+    window_.ShowMessage(refusal);
+    return false;
+  }
+  window_.SetTitle(DrillTitle(kind));
+  state_.ExerciseKind = kind;
+  state_.QuestionNumber = 1;
+  random_.Reseed();
+  state_.CorrectCount = 0;
+  state_.Questions = {};
+  AskQuestion(kind);
+  return true;
+}
+
+void Drill::PenToPrintPosition(int offset) {
+  Point at = window_.Surface().PrintPosition();
+  draw_.PenX = static_cast<int16_t>(at.x + offset);
+  draw_.PenY = static_cast<int16_t>(at.y);
+}
+
+void Drill::DrawAtPen(std::u32string_view text) {
+  draw_.DrawWindow = &window_.Surface();
+  DrawJamoText(draw_, text);
+}
+
+void Drill::AskQuestion(int kind) {
+  (void)kind;  // the kind is judged at Enter; the question looks the same for every kind
+  const int n = state_.QuestionNumber;
+  DrawingSurface& surface = window_.Surface();
+  surface.SetPrintPosition({0, window_.QuestionAreaTop() + 16});
+  window_.PrintInline("問題");
+  window_.PrintInline(StandardNumber(n));
+  window_.PrintInline(": ");
+
+  const int index = PickQuestion(n);
+  if (index == 0) {
+    // The list was replaced by one that cannot go on: end the drill here.
+    state_.QuestionNumber = 0;
+    window_.Clear();
+    window_.ShowMessage(kTooFewCategoriesMessage);
+    return;
+  }
+  const ExerciseEntry& entry = (*entries_)[static_cast<std::size_t>(index - 1)];
+  state_.CurrentStem = entry.Stem;
+  state_.CurrentCategory = entry.Category;
+
+  PenToPrintPosition(10);
+  DrawAtPen(ToMixedText(entry.Stem + DictionaryEnding()));
+  surface.SetPrintPosition({draw_.PenX + 20, draw_.PenY});
+  window_.PrintInline(entry.Note);
+  window_.EndLine();
+  window_.EndLine();
+  window_.PrintInline("答え：");
+  PenToPrintPosition(10);
+  ResetTyping(typing_);
+}
+
+bool Drill::EntryCanBeAsked(int index, int n) const {
+  const ExerciseEntry& entry = (*entries_)[static_cast<std::size_t>(index - 1)];
+  if (!EntryIsUsable(entry)) return false;
+  for (int i = 1; i < n; ++i) {
+    const DrillQuestion& earlier = state_.Questions[static_cast<std::size_t>(i)];
+    if (earlier.EntryIndex == index || earlier.Category == entry.Category) return false;
+  }
+  return true;
+}
+
+int Drill::PickQuestion(int n) {
+  if (entries_ == nullptr || entries_->empty() || n < 1 || n > kQuestionsPerDrill) return 0;
+  const int count = static_cast<int>(entries_->size());
+  int chosen = 0;
+  for (int attempt = 0; attempt < kRandomTriesPerQuestion && chosen == 0; ++attempt) {
+    int r = static_cast<int>(random_.NextUnit() * count) + 1;
+    r = std::clamp(r, 1, count);
+    if (EntryCanBeAsked(r, n)) chosen = r;
+  }
+  if (chosen == 0) {
+    std::vector<int> allowed;
+    for (int r = 1; r <= count; ++r)
+      if (EntryCanBeAsked(r, n)) allowed.push_back(r);
+    if (allowed.empty()) return 0;
+    auto pick = static_cast<std::size_t>(random_.NextUnit() * static_cast<double>(allowed.size()));
+    chosen = allowed[std::min(pick, allowed.size() - 1)];
+  }
+  DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
+  question.EntryIndex = chosen;
+  question.Category = (*entries_)[static_cast<std::size_t>(chosen - 1)].Category;
+  return chosen;
+}
+
+void Drill::CheckAnswer(int kind) {
+  if (!state_.QuestionOpen()) return;
+  const int n = state_.QuestionNumber;
+  DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
+
+  ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind);
+  state_.MainAnswer = answer.MainAnswer;
+  state_.AltAnswer = answer.AltAnswer;
+  question.CorrectText = answer.AltAnswer.empty() ? answer.MainAnswer : answer.MainAnswer + "/" + answer.AltAnswer;
+  question.GivenText = typing_.InputJamo;
+
+  const JamoString& given = typing_.InputJamo;
+  const bool right = given == answer.MainAnswer || (!answer.AltAnswer.empty() && given == answer.AltAnswer);
+  if (right) {
+    question.Result = 1;
+    ++state_.CorrectCount;
+    if (window_.SoundEnabled()) window_.PlaySound(kRightSound);
+    window_.EndLine();
+    window_.EndLine();
+    window_.TabTo(kFeedbackColumn);
+    window_.PrintInline(kRightAnswerText);
+    window_.EndLine();
+  } else {
+    question.Result = 0;
+    if (window_.SoundEnabled()) window_.PlaySound(kWrongSound);
+    window_.EndLine();
+    window_.EndLine();
+    window_.EndLine();
+    window_.TabTo(kFeedbackColumn);
+    window_.PrintInline(kWrongAnswerText);
+    window_.EndLine();
+    window_.EndLine();
+    window_.EndLine();
+    window_.TabTo(kFeedbackColumn);
+    window_.PrintInline(kCorrectFormLabel);
+    PenToPrintPosition(10);
+    DrawAtPen(ToMixedText(question.CorrectText));
+  }
+  window_.PauseOneSecond();
+
+  window_.Clear();
+  ++state_.QuestionNumber;
+  if (state_.QuestionNumber <= kQuestionsPerDrill)
+    AskQuestion(kind);
+  else
+    ShowDrillResult();
+}
+
+void Drill::ShowDrillResult() {
+  DrillRecord record;
+  record.Date = FormatRecordDate(TodayRecordDate());
+  record.Kind = state_.ExerciseKind;
+  record.CorrectCount = state_.CorrectCount;
+  for (int i = 1; i <= kQuestionsPerDrill; ++i) {
+    const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
+    record.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Result};
+  }
+  window_.StoreDrillResult(record);
+
+  DrawingSurface& surface = window_.Surface();
+  surface.SetPrintPosition({30, window_.QuestionAreaTop() + 16});
+  if (state_.CorrectCount == kQuestionsPerDrill) {
+    if (window_.SoundEnabled()) window_.PlaySound(kAllRightSound);
+    window_.PrintInline(kAllRightText);
+    window_.EndLine();
+  } else {
+    window_.PrintInline(kWrongCountPrefix);
+    window_.PrintInline(StandardNumber(kQuestionsPerDrill - state_.CorrectCount));
+    window_.PrintInline(kWrongCountSuffix);
+    window_.EndLine();
+    window_.TabTo(kFeedbackColumn);
+    window_.PrintInline(kYourAnswersHeading);
+    window_.EndLine();
+    for (int i = 1; i <= kQuestionsPerDrill; ++i) {
+      const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
+      if (question.Result == 1) continue;
+      window_.PrintInline("(");
+      window_.PrintInline(StandardNumber(i));
+      window_.PrintInline(")");
+      PenToPrintPosition(10);
+      DrawAtPen(ToMixedText(question.GivenText));
+      surface.SetPrintPosition({250, draw_.PenY});
+      window_.PrintInline(kSummaryCorrectLabel);
+      PenToPrintPosition(10);
+      DrawAtPen(ToMixedText(question.CorrectText));
+      draw_.PenX = static_cast<int16_t>(draw_.PenX + 10);
+      DrawAtPen(Utf8ToU32(CategoryName(question.Category)));
+      surface.SetPrintPosition({0, draw_.PenY + 20});
+    }
+  }
+  window_.ShowNextDialog();
+}
+
+}  // namespace mestul

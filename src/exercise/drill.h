@@ -1,0 +1,155 @@
+// The exercise drill: ten questions of one kind, drawn at random from the
+// exercise list so that no entry and no category repeats; each typed answer
+// judged by exact comparison with the forms the answer builders give; the
+// feedback and, after the tenth answer, the summary of the wrong answers.
+//
+// The drill prints and draws on the exercise window through DrillWindow and
+// draws Hangul at the shared pen (DrawTarget); it starts each answer with a
+// fresh TypingState.  It has no widgets: the window implements DrillWindow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercise/answers.h"
+#include "exercise/exercise_file.h"
+#include "exercise/records.h"
+#include "hangul/draw.h"
+#include "hangul/typing.h"
+
+namespace mestul {
+
+// The feedback and summary texts.
+inline constexpr const char* kRightAnswerText = "正解です！！";
+inline constexpr const char* kWrongAnswerText = "間違いです！！";
+inline constexpr const char* kCorrectFormLabel = "正解";
+inline constexpr const char* kAllRightText = "全問正解です";
+inline constexpr const char* kWrongCountPrefix = "残念ながらあなたは";
+inline constexpr const char* kWrongCountSuffix = "問　間違えました";
+inline constexpr const char* kYourAnswersHeading = "【あなたの答え】";
+inline constexpr const char* kSummaryCorrectLabel = "正解：";
+inline constexpr const char* kRightSound = "chimes.wav";
+inline constexpr const char* kWrongSound = "chord.wav";
+inline constexpr const char* kAllRightSound = "tada.wav";
+// When the list cannot give a drill (ten entries of ten different categories).
+inline constexpr const char* kNoExerciseListMessage =
+    "問題ファイルが読み込まれていません。問題ファイルを選んでください";
+inline constexpr const char* kTooFewCategoriesMessage =
+    "この問題ファイルには種類の違う問題が10問そろっていないので、練習できません";
+
+// The feedback column (the window's Tab).
+inline constexpr int kFeedbackColumn = 5;
+
+// The title shown in Label1 while a drill of the kind runs ("" for others).
+std::string DrillTitle(int kind);
+
+// A uniformly random number in [0, 1), re-seeded from the clock at the start
+// of every drill.  Tests inject scripted sources.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void Reseed() = 0;
+  virtual double NextUnit() = 0;
+};
+
+class ClockRandomSource : public RandomSource {
+ public:
+  void Reseed() override;
+  double NextUnit() override;
+
+ private:
+  std::mt19937_64 engine_{std::random_device{}()};
+};
+
+// One question of a drill.
+struct DrillQuestion {
+  int EntryIndex = 0;     // 1-based index in the exercise list
+  int Category = 0;
+  JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer
+  JamoString GivenText;    // what the learner typed
+  int Result = 0;          // 1 right, 0 wrong
+};
+
+// The state of the drill (one copy for the run).
+struct DrillState {
+  int ExerciseKind = 0;    // 0 until the first drill
+  int QuestionNumber = 0;  // 1..10 while a drill runs; 11 when the tenth answer is judged
+  int CorrectCount = 0;
+  std::array<DrillQuestion, kQuestionsPerDrill + 1> Questions{};  // [1..10]
+  // The entry being asked (copied, so that loading another list meanwhile
+  // cannot pull it away) and the forms accepted for it.
+  JamoString CurrentStem;
+  int CurrentCategory = 0;
+  JamoString MainAnswer;
+  JamoString AltAnswer;
+
+  bool QuestionOpen() const {
+    return IsValidExerciseKind(ExerciseKind) && QuestionNumber >= 1 && QuestionNumber <= kQuestionsPerDrill;
+  }
+};
+
+// What the drill needs from the exercise window.
+class DrillWindow {
+ public:
+  virtual ~DrillWindow() = default;
+  // The drawing the drill prints and plots on.
+  virtual DrawingSurface& Surface() = 0;
+  // Top of Label2 in pixels: the vertical anchor of the question area.
+  virtual int QuestionAreaTop() const = 0;
+  virtual void PrintInline(std::string_view utf8) = 0;  // stays on the line
+  virtual void EndLine() = 0;                           // x = 0, one line lower
+  virtual void TabTo(int column) = 0;                   // Tab(column), 1-based
+  virtual void Clear() = 0;                             // the window, print position 0,0
+  virtual void SetTitle(const std::string& title) = 0;  // Label1's caption
+  virtual bool SoundEnabled() const = 0;
+  virtual void PlaySound(const std::string& fileName) = 0;  // returns at once
+  virtual void PauseOneSecond() = 0;                        // no input handled meanwhile
+  virtual void StoreDrillResult(const DrillRecord& record) = 0;  // the record step (by RecordMode)
+  virtual void ShowNextDialog() = 0;                             // Next_Ex, not modal
+  virtual void ShowMessage(const std::string& text) = 0;        // OK box
+};
+
+class Drill {
+ public:
+  Drill(DrillState& state, DrillWindow& window, DrawTarget& draw, TypingState& typing, RandomSource& random);
+
+  // The exercise list the drill draws from (owned by the caller; may be
+  // replaced between questions).
+  void SetExerciseList(const std::vector<ExerciseEntry>* entries) { entries_ = entries; }
+
+  // Whether the list can give a drill: the message to show when not.
+  std::string CheckListCanGiveDrill() const;
+
+  // Starts a drill of the kind (1..6) from question 1.  A list that cannot
+  // give ten entries of ten different categories refuses the drill with a
+  // message; returns whether the drill started.
+  bool StartExercise(int kind);
+  // Prints question QuestionNumber and prepares a fresh answer.
+  void AskQuestion(int kind);
+  // The entry index (1-based) for question n; records it and its category.
+  int PickQuestion(int n);
+  // Enter: judges InputJamo against the forms of the current entry, shows
+  // the feedback, pauses, and goes on.  Ignored when no question is open
+  // (before the first drill, or after the tenth answer).
+  void CheckAnswer(int kind);
+  // The summary after the tenth answer: record, texts, Next_Ex.
+  void ShowDrillResult();
+
+ private:
+  bool EntryCanBeAsked(int index, int n) const;
+  void DrawAtPen(std::u32string_view text);
+  void PenToPrintPosition(int offset);
+
+  DrillState& state_;
+  DrillWindow& window_;
+  DrawTarget& draw_;
+  TypingState& typing_;
+  RandomSource& random_;
+  const std::vector<ExerciseEntry>* entries_ = nullptr;
+};
+
+}  // namespace mestul

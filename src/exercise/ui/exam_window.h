@@ -1,0 +1,97 @@
+// Exam, the exercise window: drills are printed and drawn on it, the
+// learner's typing is assembled at the pen; its menus start drills, run the
+// record operations, choose the keyboard mode and switch the answer sounds.
+// And Next_Ex, the small dialog confirming the end of a drill.
+#pragma once
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "exercise/drill.h"
+#include "platform/program_window.h"
+#include "shell/window_context.h"
+
+namespace mestul {
+
+class ExerciseWindowSet;
+
+// Next_Ex: "確認" with one button "O K".
+class NextExerciseDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit NextExerciseDialog(QWidget* parent = nullptr);
+  QPushButton* Command1() { return command1_; }
+  void ShowDialog();
+
+ signals:
+  void Confirmed();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void reject() override {}  // only its button closes it
+
+ private:
+  QPushButton* command1_;
+};
+
+class ExamWindow : public ProgramWindow {
+  Q_OBJECT
+
+ public:
+  ExamWindow(WindowContext& context, ExerciseWindowSet& windows);
+  ~ExamWindow() override;
+
+  // The instruction shown when no drill runs.
+  static constexpr const char* kInstruction = "学習記録か練習モードをクリックしてください";
+
+  QLabel* Label1() { return label1_; }
+  QLabel* Label2() { return label2_; }
+  QLabel* Label4() { return label4_; }
+  NextExerciseDialog& NextDialog() { return *next_; }
+  Drill& DrillEngine() { return *drill_; }
+  QAction* Action(const char* name) const;  // a menu item by its name
+
+  // The pause after each answer (one second; tests shorten it).
+  void SetPauseMilliseconds(int milliseconds) { pauseMilliseconds_ = milliseconds; }
+  // Waits for the pause without handling user input; the window keeps being painted.
+  void PauseOneSecond();
+
+  // The menu actions.
+  void StartExercise(int kind);
+  void QuitExam();
+  void RegisterLearner();
+  void AddToRecord();
+  void ShowSimpleRecords();
+  void ShowDetailedRecords();
+  void EndRecordMode();
+  void SetSound(bool on);
+
+ protected:
+  void Load() override;
+  void Activate() override;
+  void KeyPress(char32_t key) override;
+
+ private:
+  class DrillAdapter;
+  void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
+
+  WindowContext& context_;
+  ExerciseWindowSet& windows_;
+  QLabel* label1_;
+  QLabel* label2_;
+  QLabel* label4_;
+  QAction* soundOn_ = nullptr;
+  QAction* soundOff_ = nullptr;
+  NextExerciseDialog* next_;
+  std::unique_ptr<DrillAdapter> adapter_;
+  ClockRandomSource random_;
+  std::unique_ptr<Drill> drill_;
+  int pauseMilliseconds_ = 1000;
+};
+
+}  // namespace mestul

@@ -1,0 +1,84 @@
+#include "exercise/ui/exercise_window_set.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "exercise/answers.h"
+#include "exercise/file_chooser.h"
+#include "exercise/ui/exam_window.h"
+#include "exercise/ui/file_dialog.h"
+#include "exercise/ui/record_window.h"
+#include "platform/data_files.h"
+
+namespace mestul {
+
+ExerciseWindowSet::ExerciseWindowSet(WindowContext& context)
+    : context_(context),
+      exam_(std::make_unique<mestul::ExamWindow>(context, *this)),
+      chooser_(std::make_unique<FileDialogWindow>(context, *this,
+                                                  FileChooserModel(SystemDrives(), QDir::currentPath().toStdString()))),
+      records_(std::make_unique<RecordWindow>(context, *this)) {}
+
+ExerciseWindowSet::~ExerciseWindowSet() = default;
+
+void ExerciseWindowSet::OpenExamWithFile(const std::string& fileName) {
+  exam_->EnsureLoaded();
+  // A bare name that is not in the current folder is looked for among the
+  // program's data files (the default exercise file ships with it).
+  QString name = QString::fromStdString(fileName);
+  if (!QFileInfo::exists(name) && !name.contains(QDir::separator()) && !name.contains(QLatin1Char('/')))
+    name = FindDataFile(name);
+  context_.state.Exercise.ExerciseFileName = name.toStdString();
+  LoadExerciseList(context_.state.Exercise.ExerciseFileName);
+  InitExerciseNames();
+  exam_->ShowWindow();
+}
+
+void ExerciseWindowSet::ShowFileChooser() {
+  exam_->EnsureLoaded();
+  chooser_->ShowChooser();
+  chooser_->SetNameText(QString());
+}
+
+void ExerciseWindowSet::ShowExam() { exam_->ShowWindow(); }
+
+QWidget* ExerciseWindowSet::ExamWindow() { return exam_.get(); }
+
+void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
+  std::string problem = mestul::LoadExerciseList(fileName, exerciseList_);
+  if (!problem.empty()) context_.dialogs.ShowMessage(QString::fromStdString(problem));
+}
+
+void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
+  chooser_->ShowChooser();
+  chooser_->PrepareForRecordFiles(selectFirst);
+}
+
+void ExerciseWindowSet::ShowRecordWindow() { records_->ShowWindow(); }
+
+void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
+  learnerFile_ = fileName;
+  exam_->Label4()->setText(QString::fromStdString(fileName));
+}
+
+void ExerciseWindowSet::ClearLearnerName() {
+  learnerFile_.clear();
+  exam_->Label4()->clear();
+}
+
+void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
+  ExerciseState& exercise = context_.state.Exercise;
+  int recordMode = exercise.RecordMode;
+  RecordWriteResult result = WriteDrillRecord(exercise.ExerciseFileName, recordMode, record);
+  exercise.RecordMode = static_cast<int16_t>(recordMode);
+  if (result.written && !learnerFile_.empty()) SetLearnerName(exercise.ExerciseFileName);  // with ".scr" added
+  if (recordMode == kRecordOff && !learnerFile_.empty()) ClearLearnerName();
+  if (!result.message.empty()) context_.dialogs.ShowMessage(QString::fromStdString(result.message));
+}
+
+void ExerciseWindowSet::RestoreLearnerFile() {
+  ExerciseState& exercise = context_.state.Exercise;
+  if (exercise.RecordMode != kRecordOff && !learnerFile_.empty()) exercise.ExerciseFileName = learnerFile_;
+}
+
+}  // namespace mestul

@@ -1,0 +1,64 @@
+// The exercise subsystem's windows for the run: Exam, FileDialog, ExScore
+// and Next_Ex, made once and shown and hidden, with the exercise list they
+// share and the record step at the end of a drill.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exercise/exercise_file.h"
+#include "exercise/records.h"
+#include "shell/exercise_windows.h"
+
+namespace mestul {
+
+class ExamWindow;
+class FileDialogWindow;
+class RecordWindow;
+
+class ExerciseWindowSet : public ExerciseWindows {
+ public:
+  explicit ExerciseWindowSet(WindowContext& context);
+  ~ExerciseWindowSet() override;
+
+  // ExerciseWindows (the start window's 練習問題)
+  void OpenExamWithFile(const std::string& fileName) override;
+  void ShowFileChooser() override;
+  void ShowExam() override;
+  QWidget* ExamWindow() override;
+
+  mestul::ExamWindow& Exam() { return *exam_; }
+  FileDialogWindow& Chooser() { return *chooser_; }
+  RecordWindow& Records() { return *records_; }
+
+  // The exercise list (entry i at [i - 1]).
+  std::vector<ExerciseEntry>& ExerciseList() { return exerciseList_; }
+  // Loads the named exercise file into the list; a problem is shown in a message.
+  void LoadExerciseList(const std::string& fileName);
+
+  // The record operations' chooser (pattern "*.scr"; the first record file
+  // selected when selectFirst).
+  void ShowFileChooserForRecords(bool selectFirst);
+  void ShowRecordWindow();
+
+  // The learner-name field of Exam (the record file while record mode is on).
+  void SetLearnerName(const std::string& fileName);
+  void ClearLearnerName();
+  const std::string& LearnerFile() const { return learnerFile_; }
+
+  // The record step of a drill's end, by RecordMode; failures are shown.
+  void StoreDrillResult(const DrillRecord& record);
+  // After a record display: drill results keep going to the learner's own file.
+  void RestoreLearnerFile();
+
+ private:
+  WindowContext& context_;
+  std::vector<ExerciseEntry> exerciseList_;
+  std::string learnerFile_;
+  std::unique_ptr<mestul::ExamWindow> exam_;
+  std::unique_ptr<FileDialogWindow> chooser_;
+  std::unique_ptr<RecordWindow> records_;
+};
+
+}  // namespace mestul

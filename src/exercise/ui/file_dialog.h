@@ -1,0 +1,69 @@
+// FileDialog, the program's own file chooser ("練習問題用ファイル"): the name
+// box, the file list with its pattern box, the directory tree and the drive
+// list.  Its state and decisions are FileChooserModel's; this window mirrors
+// them into its controls.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include "exercise/file_chooser.h"
+#include "shell/window_context.h"
+
+namespace mestul {
+
+class ExerciseWindowSet;
+
+class FileDialogWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  FileDialogWindow(WindowContext& context, ExerciseWindowSet& windows, FileChooserModel model);
+
+  // Shows the chooser (not modal); showing it makes it the active window,
+  // which refreshes the file list at once.
+  void ShowChooser();
+  // The record operations' preparation after showing.
+  void PrepareForRecordFiles(bool selectFirst);
+  void SetNameText(const QString& text);
+
+  void AcceptFileChoice();  // Command1, "O K"
+  void Cancel();            // Command2, "キャンセル"
+
+  FileChooserModel& Model() { return model_; }
+  QLineEdit* Text1() { return text1_; }
+  QListWidget* File1() { return file1_; }
+  QComboBox* Combo1() { return combo1_; }
+  QLineEdit* Text3() { return text3_; }
+  QListWidget* Dir1() { return dir1_; }
+  QComboBox* Drive1() { return drive1_; }
+  QPushButton* Command1() { return command1_; }
+  QPushButton* Command2() { return command2_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Activate();
+  void ShowModel();  // the model's state into the controls
+  void ClickFile(int row, bool focusOk);
+
+  WindowContext& context_;
+  ExerciseWindowSet& windows_;
+  FileChooserModel model_;
+  bool showing_ = false;  // the controls are being filled: their signals are not the learner's
+  QLineEdit* text1_;
+  QListWidget* file1_;
+  QComboBox* combo1_;
+  QLineEdit* text3_;
+  QListWidget* dir1_;
+  QComboBox* drive1_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+};
+
+}  // namespace mestul

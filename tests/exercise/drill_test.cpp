@@ -1,0 +1,500 @@
+#include "exercise/drill.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "support/recording_surface.h"
+
+namespace mestul {
+namespace {
+
+using testing::RecordingSurface;
+
+constexpr int kLabel2Top = 24;
+constexpr int kLineHeight = 16;
+constexpr int kColumnWidth = 8;
+
+// The exercise window as the drill sees it: a recording surface and a log
+// of everything else the drill asks of the window.
+class RecordingDrillWindow : public DrillWindow {
+ public:
+  DrawingSurface& Surface() override { return surface; }
+  int QuestionAreaTop() const override { return kLabel2Top; }
+  void PrintInline(std::string_view utf8) override { surface.PrintText(utf8); }
+  void EndLine() override { surface.position = {0, surface.position.y + kLineHeight}; }
+  void TabTo(int column) override { surface.position.x = (column - 1) * kColumnWidth; }
+  void Clear() override {
+    surface = RecordingSurface();
+    log.push_back("clear");
+  }
+  void SetTitle(const std::string& text) override { title = text; }
+  bool SoundEnabled() const override { return sound; }
+  void PlaySound(const std::string& fileName) override { log.push_back("sound " + fileName); }
+  void PauseOneSecond() override {
+    log.push_back("pause");
+    pausedScreens.push_back(surface);  // what the learner sees during the pause
+  }
+  void StoreDrillResult(const DrillRecord& record) override { stored.push_back(record); }
+  void ShowNextDialog() override { log.push_back("next"); }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+  // The texts printed now, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& printed : surface.texts) texts.push_back(printed.text);
+    return texts;
+  }
+  const RecordingSurface::PrintedText* Find(const RecordingSurface& on, const std::string& text) const {
+    for (const auto& printed : on.texts)
+      if (printed.text == text) return &printed;
+    return nullptr;
+  }
+
+  RecordingSurface surface;
+  std::vector<RecordingSurface> pausedScreens;
+  std::vector<std::string> log;
+  std::vector<std::string> messages;
+  std::vector<DrillRecord> stored;
+  std::string title;
+  bool sound = false;
+};
+
+// Random numbers from a script, then a fixed generator.
+class ScriptedRandom : public RandomSource {
+ public:
+  void Reseed() override { ++reseeds; }
+  double NextUnit() override {
+    if (!script.empty()) {
+      double next = script.front();
+      script.pop_front();
+      return next;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+  }
+  std::deque<double> script;
+  std::mt19937 engine{7};
+  int reseeds = 0;
+};
+
+// Constant randomness: the rejection alone would never end.
+class StuckRandom : public RandomSource {
+ public:
+  void Reseed() override {}
+  double NextUnit() override { return 0.0; }
+};
+
+// The pixels a text leaves when drawn alone at (x, y).
+std::map<std::pair<int, int>, int> DrawnAlone(int x, int y, std::u32string_view text) {
+  RecordingSurface reference;
+  DrawTarget target{&reference, static_cast<int16_t>(x), static_cast<int16_t>(y), kWhite};
+  DrawJamoText(target, text);
+  return reference.pixels;
+}
+
+// Every pixel of `text` drawn at (x, y) is there on `surface`.
+::testing::AssertionResult DrawnAt(const RecordingSurface& surface, int x, int y, const JamoString& text) {
+  auto expected = DrawnAlone(x, y, ToMixedText(text));
+  if (expected.empty()) return ::testing::AssertionFailure() << "nothing to draw";
+  for (const auto& [at, color] : expected) {
+    auto found = surface.pixels.find(at);
+    if (found == surface.pixels.end() || found->second != color)
+      return ::testing::AssertionFailure() << "pixel " << at.first << "," << at.second << " missing";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Vowel stems (present ending form: stem + ㅂ니다): twelve entries of eleven
+// categories, the last a copy of the first word.
+std::vector<ExerciseEntry> TwelveEntries() {
+  return {
+      {"ㄱㅏ"_jamo, 1, "行く"},      {"ㅅㅓ"_jamo, 2, "立つ"},     {"ㄱㅐ"_jamo, 3, "たたむ"},
+      {"ㅋㅕ"_jamo, 8, "つける"},    {"ㅂㅗ"_jamo, 5, "見る"},     {"ㄷㅚ"_jamo, 6, "なる"},
+      {"ㅈㅜ"_jamo, 7, "与える"},     {"ㅈㅣ"_jamo, 4, "負ける"},   {"ㅇㅗ"_jamo, 10, "来る"},
+      {"ㅆㅡ"_jamo, 14, "書く"},     {"ㅎㅏ"_jamo, 20, "する"},    {"ㄱㅏ"_jamo, 1, "行く(重複)"},
+  };
+}
+
+struct DrillFixture : ::testing::Test {
+  DrillFixture() { drill.SetExerciseList(&entries); }
+
+  void Type(const JamoString& answer) { typing.InputJamo = answer; }
+  const ExerciseEntry& Asked(int n) const {
+    return entries[static_cast<std::size_t>(state.Questions[static_cast<std::size_t>(n)].EntryIndex - 1)];
+  }
+  JamoString PresentEnding(int n) const { return Asked(n).Stem + "ㅂㄴㅣㄷㅏ"_jamo; }
+
+  std::vector<ExerciseEntry> entries = TwelveEntries();
+  DrillState state;
+  RecordingDrillWindow window;
+  DrawTarget draw{&window.surface, 0, 0, kWhite};
+  TypingState typing;
+  ScriptedRandom random;
+  Drill drill{state, window, draw, typing, random};
+};
+
+TEST_F(DrillFixture, QuestionLayout) {
+  random.script = {0.0};  // entry 1, ㄱㅏ
+  typing.InputJamo = "ㄱ"_jamo;
+  typing.InputState = 2;
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  EXPECT_EQ(window.title, "《現在終止形の練習》");
+  EXPECT_EQ(random.reseeds, 1);
+  EXPECT_EQ(state.ExerciseKind, 1);
+  EXPECT_EQ(state.QuestionNumber, 1);
+  EXPECT_EQ(state.Questions[1].EntryIndex, 1);
+  EXPECT_EQ(state.Questions[1].Category, 1);
+
+  const int top = kLabel2Top + 16;
+  ASSERT_GE(window.surface.texts.size(), 5u);
+  const auto& texts = window.surface.texts;
+  EXPECT_EQ(texts[0].text, "問題");
+  EXPECT_EQ(texts[0].at, (Point{0, top}));
+  EXPECT_EQ(texts[1].text, " 1 ");
+  EXPECT_EQ(texts[2].text, ": ");
+  // The dictionary form at 10 px right of the number, the note 20 px right of it.
+  const int penX = texts[2].at.x + 8 * 2 + 10;
+  EXPECT_TRUE(DrawnAt(window.surface, penX, top, "ㄱㅏㄷㅏ"_jamo));
+  const auto* note = window.Find(window.surface, "行く");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->at, (Point{penX + 2 * 16 + 20, top}));
+  // An empty line, then the answer label; the pen 10 px right of it.
+  const auto* label = window.Find(window.surface, "答え：");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->at, (Point{0, top + 2 * kLineHeight}));
+  EXPECT_EQ(draw.PenX, static_cast<int>(std::string("答え：").size()) * 8 + 10);
+  EXPECT_EQ(draw.PenY, top + 2 * kLineHeight);
+  EXPECT_EQ(typing.InputJamo, "");
+  EXPECT_EQ(typing.InputState, 1);
+}
+
+TEST_F(DrillFixture, TitlesOfTheSixKinds) {
+  const char* titles[] = {"", "《現在終止形の練習》", "《現在連体形の練習》", "《過去連体形の練習》",
+                          "《未来連体形の練習》", "《仮　定　形の練習》", "《過去終止形の練習》"};
+  for (int kind = 1; kind <= 6; ++kind) EXPECT_EQ(DrillTitle(kind), titles[kind]);
+  EXPECT_EQ(DrillTitle(0), "");
+}
+
+TEST_F(DrillFixture, RejectsRepeatedEntriesAndCategories) {
+  // 12 entries: u -> entry floor(u * 12) + 1.
+  auto u = [](int entry) { return (entry - 1 + 0.5) / 12.0; };
+  random.script = {u(1),                  // q1: entry 1 (ㄱㅏ, category 1)
+                   u(1), u(12), u(5),     // q2: 1 repeats the entry, 12 the category; then 5
+                   u(5), u(12), u(3)};    // q3: 5 repeats the entry, 12 the category; then 3
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  Type(PresentEnding(1));
+  drill.CheckAnswer(kPresentEndingKind);
+  Type(PresentEnding(2));
+  drill.CheckAnswer(kPresentEndingKind);
+  EXPECT_EQ(state.Questions[1].EntryIndex, 1);
+  EXPECT_EQ(state.Questions[2].EntryIndex, 5);
+  EXPECT_EQ(state.Questions[3].EntryIndex, 3);
+  EXPECT_TRUE(random.script.empty());
+}
+
+TEST_F(DrillFixture, TenDifferentEntriesAndCategoriesEveryDrill) {
+  // The list holds ㄱㅏ twice and only eleven categories for twelve entries.
+  ClockRandomSource clockRandom;
+  Drill clockDrill{state, window, draw, typing, clockRandom};
+  clockDrill.SetExerciseList(&entries);
+  for (int run = 0; run < 200; ++run) {
+    ASSERT_TRUE(clockDrill.StartExercise(kPresentEndingKind));
+    for (int n = 1; n <= 10; ++n) clockDrill.CheckAnswer(kPresentEndingKind);
+    std::set<int> indices, categories;
+    std::set<JamoString> words;
+    for (int n = 1; n <= 10; ++n) {
+      indices.insert(state.Questions[static_cast<std::size_t>(n)].EntryIndex);
+      categories.insert(state.Questions[static_cast<std::size_t>(n)].Category);
+      EXPECT_EQ(state.Questions[static_cast<std::size_t>(n)].Category, Asked(n).Category);
+    }
+    ASSERT_EQ(indices.size(), 10u);
+    ASSERT_EQ(categories.size(), 10u);
+  }
+}
+
+TEST_F(DrillFixture, StuckRandomnessStillEnds) {
+  StuckRandom stuck;
+  Drill stuckDrill{state, window, draw, typing, stuck};
+  stuckDrill.SetExerciseList(&entries);
+  ASSERT_TRUE(stuckDrill.StartExercise(kPresentEndingKind));
+  for (int n = 1; n <= 10; ++n) stuckDrill.CheckAnswer(kPresentEndingKind);
+  std::set<int> categories;
+  for (int n = 1; n <= 10; ++n) categories.insert(state.Questions[static_cast<std::size_t>(n)].Category);
+  EXPECT_EQ(categories.size(), 10u);
+  EXPECT_EQ(state.QuestionNumber, 11);
+}
+
+TEST_F(DrillFixture, ListsThatCannotGiveADrillAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<ExerciseEntry> list;
+    const char* message;
+  };
+  std::vector<ExerciseEntry> nine = TwelveEntries();
+  nine.resize(9);
+  std::vector<ExerciseEntry> nineUsable = TwelveEntries();
+  nineUsable.resize(10);
+  nineUsable[9].Category = 0;  // a damaged entry does not count
+  std::vector<ExerciseEntry> sameCategory(30, ExerciseEntry{"ㄱㅏ"_jamo, 1, "行く"});
+  const Case cases[] = {
+      {"empty", {}, kNoExerciseListMessage},
+      {"nine categories", nine, kTooFewCategoriesMessage},
+      {"one entry damaged", nineUsable, kTooFewCategoriesMessage},
+      {"thirty of one category", sameCategory, kTooFewCategoriesMessage},
+  };
+  for (const Case& c : cases) {
+    DrillState fresh;
+    RecordingDrillWindow freshWindow;
+    Drill refusing{fresh, freshWindow, draw, typing, random};
+    refusing.SetExerciseList(&c.list);
+    EXPECT_FALSE(refusing.StartExercise(kPresentEndingKind)) << c.name;
+    EXPECT_EQ(freshWindow.messages, std::vector<std::string>{c.message}) << c.name;
+    EXPECT_EQ(fresh.QuestionNumber, 0) << c.name;
+    EXPECT_TRUE(freshWindow.surface.texts.empty()) << c.name;
+    refusing.CheckAnswer(kPresentEndingKind);  // Enter with no question open
+    EXPECT_TRUE(freshWindow.log.empty()) << c.name;
+  }
+  Drill unset{state, window, draw, typing, random};
+  EXPECT_FALSE(unset.StartExercise(kPresentEndingKind));
+}
+
+TEST_F(DrillFixture, EnterWithNoQuestionOpenIsIgnored) {
+  drill.CheckAnswer(0);  // before the first drill
+  drill.CheckAnswer(kPresentEndingKind);
+  EXPECT_TRUE(window.log.empty());
+  EXPECT_EQ(state.QuestionNumber, 0);
+
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  for (int n = 1; n <= 10; ++n) drill.CheckAnswer(kPresentEndingKind);
+  ASSERT_EQ(state.QuestionNumber, 11);
+  const std::size_t logged = window.log.size();
+  drill.CheckAnswer(kPresentEndingKind);  // after the tenth answer
+  EXPECT_EQ(window.log.size(), logged);
+  EXPECT_EQ(state.QuestionNumber, 11);
+  EXPECT_EQ(window.stored.size(), 1u);
+}
+
+TEST_F(DrillFixture, RightAnswerFeedback) {
+  window.sound = true;
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  Type(PresentEnding(1));
+  drill.CheckAnswer(kPresentEndingKind);
+  EXPECT_EQ(state.Questions[1].Result, 1);
+  EXPECT_EQ(state.CorrectCount, 1);
+  EXPECT_EQ(state.QuestionNumber, 2);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"sound chimes.wav", "pause", "clear"}));
+  ASSERT_EQ(window.pausedScreens.size(), 1u);
+  const RecordingSurface& seen = window.pausedScreens[0];
+  const auto* answerLabel = window.Find(seen, "答え：");
+  const auto* right = window.Find(seen, "正解です！！");
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->at, (Point{4 * kColumnWidth, answerLabel->at.y + 2 * kLineHeight}));
+  EXPECT_EQ(window.Find(seen, "間違いです！！"), nullptr);
+  // The next question is asked on the cleared window.
+  EXPECT_EQ(window.Texts()[1], " 2 ");
+}
+
+TEST_F(DrillFixture, WrongAnswerShowsTheCorrectForm) {
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  Type(Asked(1).Stem + "ㅂㄴㅣㄷㅏ"_jamo + "ㅇ"_jamo);  // an extra jamo
+  drill.CheckAnswer(kPresentEndingKind);
+  EXPECT_EQ(state.Questions[1].Result, 0);
+  EXPECT_EQ(state.CorrectCount, 0);
+  EXPECT_EQ(state.Questions[1].CorrectText, PresentEnding(1));
+  EXPECT_EQ(window.log, (std::vector<std::string>{"pause", "clear"}));  // sound off: silent
+  const RecordingSurface& seen = window.pausedScreens.at(0);
+  const auto* answerLabel = window.Find(seen, "答え：");
+  const auto* wrong = window.Find(seen, "間違いです！！");
+  const auto* label = window.Find(seen, "正解");
+  ASSERT_NE(wrong, nullptr);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(wrong->at, (Point{4 * kColumnWidth, answerLabel->at.y + 3 * kLineHeight}));
+  EXPECT_EQ(label->at, (Point{4 * kColumnWidth, wrong->at.y + 3 * kLineHeight}));
+  const int penX = label->at.x + static_cast<int>(std::string("正解").size()) * 8 + 10;
+  EXPECT_TRUE(DrawnAt(seen, penX, label->at.y, PresentEnding(1)));
+}
+
+TEST_F(DrillFixture, AnswersAreComparedExactly) {
+  // ㄱㅐ of category 3: the past ending form has a second, contracted form.
+  std::vector<ExerciseEntry> list = TwelveEntries();
+  const int gae = 3;
+  auto u = [](int entry) { return (entry - 1 + 0.5) / 12.0; };
+  struct Case {
+    const char* name;
+    JamoString typed;
+    int result;
+  };
+  const Case cases[] = {
+      {"main form", "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo, 1},
+      {"contracted form", "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo, 1},
+      {"both with the slash", "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo + "/" + "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo, 0},
+      {"unfinished", "ㄱㅐㅆㅅㅡㅂㄴㅣㄷ"_jamo, 0},
+      {"trailing blank", "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo + " ", 0},
+      {"empty", "", 0},
+  };
+  for (const Case& c : cases) {
+    DrillState fresh;
+    RecordingDrillWindow freshWindow;
+    DrawTarget target{&freshWindow.surface, 0, 0, kWhite};
+    random.script = {u(gae)};
+    Drill judging{fresh, freshWindow, target, typing, random};
+    judging.SetExerciseList(&list);
+    ASSERT_TRUE(judging.StartExercise(kPastEndingKind));
+    ASSERT_EQ(fresh.Questions[1].EntryIndex, gae);
+    typing.InputJamo = c.typed;
+    judging.CheckAnswer(kPastEndingKind);
+    EXPECT_EQ(fresh.Questions[1].Result, c.result) << c.name;
+    EXPECT_EQ(fresh.Questions[1].GivenText, c.typed) << c.name;
+    EXPECT_EQ(fresh.Questions[1].CorrectText, "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo + "/" + "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo) << c.name;
+    if (c.result == 0) {
+      // Both forms drawn, the slash printed between them.
+      const RecordingSurface& seen = freshWindow.pausedScreens.at(0);
+      const auto* slash = freshWindow.Find(seen, "/");
+      ASSERT_NE(slash, nullptr) << c.name;
+      EXPECT_TRUE(DrawnAt(seen, slash->at.x + 8, slash->at.y, "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo)) << c.name;
+    }
+  }
+}
+
+TEST_F(DrillFixture, SecondFormsDoNotCarryOverToAnotherKind) {
+  auto u = [](int entry) { return (entry - 1 + 0.5) / 12.0; };
+  random.script = {u(3)};
+  ASSERT_TRUE(drill.StartExercise(kPastEndingKind));
+  drill.CheckAnswer(kPastEndingKind);
+  EXPECT_FALSE(state.AltAnswer.empty());
+  random.script = {u(3)};
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  drill.CheckAnswer(kPresentEndingKind);
+  EXPECT_TRUE(state.AltAnswer.empty());
+  EXPECT_EQ(state.Questions[1].CorrectText, "ㄱㅐㅂㄴㅣㄷㅏ"_jamo);
+}
+
+TEST_F(DrillFixture, SummaryOfTheWrongAnswers) {
+  window.sound = true;
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  for (int n = 1; n <= 10; ++n) {
+    if (n == 2 || n == 7) Type("");            // nothing typed
+    else if (n == 9) Type("ㄱㅏ"_jamo);         // a wrong word
+    else Type(PresentEnding(n));
+    drill.CheckAnswer(kPresentEndingKind);
+  }
+  EXPECT_EQ(state.QuestionNumber, 11);
+  EXPECT_EQ(state.CorrectCount, 7);
+  EXPECT_EQ(window.log.back(), "next");
+  EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "next"), 1);
+  EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "sound tada.wav"), 0);
+
+  // The record: kind, count, the ten questions in order.
+  ASSERT_EQ(window.stored.size(), 1u);
+  const DrillRecord& record = window.stored[0];
+  EXPECT_EQ(record.Kind, 1);
+  EXPECT_EQ(record.CorrectCount, 7);
+  EXPECT_EQ(record.Date, FormatRecordDate(TodayRecordDate()));
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(record.Questions[static_cast<std::size_t>(n - 1)].EntryIndex,
+              state.Questions[static_cast<std::size_t>(n)].EntryIndex);
+    EXPECT_EQ(record.Questions[static_cast<std::size_t>(n - 1)].Result, (n == 2 || n == 7 || n == 9) ? 0 : 1);
+  }
+
+  std::vector<std::string> texts = window.Texts();
+  const std::vector<std::string> expected = {
+      "残念ながらあなたは", " 3 ", "問　間違えました", "【あなたの答え】",
+      "(", " 2 ", ")", "正解：",
+      "(", " 7 ", ")", "正解：",
+      "(", " 9 ", ")", "正解："};
+  // Texts printed by the drawing of category names (kanji) come in between: compare the summary's own texts.
+  std::vector<std::string> own;
+  for (const std::string& text : texts)
+    if (std::find(expected.begin(), expected.end(), text) != expected.end()) own.push_back(text);
+  EXPECT_EQ(own, expected);
+  EXPECT_EQ(window.surface.texts[0].at, (Point{30, kLabel2Top + 16}));
+
+  // Question 9's line: the given word, the correct form at x = 250, then the category name.
+  const auto& printed = window.surface.texts;
+  auto nine = std::find_if(printed.begin(), printed.end(), [](const auto& t) { return t.text == " 9 "; });
+  ASSERT_NE(nine, printed.end());
+  const int lineY = nine->at.y;
+  EXPECT_TRUE(DrawnAt(window.surface, (nine + 1)->at.x + 8 + 10, lineY, "ㄱㅏ"_jamo));
+  auto label = std::find_if(nine, printed.end(), [](const auto& t) { return t.text == "正解："; });
+  EXPECT_EQ(label->at, (Point{250, lineY}));
+  const int formX = 250 + static_cast<int>(std::string("正解：").size()) * 8 + 10;
+  EXPECT_TRUE(DrawnAt(window.surface, formX, lineY, PresentEnding(9)));
+  const int categoryX = formX + 16 * 3 + 10;  // three syllables, then 10 px
+  auto category = std::find_if(label, printed.end(), [&](const auto& t) { return t.at.x == categoryX; });
+  ASSERT_NE(category, printed.end());
+  EXPECT_EQ(category->at.y, lineY);
+  EXPECT_EQ(category->text, "動");  // the name's text is printed character by character
+  // The lines are 20 px apart: question 7's line is just above.
+  auto seven = std::find_if(printed.begin(), printed.end(), [](const auto& t) { return t.text == " 7 "; });
+  EXPECT_EQ(lineY - seven->at.y, 20);
+}
+
+TEST_F(DrillFixture, AllRightIsOneLine) {
+  struct Case {
+    bool sound;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {true, {"sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav",
+              "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav",
+              "sound tada.wav"}},
+      {false, {}},
+  };
+  for (const Case& c : cases) {
+    DrillState fresh;
+    RecordingDrillWindow freshWindow;
+    freshWindow.sound = c.sound;
+    DrawTarget target{&freshWindow.surface, 0, 0, kWhite};
+    Drill perfect{fresh, freshWindow, target, typing, random};
+    perfect.SetExerciseList(&entries);
+    ASSERT_TRUE(perfect.StartExercise(kPresentEndingKind));
+    for (int n = 1; n <= 10; ++n) {
+      typing.InputJamo = entries[static_cast<std::size_t>(fresh.Questions[static_cast<std::size_t>(n)].EntryIndex - 1)].Stem +
+                         "ㅂㄴㅣㄷㅏ"_jamo;
+      perfect.CheckAnswer(kPresentEndingKind);
+    }
+    EXPECT_EQ(fresh.CorrectCount, 10);
+    EXPECT_EQ(freshWindow.Texts(), std::vector<std::string>{"全問正解です"});
+    EXPECT_EQ(freshWindow.surface.texts[0].at, (Point{30, kLabel2Top + 16}));
+    std::vector<std::string> sounds;
+    for (const std::string& entry : freshWindow.log)
+      if (entry.rfind("sound ", 0) == 0) sounds.push_back(entry);
+    EXPECT_EQ(sounds, c.sounds);
+    ASSERT_EQ(freshWindow.stored.size(), 1u);
+    for (const RecordedQuestion& q : freshWindow.stored[0].Questions) EXPECT_EQ(q.Result, 1);
+  }
+}
+
+TEST_F(DrillFixture, RestartDropsTheUnfinishedDrill) {
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  for (int n = 1; n <= 4; ++n) {
+    Type(PresentEnding(n));
+    drill.CheckAnswer(kPresentEndingKind);
+  }
+  EXPECT_EQ(state.CorrectCount, 4);
+  ASSERT_TRUE(drill.StartExercise(kConditionalKind));
+  EXPECT_EQ(state.QuestionNumber, 1);
+  EXPECT_EQ(state.CorrectCount, 0);
+  EXPECT_EQ(state.ExerciseKind, kConditionalKind);
+  EXPECT_EQ(state.Questions[2].EntryIndex, 0);
+  EXPECT_TRUE(window.stored.empty());
+  EXPECT_EQ(window.title, "《仮　定　形の練習》");
+}
+
+TEST_F(DrillFixture, ListReplacedByAPoorerOneEndsTheDrill) {
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  drill.CheckAnswer(kPresentEndingKind);
+  // The one entry left may be the one already asked (same index, same category).
+  std::vector<ExerciseEntry> same = {Asked(1)};
+  drill.SetExerciseList(&same);
+  Type("");
+  drill.CheckAnswer(kPresentEndingKind);  // question 2 judged; question 3 cannot be found
+  EXPECT_EQ(state.QuestionNumber, 0);
+  EXPECT_EQ(window.messages, std::vector<std::string>{kTooFewCategoriesMessage});
+  drill.CheckAnswer(kPresentEndingKind);  // no question open any more
+  EXPECT_TRUE(window.stored.empty());
+}
+
+}  // namespace
+}  // namespace mestul

@@ -1,0 +1,230 @@
+#include "exercise/file_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace mestul {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder with a few exercise, record and other files.
+class ChooserFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    root_ = fs::temp_directory_path() / ("mestul_chooser_" + std::to_string(seed()));
+    fs::create_directories(root_ / "lessons" / "week1");
+    fs::create_directories(root_ / "records");
+    for (const char* name : {"exam.stm", "EXAM2.STM", "kim.scr", "lee.scr", "notes.txt", "run.bas", "tool.exe"})
+      Touch(root_ / name);
+    Touch(root_ / "records" / "park.scr");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  static void Touch(const fs::path& path) { std::ofstream(path) << "x"; }
+  std::string Root() const { return root_.string(); }
+  FileChooserModel Model() const { return FileChooserModel({"/"}, Root()); }
+
+  fs::path root_;
+};
+
+TEST(FilePatterns, SixChoicesInOrder) {
+  EXPECT_EQ(FilePatternChoices(), (std::vector<std::string>{"*.*", "*.stm", "*.scr", "*.txt; *.bas", "*.exe; *.com",
+                                                            "*.bmp; *.ico"}));
+}
+
+TEST(FilePatterns, MatchTable) {
+  struct Case {
+    const char* name;
+    const char* patterns;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"exam.stm", "*.stm", true},        {"EXAM2.STM", "*.stm", true},      {"exam.stm.bak", "*.stm", false},
+      {"exam.scr", "*.stm", false},       {"notes.txt", "*.txt; *.bas", true}, {"run.bas", "*.txt; *.bas", true},
+      {"run.bat", "*.txt; *.bas", false}, {"README", "*.*", true},           {"a.b", "?.b", true},
+      {"ab.b", "?.b", false},             {"kim.scr", "k*m.scr", true},       {"anything", "", true},
+      {"x.com", "*.exe;*.com", true},     {"x.ico", " *.bmp ;  *.ico ", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesPatternList(c.name, c.patterns), c.matches) << c.name << " against " << c.patterns;
+}
+
+TEST(FilePatterns, SplitKeepsEachPattern) {
+  EXPECT_EQ(SplitPatternList("*.txt; *.bas"), (std::vector<std::string>{"*.txt", "*.bas"}));
+  EXPECT_EQ(SplitPatternList("*.stm"), (std::vector<std::string>{"*.stm"}));
+  EXPECT_EQ(SplitPatternList(" ; "), (std::vector<std::string>{"*"}));
+}
+
+TEST(ChosenNames, RelativeNamesJoinTheShownDirectoryOnce) {
+  struct Case {
+    const char* name;
+    const char* shown;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"kim", "/home/learner", "/home/learner/kim"},
+      {"kim.scr", "/home/learner/", "/home/learner/kim.scr"},
+      {"a.stm", "/", "/a.stm"},
+      {"/srv/exam.stm", "/home/learner", "/srv/exam.stm"},
+      {"sub/b.stm", "/data", "/data/sub/b.stm"},
+      {"", "/data", "/data/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolveChosenName(c.name, c.shown), c.expected) << c.name;
+}
+
+TEST(Drives, MountedVolumesAfterTheRoot) {
+  const char* table =
+      "/dev/sda1 / ext4 rw,relatime 0 0\n"
+      "proc /proc proc rw 0 0\n"
+      "tmpfs /run tmpfs rw 0 0\n"
+      "/dev/sda2 /boot ext4 rw 0 0\n"
+      "/dev/sdb1 /media/learner/USB\\040STICK vfat rw 0 0\n"
+      "/dev/sdc1 /mnt/data ext4 rw 0 0\n"
+      "tmpfs /mnt/ram tmpfs rw 0 0\n"
+      "/dev/sdb1 /media/learner/USB\\040STICK vfat rw 0 0\n";
+  EXPECT_EQ(VolumesFromMountTable(table),
+            (std::vector<std::string>{"/", "/media/learner/USB STICK", "/mnt/data"}));
+  EXPECT_EQ(VolumesFromMountTable(""), (std::vector<std::string>{"/"}));
+  std::vector<std::string> drives = SystemDrives();
+  ASSERT_FALSE(drives.empty());
+  EXPECT_EQ(drives.front(), "/");
+}
+
+TEST(Drives, ErrorMessages) {
+  EXPECT_EQ(DriveErrorMessage(68), "エラー 68：ドライブの準備ができていません");
+  EXPECT_EQ(DriveErrorMessage(70), "エラー70　が発生しました");
+  EXPECT_EQ(DriveErrorMessage(75), "エラー75　が発生しました");
+}
+
+TEST_F(ChooserFolder, ActivationListsExerciseFilesAndSelectsTheFirst) {
+  FileChooserModel chooser = Model();
+  EXPECT_EQ(chooser.NameText(), "exam.stm");
+  chooser.Activate();
+  EXPECT_EQ(chooser.DirectoryText(), Root());
+  EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"EXAM2.STM", "exam.stm"}));
+  EXPECT_EQ(chooser.SelectedFile(), 0);
+  EXPECT_EQ(chooser.NameText(), Root() + "/EXAM2.STM");
+}
+
+TEST_F(ChooserFolder, PatternChoicesFilterTheList) {
+  FileChooserModel chooser = Model();
+  chooser.ChoosePattern("*.scr");
+  EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"kim.scr", "lee.scr"}));
+  EXPECT_EQ(chooser.NameText(), Root() + "/kim.scr");
+  chooser.ChoosePattern("*.txt; *.bas");
+  EXPECT_EQ(chooser.FileListPattern(), "*.txt; *.bas");
+  EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"notes.txt", "run.bas"}));
+  chooser.ChoosePattern("*.bmp; *.ico");
+  EXPECT_TRUE(chooser.Files().empty());
+  EXPECT_EQ(chooser.SelectedFile(), -1);
+  EXPECT_EQ(chooser.NameText(), Root() + "/notes.txt");  // an empty list leaves the name box alone
+}
+
+TEST_F(ChooserFolder, ClickInTheRootGivesOneSeparator) {
+  FileChooserModel chooser({"/"}, "/");
+  chooser.ChoosePattern("*.*");
+  ASSERT_FALSE(chooser.Files().empty());
+  chooser.ClickFile(0);
+  EXPECT_EQ(chooser.NameText(), "/" + chooser.Files()[0]);
+}
+
+TEST_F(ChooserFolder, DirectoryTreeShowsAncestorsAndSubdirectories) {
+  FileChooserModel chooser = Model();
+  chooser.ChangeDirectory(Root() + "/lessons");
+  std::vector<DirectoryTreeLine> tree = chooser.DirectoryTree();
+  ASSERT_GE(tree.size(), 3u);
+  EXPECT_EQ(tree.front().path, "/");
+  EXPECT_EQ(tree.front().depth, 0);
+  const DirectoryTreeLine& current = tree[tree.size() - 2];
+  EXPECT_TRUE(current.current);
+  EXPECT_EQ(current.label, "lessons");
+  EXPECT_EQ(tree.back().label, "week1");
+  EXPECT_EQ(tree.back().depth, current.depth + 1);
+  EXPECT_EQ(tree.back().path, Root() + "/lessons/week1");
+  // Going up through an ancestor line.
+  chooser.ChangeDirectory(tree[tree.size() - 3].path);
+  EXPECT_EQ(chooser.Directory(), Root());
+  EXPECT_EQ(chooser.DirectoryText(), Root());
+}
+
+TEST_F(ChooserFolder, DriveErrorIsReportedOnceAndTheChangeAbandoned) {
+  const std::string missing = Root() + "/unplugged";
+  FileChooserModel chooser({"/", missing, Root()}, Root() + "/records");
+  EXPECT_EQ(chooser.CurrentDrive(), 2);  // the longest mount point holding the directory
+  chooser.Activate();
+  EXPECT_EQ(chooser.Files(), std::vector<std::string>{});  // no *.stm in records
+
+  std::optional<std::string> error = chooser.ChangeDrive(1);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(*error, "エラー 68：ドライブの準備ができていません");
+  EXPECT_EQ(chooser.CurrentDrive(), 2);  // back on the drive the directory list shows
+  EXPECT_EQ(chooser.Directory(), Root() + "/records");
+
+  // Each drive keeps its own current directory.
+  EXPECT_FALSE(chooser.ChangeDrive(0).has_value());
+  EXPECT_EQ(chooser.Directory(), "/");
+  EXPECT_FALSE(chooser.ChangeDrive(2).has_value());
+  EXPECT_EQ(chooser.Directory(), Root() + "/records");
+}
+
+TEST_F(ChooserFolder, RecordPreparation) {
+  // With record files: the first one's name; selected as a click for the displays.
+  FileChooserModel chooser = Model();
+  chooser.Activate();
+  chooser.PrepareForRecordFiles(false);
+  EXPECT_EQ(chooser.PatternText(), "*.scr");
+  EXPECT_EQ(chooser.NameText(), "kim.scr");
+  EXPECT_EQ(chooser.SelectedFile(), -1);
+  chooser.PrepareForRecordFiles(true);
+  EXPECT_EQ(chooser.NameText(), Root() + "/kim.scr");
+  EXPECT_EQ(chooser.SelectedFile(), 0);
+
+  // Without: the name box keeps the exercise file that activation selected.
+  FileChooserModel empty({"/"}, Root() + "/lessons");
+  fs::path exercise = root_ / "lessons" / "a.stm";
+  Touch(exercise);
+  empty.Activate();
+  empty.PrepareForRecordFiles(true);
+  EXPECT_TRUE(empty.Files().empty());
+  EXPECT_EQ(empty.NameText(), exercise.string());
+}
+
+TEST_F(ChooserFolder, AcceptDecisions) {
+  FileChooserModel chooser = Model();
+  chooser.Activate();
+  struct Case {
+    const char* typed;
+    int displayMode;
+    int recordMode;
+    ChooserOutcome outcome;
+    bool learnerName;
+  };
+  const Case cases[] = {
+      {"kim", 0, 1, ChooserOutcome::ShowExam, true},
+      {"kim.scr", 0, 0, ChooserOutcome::ShowExam, false},
+      {"exam.stm", 0, 0, ChooserOutcome::LoadAndShowExam, false},
+      {"exam.stm", 0, 2, ChooserOutcome::LoadAndShowExam, true},  // "stm" loads also for a record operation
+      {"EXAM.STM", 0, 0, ChooserOutcome::ShowExam, false},        // the test is case-sensitive
+      {"kim.scr", 1, 2, ChooserOutcome::ShowRecords, false},
+      {"exam.stm", 2, 0, ChooserOutcome::ShowRecords, false},
+  };
+  for (const Case& c : cases) {
+    chooser.SetNameText(c.typed);
+    AcceptDecision decision = chooser.Accept(c.displayMode, c.recordMode);
+    EXPECT_EQ(decision.fileName, Root() + "/" + c.typed) << c.typed;
+    EXPECT_EQ(decision.outcome, c.outcome) << c.typed << " " << c.displayMode;
+    EXPECT_EQ(decision.setLearnerName, c.learnerName) << c.typed << " " << c.recordMode;
+  }
+  chooser.SetNameText("/elsewhere/exam.stm");
+  EXPECT_EQ(chooser.Accept(0, 0).fileName, "/elsewhere/exam.stm");
+}
+
+}  // namespace
+}  // namespace mestul
