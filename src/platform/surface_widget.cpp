@@ -95,10 +95,9 @@ QRgb SurfaceWidget::PixelAt(int x, int y) const {
   return image_.pixel(x, y);
 }
 
-void SurfaceWidget::EnsureImageCovers(int width, int height) {
+void SurfaceWidget::EnsureImageCovers(int width, int height, int margin) {
   if (width <= image_.width() && height <= image_.height()) return;
-  // Grow generously, so that drawing past the edge does not reallocate each time.
-  QImage grown(std::max(image_.width(), width + 256), std::max(image_.height(), height + 256), QImage::Format_RGB32);
+  QImage grown(std::max(image_.width(), width + margin), std::max(image_.height(), height + margin), QImage::Format_RGB32);
   grown.fill(backColor_);
   QPainter painter(&grown);
   painter.drawImage(0, 0, image_);
@@ -107,7 +106,7 @@ void SurfaceWidget::EnsureImageCovers(int width, int height) {
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
-  EnsureImageCovers(width(), height());
+  EnsureImageCovers(width(), height(), 0);  // the window's own size: no more memory than it shows
   QWidget::resizeEvent(event);
 }
 

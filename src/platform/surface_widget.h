@@ -79,7 +79,9 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void EnsureImageCovers(int width, int height);
+  // Drawing past the edge grows the image with a margin, so that it does not
+  // reallocate at every pixel.
+  void EnsureImageCovers(int width, int height, int margin = 256);
 
   QImage image_;
   QColor backColor_{Qt::white};

@@ -49,6 +49,7 @@ TEST(AnalyzeAttributive, ReadsEveryRowInOrder) {
       {"들을", kAttr, 0, {"듣다 | <匸変則>の未来連体形"}},
       {"있을", kAttr, 0, {"있다 | の未来連体形"}},
       {"먹었을", kAttr, 0, {"먹다 | の過去推量連体形"}},
+      {"먹겠을", kAttr, 0, {"먹게다 | の過去推量連体形"}},  // no 겠 row before -을: read as a past stem
       {"가을", kAttr, 0, {" | の未来連体形"}},
       // 8: -울
       {"울", kAttr, 0, {"울다 | <己語幹>の未来連体形"}},

@@ -51,14 +51,25 @@ CliRun RunAnalyze(const std::vector<std::string>& arguments, const std::string& 
 }
 
 TEST(AnalyzeCli, JsonGivesEveryLineWithBaseLabelAndGap) {
-  const CliRun run = RunAnalyze({"--kind", "1", "--json", "학생입니다"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "{\"input\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㅂㄴㅣㄷㅏ\", \"kind\": 1, \"beeps\": 0, \"lines\": ["
-            "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㄷㅏ\", \"label\": \"の上称現在平叙文\", \"gap\": false}, "
-            "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㄹㄷㅏ\", \"label\": \"<己語幹> の上称現在平叙文\", \"gap\": true}, "
-            "{\"base\": \"ㅎㅏㄱㅅㅐㅇ\", \"label\": \"<体言＋指定詞> の上称現在平叙文\", \"gap\": true}, "
-            "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣ\", \"label\": \"<体言＋指定詞省略> の上称現在平叙文\", \"gap\": true}]}\n");
+  struct Case { const char* form; const char* json; } cases[] = {
+      {"학생입니다",
+       "{\"input\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㅂㄴㅣㄷㅏ\", \"kind\": 1, \"beeps\": 0, \"lines\": ["
+       "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㄷㅏ\", \"label\": \"の上称現在平叙文\", \"gap\": false}, "
+       "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㄹㄷㅏ\", \"label\": \"<己語幹> の上称現在平叙文\", \"gap\": true}, "
+       "{\"base\": \"ㅎㅏㄱㅅㅐㅇ\", \"label\": \"<体言＋指定詞> の上称現在平叙文\", \"gap\": true}, "
+       "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣ\", \"label\": \"<体言＋指定詞省略> の上称現在平叙文\", \"gap\": true}]}\n"},
+      // The example of the command's description, byte for byte (on one line).
+      {"삽니다",
+       "{\"input\": \"ㅅㅏㅂㄴㅣㄷㅏ\", \"kind\": 1, \"beeps\": 0, \"lines\": ["
+       "{\"base\": \"ㅅㅏㄷㅏ\", \"label\": \"の上称現在平叙文\", \"gap\": false}, "
+       "{\"base\": \"ㅅㅏㄹㄷㅏ\", \"label\": \"<己語幹> の上称現在平叙文\", \"gap\": true}, "
+       "{\"base\": \"ㅅㅏ\", \"label\": \"<体言＋指定詞省略>の上称現在平叙文\", \"gap\": true}]}\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunAnalyze({"--kind", "1", "--json", c.form});
+    EXPECT_EQ(run.status, 0) << c.form;
+    EXPECT_EQ(run.out, c.json);
+  }
 }
 
 TEST(AnalyzeCli, JsonMessagesBeepsAndBarePrefixes) {
