@@ -171,7 +171,9 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
     std::vector<QString> seen = Answer(right ? answer.MainAnswer : "ㅎ"_jamo);
     EXPECT_EQ(Count(seen, QStringLiteral("正解です！！")), right ? 1 : 0) << n;
     EXPECT_EQ(Count(seen, QStringLiteral("間違いです！！")), right ? 0 : 1) << n;
-    if (!right) EXPECT_EQ(Count(seen, QStringLiteral("正解")), 1) << n;
+    if (!right) {
+      EXPECT_EQ(Count(seen, QStringLiteral("正解")), 1) << n;
+    }
     EXPECT_EQ(drill().Questions[static_cast<std::size_t>(n)].Result, right ? 1 : 0);
   }
   EXPECT_EQ(categories.size(), 10u);
