@@ -2,12 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <vector>
 
 #include "hangul/typing.h"  // Beeper
-
-class QSoundEffect;
 
 namespace mestul {
 
@@ -32,14 +29,17 @@ class SoundPlayer {
   virtual void PlayAsync(const QString& fileName) = 0;
 };
 
+// Plays through the sound module (libmestul_sound), loaded on the first
+// sound from lib/mestul beside the program's folder; without the module the
+// program stays silent.
 class QtSoundPlayer : public SoundPlayer {
  public:
-  QtSoundPlayer();
-  ~QtSoundPlayer() override;
   void PlayAsync(const QString& fileName) override;
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;  // made on first use: start-up does not pay for the audio system
+  using PlayFunction = void (*)(const QString&);
+  PlayFunction play_ = nullptr;
+  bool loadTried_ = false;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {

@@ -2,7 +2,10 @@
 // player stays silent and returns at once for a missing file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLibrary>
 
 #include "platform/data_files.h"
 #include "platform/dialogs.h"
@@ -38,6 +41,20 @@ TEST(QtSoundPlayer, AMissingFileIsSilentAndReturnsAtOnce) {
   player.PlayAsync(QStringLiteral("no-such-folder/chimes.wav"));
   player.PlayAsync(QString());
   EXPECT_LT(timer.elapsed(), 500);
+}
+
+// A real file goes through the sound module, which is loaded only then, and
+// returns at once whether or not there is a sound device.
+TEST(QtSoundPlayer, ARealFileLoadsTheSoundModuleOnFirstUseAndReturnsAtOnce) {
+  QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/mestul/mestul_sound")));
+  ASSERT_FALSE(module.isLoaded());
+  QtSoundPlayer player;
+  QElapsedTimer timer;
+  timer.start();
+  player.PlayAsync(QStringLiteral(MESTUL_REPO_DIR "/data/sounds/chimes.wav"));
+  player.PlayAsync(QStringLiteral(MESTUL_REPO_DIR "/data/sounds/chord.wav"));
+  EXPECT_LT(timer.elapsed(), 1000);
+  EXPECT_TRUE(module.isLoaded());
 }
 
 TEST(DataFiles, FindsTheSourceTreesDataFolderOrFallsBackToDataUnderTheCurrentFolder) {
