@@ -99,7 +99,7 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
     } catch (const UsageError& e) {
       status = 2;
       if (json) {
-        nlohmann::json j{{"input", line}, {"error", e.what()}};
+        nlohmann::ordered_json j{{"input", line}, {"error", e.what()}};
         std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
       } else {
         std::cerr << "mestul-cli: " << e.what() << '\n';

@@ -25,11 +25,11 @@ int RunAnswer(const std::vector<std::string>& argv) {
     const JamoString stem = ParseKorean(word);
     const ExerciseAnswer answer = BuildAnswer(stem, category, kind);
     if (json) {
-      const nlohmann::json result{{"stem", JamoToCompatUtf8(stem)},
-                                  {"category", category},
-                                  {"kind", kind},
-                                  {"main", JamoToCompatUtf8(answer.MainAnswer)},
-                                  {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
+      const nlohmann::ordered_json result{{"stem", JamoToCompatUtf8(stem)},
+                                          {"category", category},
+                                          {"kind", kind},
+                                          {"main", JamoToCompatUtf8(answer.MainAnswer)},
+                                          {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
       std::cout << result.dump() << '\n';
       return;
     }

@@ -21,8 +21,8 @@ std::string CorrectText(const ExerciseAnswer& answer) {
   return shown;
 }
 
-nlohmann::json EntryJson(int index, const ExerciseEntry& entry) {
-  nlohmann::json answers = nlohmann::json::array();
+nlohmann::ordered_json EntryJson(int index, const ExerciseEntry& entry) {
+  nlohmann::ordered_json answers = nlohmann::ordered_json::array();
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
     answers.push_back({{"kind", kind},
@@ -61,16 +61,16 @@ int RunExercises(const std::vector<std::string>& argv) {
   if (!file.readable) problems.push_back({0, 0, file.error});
 
   if (json) {
-    nlohmann::json entries = nlohmann::json::array();
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < file.entries.size(); ++i) entries.push_back(EntryJson(static_cast<int>(i) + 1, file.entries[i]));
-    nlohmann::json problemList = nlohmann::json::array();
+    nlohmann::ordered_json problemList = nlohmann::ordered_json::array();
     for (const auto& problem : problems)
       problemList.push_back({{"entry", problem.entry}, {"line", problem.line}, {"message", problem.message}});
-    const nlohmann::json result{{"file", path},
-                                {"count", file.entries.size()},
-                                {"entries", entries},
-                                {"problems", problemList}};
-    std::cout << result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    const nlohmann::ordered_json result{{"file", path},
+                                        {"count", file.entries.size()},
+                                        {"entries", entries},
+                                        {"problems", problemList}};
+    std::cout << result.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else {
     PrintPlain(file);
   }

@@ -121,6 +121,31 @@ try:
                      f"{m_ms:.0f} ms vs {b_ms:.0f} ms ({m_ms / b_ms:.2f}×)", "≤ 1.3×", m_ms / b_ms <= 1.3))
         rows.append(("peak memory at Home vs minimal Qt window with menu bar",
                      f"{m_mb:.1f} MB vs {b_mb:.1f} MB ({m_mb / b_mb:.2f}×)", "≤ 1.3×", m_mb / b_mb <= 1.3))
+        # Peak memory once the conjugation table and the exercise window have
+        # been opened from Home with their shortcuts (the analysis window ends
+        # the program with Esc and cannot be left by keys alone, so it is not
+        # driven here).
+        env = dict(ENV, DISPLAY=display)
+        env.pop("QT_QPA_PLATFORM", None)
+        proc = subprocess.Popen([mestul], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        def keys_to(title, *keys):
+            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], env=env,
+                                    capture_output=True, text=True).stdout.split()
+            if window:
+                subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
+            for key in keys:
+                subprocess.run(["xdotool", "key", key], env=env)
+                time.sleep(0.6)
+        keys_to("MESTUL", "ctrl+c")
+        keys_to("MESTUL", "ctrl+e", "Return")
+        with open(f"/proc/{proc.pid}/status") as status:
+            opened_mb = next(int(l.split()[1]) for l in status if l.startswith("VmHWM")) / 1024
+        proc.kill()
+        proc.wait()
+        rows.append(("peak memory with Home, the table and the exercise window opened",
+                     f"{opened_mb:.1f} MB vs {b_mb:.1f} MB ({opened_mb / b_mb:.2f}×)", "≤ 1.3×",
+                     opened_mb / b_mb <= 1.3))
         # Idle: the program waiting for input uses no CPU.
         proc = subprocess.Popen([mestul], env=dict(ENV, DISPLAY=display), stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)

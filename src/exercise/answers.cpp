@@ -101,7 +101,7 @@ JamoString PastAfterEuDrop(const JamoString& x) {
   if (x.size() >= 2) {
     for (std::size_t i = x.size() - 1; i-- > 0;) {
       const char jamo = x[i];
-      if (IsConsonantByte(static_cast<unsigned char>(jamo))) continue;
+      if (static_cast<unsigned char>(jamo) > kLastVowelByte) continue;  // a consonant: anything above ㅣ
       return x + (IsBrightForEuDrop(jamo) ? "ㅏ"_jamo : "ㅓ"_jamo) + P();
     }
   }

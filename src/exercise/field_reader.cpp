@@ -78,16 +78,20 @@ std::optional<FieldReader::TextField> FieldReader::ReadText() {
   return field;
 }
 
-std::optional<FieldReader::IntegerField> FieldReader::ReadInteger() {
+std::optional<FieldReader::TextField> FieldReader::ReadWord() {
   if (AtEnd()) return std::nullopt;
+  if (Peek() == '"') return ReadText();
+  TextField field;
+  while (!Exhausted() && Peek() != ',' && !AtLineEnd() && !IsBlank(Peek())) field.text.push_back(content_[position_++]);
+  EndField();
+  return field;
+}
+
+std::optional<FieldReader::IntegerField> FieldReader::ReadInteger() {
+  auto word = ReadWord();
+  if (!word) return std::nullopt;
   IntegerField field;
-  if (Peek() == '"') {
-    auto quoted = ReadText();
-    field.text = quoted->text;
-  } else {
-    while (!Exhausted() && Peek() != ',' && !AtLineEnd() && !IsBlank(Peek())) field.text.push_back(content_[position_++]);
-    EndField();
-  }
+  field.text = std::move(word->text);
   std::string_view digits = field.text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   long long value = 0;

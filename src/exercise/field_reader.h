@@ -32,6 +32,10 @@ class FieldReader {
   // nullopt at the end of the file.
   std::optional<TextField> ReadText();
 
+  // A field that, like an integer, also ends at a blank (a quoted one runs
+  // to its closing quote); nullopt at the end of the file.
+  std::optional<TextField> ReadWord();
+
   struct IntegerField {
     std::string text;            // the characters read
     std::optional<long long> value;  // nullopt when text is not a decimal integer

@@ -44,7 +44,7 @@ class RecordFileParser {
 
  private:
   bool ReadBlock(DrillRecord& record, int blockNumber) {
-    auto date = reader_.ReadText();
+    auto date = reader_.ReadWord();  // blanks separate the date from what follows, too
     if (!date || date->unterminatedQuote) return CutOff(blockNumber);
     record.Date = date->text;
     if (!ReadNumber(record.Kind, blockNumber) || !ReadNumber(record.CorrectCount, blockNumber)) return false;
@@ -176,13 +176,17 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
     return {true, {}};
   }
 
+  std::string appended = block;
   if (std::filesystem::exists(path)) {
-    const RecordFile existing = ReadRecordFile(path);
-    if (!existing.readable) return {false, "学習記録ファイル「" + path + "」を読めないため、記録を追加しませんでした"};
-    if (!existing.problems.empty())
+    const auto content = ReadWholeFile(path);
+    if (!content) return {false, "学習記録ファイル「" + path + "」を読めないため、記録を追加しませんでした"};
+    if (!ParseRecordFile(*content).problems.empty())
       return {false, "学習記録ファイル「" + path + "」の記録が壊れているため、記録を追加しませんでした"};
+    // A file whose last line has lost its line end (edited by hand) still gets
+    // the new block on lines of its own.
+    if (!content->empty() && content->back() != '\n' && content->back() != '\r') appended = kLineEnd + block;
   }
-  if (!AppendToFile(path, block)) return {false, "学習記録ファイル「" + path + "」に書き込めませんでした"};
+  if (!AppendToFile(path, appended)) return {false, "学習記録ファイル「" + path + "」に書き込めませんでした"};
   return {true, {}};
 }
 

@@ -61,9 +61,10 @@ class ExerciseCliTest : public ::testing::Test {
 TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
   const Result json = Run({"answer", "--category", "3", "--kind", "6", "--json", "개"});
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(nlohmann::json::parse(json.out),
-            nlohmann::json::parse(R"({"stem": "ㄱㅐ", "category": 3, "kind": 6,
-                                      "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})"));
+  // Keys in the order of the contract.
+  EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
+            nlohmann::ordered_json::parse(R"({"stem": "ㄱㅐ", "category": 3, "kind": 6,
+                                      "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})").dump());
 
   EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");
@@ -104,23 +105,35 @@ TEST_F(ExerciseCliTest, ExercisesListsEveryEntryWithItsAnswers) {
 
   const Result json = Run({"exercises", "--json", kFixtures + "sample.stm"});
   EXPECT_EQ(json.status, 0);
-  const auto result = nlohmann::json::parse(json.out);
+  const auto result = nlohmann::ordered_json::parse(json.out);
+  auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& item : object.items()) names.push_back(item.key());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(keys(result), (Names{"file", "count", "entries", "problems"}));
+  EXPECT_EQ(keys(result["entries"][0]), (Names{"index", "stem", "category", "categoryName", "note", "answers"}));
+  EXPECT_EQ(keys(result["entries"][0]["answers"][0]), (Names{"kind", "main", "alt"}));
   EXPECT_EQ(result["count"], 6);
-  EXPECT_EQ(result["problems"], nlohmann::json::array());
+  EXPECT_EQ(result["problems"], nlohmann::ordered_json::array());
   const auto& third = result["entries"][2];
   EXPECT_EQ(third["index"], 3);
   EXPECT_EQ(third["stem"], "ㄱㅐ");
   EXPECT_EQ(third["categoryName"], "動詞母音陰語幹[3]]");
   EXPECT_EQ(third["note"], "晴れる, 畳む");
   ASSERT_EQ(third["answers"].size(), 6u);
-  EXPECT_EQ(third["answers"][5], nlohmann::json::parse(R"({"kind": 6, "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ",
+  EXPECT_EQ(third["answers"][5], nlohmann::ordered_json::parse(R"({"kind": 6, "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ",
                                                              "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})"));
 }
 
 TEST_F(ExerciseCliTest, ExercisesNamesEntryAndLineOfProblems) {
   const Result broken = Run({"exercises", "--json", kFixtures + "broken.stm"});
   EXPECT_EQ(broken.status, 1);
-  const auto result = nlohmann::json::parse(broken.out);
+  const auto result = nlohmann::ordered_json::parse(broken.out);
+  std::vector<std::string> problemKeys;
+  for (const auto& item : result["problems"][0].items()) problemKeys.push_back(item.key());
+  EXPECT_EQ(problemKeys, (std::vector<std::string>{"entry", "line", "message"}));
   EXPECT_EQ(result["count"], 4);
   ASSERT_EQ(result["problems"].size(), 4u);
   EXPECT_EQ(result["problems"][0]["entry"], 2);

@@ -145,6 +145,13 @@ TEST(BuildAnswer, PastAfterEuDropWithoutVowelTakesEo) {
   EXPECT_EQ(BuildAnswer(""_jamo, 16, 6).MainAnswer, "ㄹㄹㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo);
 }
 
+// The search for the deciding vowel steps over every byte above ㅣ, the
+// divider byte 0xBC included, as over a consonant.
+TEST(BuildAnswer, PastAfterEuDropStepsOverEveryByteAboveI) {
+  const JamoString stem = "ㄱㅏ"_jamo + "\xBC" + "ㅂㅡ"_jamo;
+  EXPECT_EQ(BuildAnswer(stem, 14, 6).MainAnswer, "ㄱㅏ"_jamo + "\xBC" + "ㅂㅏㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo);
+}
+
 // Categories outside 1..61 (not in a valid file) and kinds outside 1..6.
 TEST(BuildAnswer, OutOfRangeCategoriesAndKinds) {
   const JamoString stem = "ㅁㅓㄱ"_jamo;

@@ -31,6 +31,38 @@ TEST(ExerciseFile, SampleUsesEveryFormOfTheFieldSyntax) {
   EXPECT_EQ(file.entries, expected);
 }
 
+// Line ends of every kind, blanks inside and around unquoted fields, an
+// integer cut short by a blank, empty and multi-line fields.
+TEST(ExerciseFile, FieldSyntaxCases) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<ExerciseEntry> entries;
+    std::vector<std::pair<int, int>> problems;  // entry, line
+  };
+  const std::string ga = "ㄱㅏ"_jamo, meok = "ㅁㅓㄱ"_jamo;
+  const Case cases[] = {
+      {"LF line ends", ga + ",1,x\n" + meok + ",12,y\n", {{ga, 1, "x"}, {meok, 12, "y"}}, {}},
+      {"CR line ends", ga + ",1,x\r" + meok + ",12,y\r", {{ga, 1, "x"}, {meok, 12, "y"}}, {}},
+      {"blanks inside an unquoted note stay", ga + ",1,  A B  \r\n", {{ga, 1, "A B"}}, {}},
+      {"a blank inside an unquoted stem makes it no jamo text", ga + " " + "ㄴㅏ"_jamo + ",1,x\r\n",
+       {{ga + " " + "ㄴㅏ"_jamo, 1, "x"}}, {{1, 1}}},
+      // The integer ends at the blank: "2" is the note, "x" the next stem, cut off.
+      {"integer ended by a blank", ga + ",1 2,x\r\n", {{ga, 1, "2"}}, {{2, 1}}},
+      {"two commas hold an empty note", ga + ",1,,\r\n" + meok + ",12,y\r\n", {{ga, 1, ""}, {meok, 12, "y"}}, {}},
+      {"a quoted note runs over a line end", ga + ",1,\"a\r\nb\"\r\n" + meok + ",12,y\r\n",
+       {{ga, 1, "a\r\nb"}, {meok, 12, "y"}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ExerciseFile file = ParseExerciseFile(c.content);
+    EXPECT_EQ(file.entries, c.entries);
+    std::vector<std::pair<int, int>> where;
+    for (const auto& problem : file.problems) where.emplace_back(problem.entry, problem.line);
+    EXPECT_EQ(where, c.problems);
+  }
+}
+
 TEST(ExerciseFile, BrokenFileNamesEntryAndLineOfEachProblem) {
   const ExerciseFile file = LoadExerciseFile(kFixtures + "broken.stm");
   ASSERT_TRUE(file.readable);

@@ -72,6 +72,12 @@ TEST(RecordFormat, ReaderTakesBlanksCommasAndLineEndsAsSeparators) {
   const RecordFile file = ParseRecordFile(commas + "\n");
   ASSERT_EQ(file.blocks.size(), 1u);
   EXPECT_EQ(file.blocks[0], record);
+
+  // Blanks alone, the date included, on one LF line.
+  std::string blanks = "12-19-1995 6 7";
+  for (const auto& question : record.Questions)
+    blanks += " " + std::to_string(question.EntryIndex) + " " + std::to_string(question.Result);
+  EXPECT_EQ(ParseRecordFile(blanks + "\n").blocks, std::vector<DrillRecord>{record});
 }
 
 TEST(RecordFormat, FixturesIncludingCutOffAndDamagedFiles) {
@@ -136,6 +142,18 @@ TEST_F(RecordWriting, AppendCreatesAMissingFileAndModeZeroWritesNothing) {
   EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
   EXPECT_EQ(name, (folder / "taro.scr").string());
   EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(SampleRecord()));
+}
+
+// A file whose last line lost its CR LF (edited by hand) is whole; the
+// appended block still starts on a line of its own.
+TEST_F(RecordWriting, AppendAfterALastLineWithoutLineEnd) {
+  std::string name = (folder / "edited.scr").string();
+  std::string old = EncodeRecordBlock(SampleRecord(1, 3));
+  old.resize(old.size() - 2);
+  std::ofstream(name, std::ios::binary) << old;
+  int mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(ReadBytes(name), old + "\r\n" + EncodeRecordBlock(SampleRecord()));
 }
 
 // After a cancelled chooser the name is empty: no ".scr" file, record mode ends.
