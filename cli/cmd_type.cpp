@@ -7,6 +7,7 @@
 
 #include "cli_common.h"
 #include "hangul/typing.h"
+#include "hangul/null_surface.h"
 
 namespace mestul::cli {
 namespace {
@@ -76,19 +77,6 @@ std::u32string ParseKeys(const std::string& keys) {
   }
   return codes;
 }
-
-// Typing needs no pixels: a surface that only keeps the print position.
-class NullSurface : public DrawingSurface {
- public:
-  void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
-  void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
-  Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(Point p) override { position_ = p; }
-  void PrintText(std::string_view) override {}
-
- private:
-  Point position_;
-};
 
 struct CountingBeeper : Beeper {
   void Beep() override { ++beeps; }

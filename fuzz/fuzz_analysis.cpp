@@ -1,18 +1,11 @@
 // Any form with any analysis kind.  What must hold: the analysis returns, it
 // prints at least one line (the prefix), no line holds both a message and a
 // base form, and the first line has no gap before it.
-#include <cstdio>
-#include <cstdlib>
 
 #include "analysis/analyze.h"
-#include "jamo_input.h"
+#include "fuzz_support.h"
 
-namespace {
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-}  // namespace
+using mestul::fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -2,19 +2,12 @@
 // the table comes back (no crash), it has at most the six rows in their
 // order, a table without a part of speech has no rows, and an error number is
 // one the table traps.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "conjugation/table.h"
-#include "jamo_input.h"
+#include "fuzz_support.h"
 
-namespace {
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-}  // namespace
+using mestul::fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -2,18 +2,12 @@
 // most 3000 entries, every problem names an entry and a line within the file,
 // and a file written back from the usable entries loads to the same entries.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "exercise/exercise_file.h"
+#include "fuzz_support.h"
 
-namespace {
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-}  // namespace
+using mestul::fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view content(reinterpret_cast<const char*>(data), size);

@@ -3,31 +3,17 @@
 // the same block, and both displays return (never loop) whatever the blocks
 // say about entries the list does not have.
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "exercise/records.h"
+#include "hangul/null_surface.h"
+#include "fuzz_support.h"
 
 namespace {
 
 using namespace mestul;
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-
-class NullSurface : public DrawingSurface {
- public:
-  void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
-  void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
-  Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(Point p) override { position_ = p; }
-  void PrintText(std::string_view) override {}
-
- private:
-  Point position_;
-};
+using fuzz::Fail;
 
 class Host : public RecordDisplayHost {
  public:

@@ -10,23 +10,12 @@
 
 #include "hangul/draw.h"
 #include "hangul/jamo.h"
+#include "hangul/null_surface.h"
 #include "hangul/typing.h"
 
 namespace {
 
 using namespace mestul;
-
-class NullSurface : public DrawingSurface {
- public:
-  void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
-  void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
-  Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(Point p) override { position_ = p; }
-  void PrintText(std::string_view) override {}
-
- private:
-  Point position_;
-};
 
 class CountingBeeper : public Beeper {
  public:

@@ -327,7 +327,8 @@ void RuStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
   } else if (isNureu) {  // 누르 (to press)
     past.PastByLastVowel(doubledRieul);
     out.IrregularMark("ㄹㅡ"_jamo);
-  } else if (last4 == "ㄸㅏㄹㅡ"_jamo || IsOneOf(p.S, {"ㅊㅣㄹㅡ"_jamo, "ㄷㅏㄷㅏㄹㅡ"_jamo})) {  // 따르, 치르, 다다르
+  } else if (last4 == "ㄸㅏㄹㅡ"_jamo || IsOneOf(p.S, {"ㅊㅣㄹㅡ"_jamo, "ㄷㅏㄷㅏㄹㅡ"_jamo}) ||  // 따르, 치르, 다다르
+             LastN(p.S, 3) == "ㄹㄹㅡ"_jamo) {  // 들르: its ㄹ is there already and cannot double (들렀)
     past.PastByLastVowel(p.S1);
     out.IrregularMark("ㅇㅡ"_jamo);
   } else {
@@ -396,10 +397,12 @@ const JamoString& ShortStemContractedVowel(std::string_view withoutB) {
   return EndsWith(withoutB, "ㅜ"_jamo) ? "ㅝ"_jamo : "ㅙ"_jamo;
 }
 
-// An ㅎ-irregular stem takes ㅔ after ㅓ (누렇 → 누렜), except the four that keep ㅐ.
+// An ㅎ-irregular stem takes ㅔ after ㅓ (누렇 → 누렜), except the demonstratives
+// 그렇, 이렇, 저렇, 어떻, 아무렇 and the small 요렇, 고렇, 조렇, which keep ㅐ (그랬, 아무랬).
 bool TakesEAfterEo(const Pieces& p) {
   return LastN(p.S1, 1) == "ㅓ"_jamo &&
-         !IsOneOf(p.S, {"ㄱㅡㄹㅓㅎ"_jamo, "ㅇㅣㄹㅓㅎ"_jamo, "ㅈㅓㄹㅓㅎ"_jamo, "ㅇㅓㄸㅓㅎ"_jamo});
+         !IsOneOf(p.S, {"ㄱㅡㄹㅓㅎ"_jamo, "ㅇㅣㄹㅓㅎ"_jamo, "ㅈㅓㄹㅓㅎ"_jamo, "ㅇㅓㄸㅓㅎ"_jamo, "ㅇㅏㅁㅜㄹㅓㅎ"_jamo,
+                        "ㅇㅛㄹㅓㅎ"_jamo, "ㄱㅗㄹㅓㅎ"_jamo, "ㅈㅗㄹㅓㅎ"_jamo});
 }
 
 void ConsonantStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {

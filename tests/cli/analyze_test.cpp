@@ -13,41 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
+using CliRun = mestul::testing::CliResult;
 
-std::string ShellQuoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-CliRun RunAnalyze(const std::vector<std::string>& arguments, const std::string& input = "") {
-  const fs::path folder = fs::temp_directory_path() / ("mestul-analyze-cli-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path in = folder / "stdin", err = folder / "stderr";
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = ShellQuoted(MESTUL_CLI_PATH) + " analyze";
-  for (const auto& a : arguments) command += " " + ShellQuoted(a);
-  command += " <" + ShellQuoted(in.string()) + " 2>" + ShellQuoted(err.string());
-  CliRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[65536];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::ifstream errors(err, std::ios::binary);
-  run.err.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
-  fs::remove_all(folder);
-  return run;
+CliRun RunAnalyze(std::vector<std::string> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), "analyze");
+  return mestul::testing::CliRunner("analyze-cli").Run(arguments, input);
 }
 
 TEST(AnalyzeCli, JsonGivesEveryLineWithBaseLabelAndGap) {

@@ -12,37 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  std::string out;
-  int status = -1;
-};
-
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using Result = mestul::testing::CliResult;
 
 // Runs mestul-cli with the arguments and `input` on standard input.
 Result RunCli(const std::vector<std::string>& arguments, const std::string& input = "") {
-  const fs::path in = fs::temp_directory_path() / ("mestul-conjugate-stdin-" + std::to_string(::getpid()));
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = Quoted(MESTUL_CLI_PATH);
-  for (const auto& a : arguments) command += " " + Quoted(a);
-  command += " <" + Quoted(in.string()) + " 2>/dev/null";
-  Result result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[65536];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  fs::remove(in);
-  return result;
+  return mestul::testing::CliRunner("conjugate-cli").Run(arguments, input);
 }
 
 TEST(ConjugateCliTest, WorkedExampleAsJson) {

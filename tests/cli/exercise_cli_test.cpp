@@ -10,56 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/";
 
-struct Result {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using mestul::testing::CliResult;
 
 class ExerciseCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() / ("mestul-exercise-cli-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::create_directories(folder_);
+  CliResult Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    return runner_.Run(arguments, input);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  const fs::path& folder() const { return runner_.folder(); }
 
-  Result Run(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const fs::path in = folder_ / "stdin", err = folder_ / "stderr";
-    std::ofstream(in, std::ios::binary) << input;
-    std::string command = Quoted(MESTUL_CLI_PATH);
-    for (const auto& a : arguments) command += " " + Quoted(a);
-    command += " <" + Quoted(in.string()) + " 2>" + Quoted(err.string());
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[65536];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream errors(err, std::ios::binary);
-    result.err.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
-    return result;
-  }
-
-  fs::path folder_;
+ private:
+  mestul::testing::CliRunner runner_{"exercise-cli"};
 };
 
 TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
-  const Result json = Run({"answer", "--category", "3", "--kind", "6", "--json", "개"});
+  const CliResult json = Run({"answer", "--category", "3", "--kind", "6", "--json", "개"});
   EXPECT_EQ(json.status, 0);
   // Keys in the order of the contract.
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
@@ -69,7 +42,7 @@ TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
   EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");
   // Any integer is answered as the builders answer it: kind 9 builds nothing.
-  const Result none = Run({"answer", "--category", "99", "--kind", "9", "--json", "먹"});
+  const CliResult none = Run({"answer", "--category", "99", "--kind", "9", "--json", "먹"});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(nlohmann::json::parse(none.out)["main"], "");
 }
@@ -79,7 +52,7 @@ TEST_F(ExerciseCliTest, AnswerErrorsAndBatch) {
   EXPECT_EQ(Run({"answer", "--category", "x", "--kind", "1", "가"}).status, 2);
   EXPECT_EQ(Run({"answer", "--category", "1", "--kind", "1", "ka"}).status, 2);
 
-  const Result batch = Run({"answer", "--category", "1", "--kind", "1", "--json"}, "가\nka\n\n");
+  const CliResult batch = Run({"answer", "--category", "1", "--kind", "1", "--json"}, "가\nka\n\n");
   EXPECT_EQ(batch.status, 2);
   std::vector<nlohmann::json> lines;
   for (std::size_t start = 0, end; (end = batch.out.find('\n', start)) != std::string::npos; start = end + 1)
@@ -92,7 +65,7 @@ TEST_F(ExerciseCliTest, AnswerErrorsAndBatch) {
 }
 
 TEST_F(ExerciseCliTest, ExercisesListsEveryEntryWithItsAnswers) {
-  const Result plain = Run({"exercises", kFixtures + "sample.stm"});
+  const CliResult plain = Run({"exercises", kFixtures + "sample.stm"});
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "");
   EXPECT_EQ(plain.out,
@@ -103,7 +76,7 @@ TEST_F(ExerciseCliTest, ExercisesListsEveryEntryWithItsAnswers) {
             "5\t살다\t29\t動詞ㄹ語幹陽語幹[29]]\t\t삽니다\t사는\t산\t살\t살면\t살았습니다\n"
             "6\t뵙다\t24\t動詞ㅂ変則特殊語幹[24]]\tお目にかかる\t뵙습니다\t뵙는\t뵌\t뵐\t뵈면\t뵈었습니다/뵀습니다\n");
 
-  const Result json = Run({"exercises", "--json", kFixtures + "sample.stm"});
+  const CliResult json = Run({"exercises", "--json", kFixtures + "sample.stm"});
   EXPECT_EQ(json.status, 0);
   const auto result = nlohmann::ordered_json::parse(json.out);
   auto keys = [](const nlohmann::ordered_json& object) {
@@ -128,7 +101,7 @@ TEST_F(ExerciseCliTest, ExercisesListsEveryEntryWithItsAnswers) {
 }
 
 TEST_F(ExerciseCliTest, ExercisesNamesEntryAndLineOfProblems) {
-  const Result broken = Run({"exercises", "--json", kFixtures + "broken.stm"});
+  const CliResult broken = Run({"exercises", "--json", kFixtures + "broken.stm"});
   EXPECT_EQ(broken.status, 1);
   const auto result = nlohmann::ordered_json::parse(broken.out);
   std::vector<std::string> problemKeys;
@@ -142,7 +115,7 @@ TEST_F(ExerciseCliTest, ExercisesNamesEntryAndLineOfProblems) {
   EXPECT_EQ(result["problems"][3]["line"], 5);
   EXPECT_NE(broken.err.find("broken.stm:3: entry 3: "), std::string::npos) << broken.err;
 
-  const Result missing = Run({"exercises", "--json", kFixtures + "missing.stm"});
+  const CliResult missing = Run({"exercises", "--json", kFixtures + "missing.stm"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(nlohmann::json::parse(missing.out)["count"], 0);
   EXPECT_EQ(nlohmann::json::parse(missing.out)["problems"].size(), 1u);

@@ -13,22 +13,14 @@
 #include <vector>
 
 #include "hangul/draw.h"
+#include "support/cli_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using mestul::testing::CliResult;
+using mestul::testing::ReadWholeFile;
 
 std::string Repeated(const std::string& text, int times) {
   std::string repeated;
@@ -36,41 +28,15 @@ std::string Repeated(const std::string& text, int times) {
   return repeated;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() / ("mestul-type-render-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::create_directories(folder_);
+  CliResult Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    return runner_.Run(arguments, input);
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Runs mestul-cli with the arguments, standard input from `input` (none: empty).
-  Result Run(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const fs::path in = folder_ / "stdin", err = folder_ / "stderr";
-    std::ofstream(in, std::ios::binary) << input;
-    std::string command = Quoted(MESTUL_CLI_PATH);
-    for (const auto& a : arguments) command += " " + Quoted(a);
-    command += " <" + Quoted(in.string()) + " 2>" + Quoted(err.string());
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[65536];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = ReadFile(err);
-    return result;
-  }
-  fs::path File(const std::string& name) const { return folder_ / name; }
+  fs::path File(const std::string& name) const { return runner_.File(name); }
 
  private:
-  fs::path folder_;
+  mestul::testing::CliRunner runner_{"type-render"};
 };
 
 // ---- type ----
@@ -97,7 +63,7 @@ TEST_F(CliTest, TypeGoldenOutputs) {
        R"({"keys":"{BS","mode":"roman","jamo":"","state":1,"beeps":3,"pen":[0,0]})" "\n"},
   };
   for (const Case& c : cases) {
-    const Result r = Run(c.arguments);
+    const CliResult r = Run(c.arguments);
     EXPECT_EQ(r.status, 0) << c.arguments.back() << r.err;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
@@ -124,7 +90,7 @@ TEST_F(CliTest, BadInputIsOneLineOnStandardErrorAndExitTwo) {
       {"render", "-o", "x.png", Repeated("가", 2100)},  // wider than the 16-bit pen reaches
   };
   for (const auto& arguments : cases) {
-    const Result r = Run(arguments);
+    const CliResult r = Run(arguments);
     std::string shown;
     for (const auto& a : arguments) shown += a + " ";
     EXPECT_EQ(r.status, 2) << shown;
@@ -135,7 +101,7 @@ TEST_F(CliTest, BadInputIsOneLineOnStandardErrorAndExitTwo) {
 }
 
 TEST_F(CliTest, TypeBatchAnswersEveryLineAndGoesOnAfterABadOne) {
-  const Result r = Run({"type", "--mode", "roman", "--json"}, "ka\r\n\nkal\x1b\nkalka\n");
+  const CliResult r = Run({"type", "--mode", "roman", "--json"}, "ka\r\n\nkal\x1b\nkalka\n");
   EXPECT_EQ(r.status, 2);
   std::istringstream lines(r.out);
   std::vector<nlohmann::json> answers;
@@ -154,7 +120,7 @@ TEST_F(CliTest, TypeBatchOfHundredThousandLines) {
   std::string input;
   for (int i = 0; i < 100000; ++i) input += std::string(words[i % 4]) + "\n";
   const auto start = std::chrono::steady_clock::now();
-  const Result r = Run({"type", "--mode", "korean2", "--json"}, input);
+  const CliResult r = Run({"type", "--mode", "korean2", "--json"}, input);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);
@@ -218,17 +184,17 @@ TEST_F(CliTest, RenderWritesOneLineAsWideAsThePenAdvances) {
     std::vector<std::string> arguments{"render"};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     arguments.insert(arguments.end(), {"-o", File("out.png").string(), c.text});
-    const Result r = Run(arguments);
+    const CliResult r = Run(arguments);
     EXPECT_EQ(r.status, 0) << c.text << r.err;
-    EXPECT_EQ(PngSize(ReadFile(File("out.png"))), c.size) << c.text;
+    EXPECT_EQ(PngSize(ReadWholeFile(File("out.png"))), c.size) << c.text;
     fs::remove(File("out.png"));
   }
 }
 
 TEST_F(CliTest, RenderDrawsTheGlyphPixelsScaledOnTheTypingBackground) {
-  const Result r = Run({"render", "--scale", "2", "-o", File("ga.ppm").string(), "가"});
+  const CliResult r = Run({"render", "--scale", "2", "-o", File("ga.ppm").string(), "가"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const Image image = ReadPpm(ReadFile(File("ga.ppm")));
+  const Image image = ReadPpm(ReadWholeFile(File("ga.ppm")));
   ASSERT_EQ(image.width, 32);
   ASSERT_EQ(image.height, 32);
   const mestul::CellRows ga = mestul::ComposeOpenSyllable(1, 1);
@@ -242,9 +208,9 @@ TEST_F(CliTest, RenderDrawsTheGlyphPixelsScaledOnTheTypingBackground) {
 }
 
 TEST_F(CliTest, RenderReadsTheTextFromStandardInput) {
-  const Result r = Run({"render", "-o", File("in.png").string()}, "읽다\n");
+  const CliResult r = Run({"render", "-o", File("in.png").string()}, "읽다\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(PngSize(ReadFile(File("in.png"))), (std::pair{32, 16}));
+  EXPECT_EQ(PngSize(ReadWholeFile(File("in.png"))), (std::pair{32, 16}));
   EXPECT_EQ(Run({"render", "-o", File("two.png").string(), "-"}, "가\n나\n").status, 2);
 }
 

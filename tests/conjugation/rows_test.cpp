@@ -155,6 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConditionalRowTest, ::testing::Values(
     RowCase{"곱다", kAdjective, {"고우면  < ㅂ 変則 >", "곱으면  < 正則 >"}},
     RowCase{"굽다", kVerb, {"구우면  < ㅂ 変則 >", "굽으면  < 正則 >"}},
     RowCase{"좁다", kAdjective, {"좁으면"}},
+    RowCase{"좋다", kAdjective, {"좋으면"}},
+    RowCase{"씻다", kVerb, {"씻으면"}},
+    RowCase{"낫다", kAdjective, {"나으면  < ㅅ 変則 >"}},
+    RowCase{"여쭙다", kVerb, {"여쭈면  < ㅂ 変則 >"}},
+    RowCase{"잡다", kCopula, {"자우면  < ㅂ 変則 >"}},
     RowCase{"먹다", kVerb, {"먹으면"}}));
 
 class PastFinalRowTest : public ::testing::TestWithParam<RowCase> {};
@@ -181,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(VowelStems, PastFinalRowTest, ::testing::Values(
     RowCase{"마시다", kVerb, {"마시었습니다  < 陰語幹 >", "마셨습니다  < 縮約形 >"}},
     RowCase{"쓰다", kVerb, {"썼습니다  < 으 変則 >"}},
     RowCase{"아프다", kAdjective, {"아팠습니다  < 으 変則 >"}},
+    RowCase{"슬프다", kAdjective, {"슬펐습니다  < 으 変則 >"}},  // the vowel found left of ㄹㅍ
     RowCase{"켜다", kVerb, {"켜었습니다  < 陰語幹 >", "켰습니다  < 縮約形 >"}},  // ㅕ contracts too
     RowCase{"펴다", kVerb, {"펴었습니다  < 陰語幹 >", "폈습니다  < 縮約形 >"}},
     RowCase{"쉬다", kVerb, {"쉬었습니다  < 陰語幹 >"}},
@@ -195,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(RuStems, PastFinalRowTest, ::testing::Values(
     RowCase{"따르다", kVerb, {"따랐습니다  < 으 変則 >"}},
     RowCase{"치르다", kVerb, {"치렀습니다  < 으 変則 >"}},
     RowCase{"다다르다", kVerb, {"다다랐습니다  < 으 変則 >"}},
+    RowCase{"들르다", kVerb, {"들렀습니다  < 으 変則 >"}},  // its ㄹ cannot double
     RowCase{"부르다", kVerb, {"불렀습니다  < 르 変則 >"}},
+    RowCase{"흐르다", kVerb, {"흘렀습니다  < 르 変則 >"}},
+    RowCase{"화르다", kVerb, {"활랐습니다  < 르 変則 >"}},  // ㅘ counts as bright here
     RowCase{"고르다", kVerb, {"골랐습니다  < 르 変則 >"}}));
 INSTANTIATE_TEST_SUITE_P(RieulStems, PastFinalRowTest, ::testing::Values(
     RowCase{"살다", kVerb, {"살았습니다  < 陽語幹 >"}},
@@ -218,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(ConsonantStems, PastFinalRowTest, ::testing::Values(
     RowCase{"어떻다", kAdjective, {"어땠습니다  < ㅎ 変則 >"}},
     RowCase{"이렇다", kAdjective, {"이랬습니다  < ㅎ 変則 >"}},
     RowCase{"저렇다", kAdjective, {"저랬습니다  < ㅎ 変則 >"}},
+    RowCase{"아무렇다", kAdjective, {"아무랬습니다  < ㅎ 変則 >"}},
+    RowCase{"요렇다", kAdjective, {"요랬습니다  < ㅎ 変則 >"}},
     // ㅓ before an irregular ㅎ takes ㅔ
     RowCase{"누렇다", kAdjective, {"누렜습니다  < ㅎ 変則 >"}},
     RowCase{"퍼렇다", kAdjective, {"퍼렜습니다  < ㅎ 変則 >"}},

@@ -41,8 +41,7 @@ void ConjugationWindow::PlacePenAtInput() {
 }
 
 void ConjugationWindow::ResetInput() {
-  context_.state.Typing.InputJamo.clear();
-  context_.state.Typing.InputState = 1;
+  ResetTyping(context_.state.Typing);  // InputJamo "", InputState 1
   PlacePenAtInput();
 }
 

@@ -1,13 +1,23 @@
-// Turns fuzz bytes into engine input: every byte becomes a jamo, the filler x
-// or an ASCII character, so that the engines see JamoStrings of any shape.
+// What the fuzz targets share: stopping on a broken invariant, and turning
+// fuzz bytes into JamoStrings of any shape.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "hangul/jamo.h"
 
 namespace mestul::fuzz {
+
+// Reports what no longer holds and stops the run, so that libFuzzer keeps the input.
+[[noreturn]] inline void Fail(const char* what) {
+  std::fprintf(stderr, "invariant broken: %s\n", what);
+  std::abort();
+}
+
+// Every byte becomes a jamo, the filler x or an ASCII character.
 
 inline JamoString JamoFromBytes(const uint8_t* data, std::size_t size) {
   JamoString text;
