@@ -156,6 +156,21 @@ RecordFile ReadRecordFile(const std::string& path) {
   return ParseRecordFile(*content);
 }
 
+std::string RecordFilePathFor(const std::string& chosenName) {
+  return chosenName.find(kRecordExtension) == std::string::npos ? chosenName + kRecordExtension : chosenName;
+}
+
+int RecordedDrillCount(const std::string& chosenName) {
+  const std::string path = RecordFilePathFor(chosenName);
+  if (!std::filesystem::is_regular_file(path)) return 0;
+  return static_cast<int>(ReadRecordFile(path).blocks.size());
+}
+
+std::string EmptyRecordFileQuestion(const std::string& chosenName, int drills) {
+  return "「" + RecordFilePathFor(chosenName) + "」には" + std::to_string(drills) +
+         "回分の学習記録があります。記録を消して新しく始めますか？";
+}
+
 RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMode, const DrillRecord& record) {
   if (recordMode != kRecordAfresh && recordMode != kRecordAppend) return {};
   if (exerciseFileName.find(kRecordExtension) == std::string::npos) {

@@ -96,6 +96,15 @@ struct RecordWriteResult {
 // was and is reported in `message`.
 RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMode, const DrillRecord& record);
 
+// The file a record step writes for a chosen name: the name itself when it
+// contains ".scr", the name with ".scr" appended otherwise.
+std::string RecordFilePathFor(const std::string& chosenName);
+// How many whole drill results the record file for a chosen name holds
+// (0 when it does not exist or cannot be read).
+int RecordedDrillCount(const std::string& chosenName);
+// Asked before registering a learner would empty a record file that holds results.
+std::string EmptyRecordFileQuestion(const std::string& chosenName, int drills);
+
 // ---- The record displays of the record window ----
 
 // Font facts the layout needs: the average character width (a print zone is

@@ -96,6 +96,11 @@ class ExamTest : public ProgramTest {
     return texts;
   }
 
+  static std::string ReadWholeFileForTest(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
   fs::path folder;
 };
 
@@ -352,6 +357,44 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   // Record mode goes on into the learner's own file after the displays.
   EXPECT_EQ(exercise().RecordMode, 2);
   EXPECT_EQ(exercise().ExerciseFileName, recordFile);
+}
+
+// Registering a learner whose record file already holds results asks before
+// the next drill would empty it: No keeps every result and leaves record mode
+// off; Yes starts the file afresh.
+TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
+  const std::string learner = (folder / "lee").string();
+  DrillRecord old;
+  old.Date = "12-19-1995";
+  old.Kind = 2;
+  old.CorrectCount = 7;
+  std::string written = EncodeRecordBlock(old) + EncodeRecordBlock(old);
+  std::ofstream(learner + ".scr", std::ios::binary) << written;
+  OpenWithDefaultFile();
+
+  dialogs.asked.clear();
+  dialogs.yesNoAnswers = {false};
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName(learner);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
+  EXPECT_EQ(dialogs.asked[0].text, QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
+  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+  RunDrill(Qt::Key_F1, [](int) { return true; });
+  EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
+  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  Settle();
+
+  dialogs.yesNoAnswers = {true};
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName(learner);
+  EXPECT_EQ(exercise().RecordMode, 1);
+  RunDrill(Qt::Key_F2, [](int) { return true; });
+  RecordFile afresh = ReadRecordFile(learner + ".scr");
+  ASSERT_EQ(afresh.blocks.size(), 1u);
+  EXPECT_EQ(afresh.blocks[0].Kind, 2);
+  EXPECT_EQ(afresh.blocks[0].CorrectCount, 10);
 }
 
 TEST_F(ExamTest, CancellingTheChooserDuringADrillLeavesTheQuestionOpenAndRecordsNothing) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QStyle>
 
+#include "exercise/records.h"
 #include "exercise/ui/exam_window.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "platform/program_window.h"
@@ -167,8 +168,24 @@ void FileDialogWindow::AcceptFileChoice() {
     return;
   }
   if (decision.outcome == ChooserOutcome::LoadAndShowExam) windows_.LoadExerciseList(decision.fileName);
-  if (decision.setLearnerName) windows_.SetLearnerName(decision.fileName);
+  if (decision.setLearnerName && !ConfirmEmptyingRecords(decision.fileName)) {
+    // No: the learner's results stay as they are, and nothing is recorded.
+    exercise.RecordMode = kRecordOff;
+    windows_.ClearLearnerName();
+  } else if (decision.setLearnerName) {
+    windows_.SetLearnerName(decision.fileName);
+  }
   windows_.ShowExam();
+}
+
+// Registering a learner starts the record file afresh with the next drill;
+// when the file already holds results, the learner is asked first.
+bool FileDialogWindow::ConfirmEmptyingRecords(const std::string& fileName) {
+  if (context_.state.Exercise.RecordMode != kRecordAfresh) return true;
+  const int drills = RecordedDrillCount(fileName);
+  if (drills == 0) return true;
+  return context_.dialogs.AskYesNo(QString::fromStdString(EmptyRecordFileQuestion(fileName, drills)),
+                                   QStringLiteral("学習者名の登録"));
 }
 
 void FileDialogWindow::Cancel() {

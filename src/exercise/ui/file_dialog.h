@@ -48,6 +48,7 @@ class FileDialogWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  bool ConfirmEmptyingRecords(const std::string& fileName);
   void Activate();
   void ShowModel();  // the model's state into the controls
   void ClickFile(int row, bool focusOk);
