@@ -7,17 +7,18 @@
 namespace mestul {
 
 QString FindDataFile(const QString& name) {
-  QStringList candidates;
+  QStringList folders;
   QString programDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-  if (!programDir.isEmpty()) candidates << QDir(programDir).filePath(QStringLiteral("../share/mestul/") + name);
-  candidates << QDir::current().filePath(QStringLiteral("data/") + name);
+  if (!programDir.isEmpty()) folders << QDir(programDir).filePath(QStringLiteral("../share/mestul"));
+  folders << QDir::current().filePath(QStringLiteral("data"));
   if (!programDir.isEmpty()) {
     QDir dir(programDir);
-    for (int depth = 0; depth < 6 && dir.cdUp(); ++depth)
-      candidates << dir.filePath(QStringLiteral("data/") + name);
+    for (int depth = 0; depth < 6 && dir.cdUp(); ++depth) folders << dir.filePath(QStringLiteral("data"));
   }
-  for (const QString& path : candidates)
-    if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
+  // The sounds are kept in a sounds/ folder of their own.
+  for (const QString& folder : folders)
+    for (const QString& path : {QDir(folder).filePath(name), QDir(folder).filePath(QStringLiteral("sounds/") + name)})
+      if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
   return QStringLiteral("data/") + name;
 }
 

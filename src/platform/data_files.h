@@ -7,8 +7,9 @@ namespace mestul {
 
 // The path of a data file: share/mestul beside the installed program, else
 // data/ under the current folder, else data/ of the source tree the program
-// was built in (found upwards from the program's folder).  When none holds
-// the file, data/<name> under the current folder.
+// was built in (found upwards from the program's folder); in each of these
+// the file itself or, failing that, sounds/<name>.  When none holds the file,
+// data/<name> under the current folder.
 QString FindDataFile(const QString& name);
 
 }  // namespace mestul
