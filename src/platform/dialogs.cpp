@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/twips.h"
 
@@ -20,6 +21,8 @@ void QtDialogs::ShowMessage(const QString& text, const QString& title) {
 bool QtDialogs::AskYesNo(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Question, TitleOrDefault(title), text, QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace mestul {
 
@@ -30,6 +31,18 @@ int SurfaceWidget::TextWidth(const QString& text) const { return QFontMetrics(fo
 
 int SurfaceWidget::TextHeight() const { return QFontMetrics(font_).height(); }
 
+int SurfaceWidget::BaselineOffset() const {
+  // A Japanese face keeps its full-width characters in an em box that stands
+  // 0.88 em above the baseline, and reserves more room above that for other
+  // scripts.  The windows were laid out for screen fonts without that room:
+  // their text filled the top em of its line, level with a Hangul cell drawn
+  // at the same y.  So the baseline goes 0.88 em below the print position
+  // (or the ascent below it, for a face that rises less).
+  const QFontMetrics metrics(font_);
+  const int em = font_.pixelSize() > 0 ? font_.pixelSize() : metrics.height();
+  return std::min(metrics.ascent(), static_cast<int>(std::lround(em * 0.88)));
+}
+
 int SurfaceWidget::ColumnWidth() const { return std::max(1, QFontMetrics(font_).averageCharWidth()); }
 
 void SurfaceWidget::Cls() {
@@ -45,7 +58,7 @@ void SurfaceWidget::PrintInline(const QString& text) {
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(foreColor_);
-    painter.drawText(position_.x, position_.y + QFontMetrics(font_).ascent(), text);
+    painter.drawText(position_.x, position_.y + BaselineOffset(), text);
     printed_.push_back({position_, text});
     update();
   }

@@ -82,6 +82,7 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   // Drawing past the edge grows the image with a margin, so that it does not
   // reallocate at every pixel.
   void EnsureImageCovers(int width, int height, int margin = 256);
+  int BaselineOffset() const;  // from the print position down to the baseline of printed text
 
   QImage image_;
   QColor backColor_{Qt::white};

@@ -35,9 +35,8 @@ void Application::RunStartUp() {
 
 void Application::OpenConjugationTable() {
   conjugation_->EnsureLoaded();
-  state_.Typing.InputJamo.clear();
+  ResetTyping(state_.Typing);  // InputJamo "", InputState 1
   conjugation_->PlacePenAtInput();
-  state_.Typing.InputState = 1;
   conjugation_->ShowWindow();
 }
 
@@ -46,11 +45,14 @@ void Application::OpenExercises() {
     FirstExercise = 0;
     bool useDefault = context_.dialogs.AskYesNo(QString::fromLatin1(kDefaultExerciseFile) + QStringLiteral("でよろしいか"),
                                                 QStringLiteral("問題ファイルの選択"));
-    home_->HideWindow();
-    if (useDefault)
+    if (useDefault) {
+      // The file is read while Home is still up (a problem with it is reported over Home).
       exercises_->OpenExamWithFile(kDefaultExerciseFile);
-    else
+      home_->HideWindow();
+    } else {
+      home_->HideWindow();
       exercises_->ShowFileChooser();
+    }
     return;
   }
   home_->HideWindow();

@@ -1,11 +1,17 @@
-// The scripted dialogs answer in order and log what was asked; the sound
-// player stays silent and returns at once for a missing file.
+// The scripted dialogs answer in order and log what was asked; the real
+// question box asks in Japanese; the sound player stays silent and returns at
+// once for a missing file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLibrary>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
 
 #include "platform/data_files.h"
 #include "platform/dialogs.h"
@@ -32,6 +38,45 @@ TEST(ScriptedDialogs, AnswersInOrderThenCancelsAndSaysNo) {
   EXPECT_EQ(dialogs.asked[3].title, QStringLiteral("問題ファイルの選択"));
   EXPECT_EQ(dialogs.asked[5].kind, ScriptedDialogs::Kind::Message);
   EXPECT_EQ(dialogs.asked[5].text, QStringLiteral("エラー6が発生しました"));
+}
+
+// Runs answer on the modal dialog that the next call opens.
+void AnswerNextModal(std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      answer(modal);
+    }
+  });
+  poll->start(10);
+}
+
+TEST(QtDialogs, TheQuestionHasJapaneseYesAndNoButtons) {
+  struct Case { QMessageBox::StandardButton pressed; bool answer; };
+  for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
+    QString title, text, yes, no;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) {
+        ADD_FAILURE() << "not a message box";
+        modal->close();
+        return;
+      }
+      title = box->windowTitle(), text = box->text(), icon = box->icon();
+      yes = box->button(QMessageBox::Yes)->text(), no = box->button(QMessageBox::No)->text();
+      box->button(c.pressed)->click();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.AskYesNo(QStringLiteral("exam2.stmでよろしいか"), QStringLiteral("問題ファイルの選択")), c.answer);
+    EXPECT_EQ(title, QStringLiteral("問題ファイルの選択"));
+    EXPECT_EQ(text, QStringLiteral("exam2.stmでよろしいか"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(yes, QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(no, QStringLiteral("いいえ(&N)"));
+  }
 }
 
 TEST(QtSoundPlayer, AMissingFileIsSilentAndReturnsAtOnce) {

@@ -54,6 +54,28 @@ TEST_F(SurfaceTest, PrintedTextIsDrawnInTheTextColourBelowThePrintPosition) {
   EXPECT_EQ(surface.PixelAt(9, 9), PaletteColor(kDarkBlue).rgb());
 }
 
+// Hangul cells are drawn from the top of a line: Japanese printed on the
+// same line stands level with them, its full-width characters filling the
+// first em of the line as on the screen fonts the windows were laid out for.
+TEST_F(SurfaceTest, FullWidthTextStandsAtTheTopOfItsLine) {
+  const int em = PointsToPixels(14);
+  for (const char* text : {"現在終止形", "《原形》", "■"}) {
+    surface.Cls();
+    surface.SetPrintPosition({10, 40});
+    surface.PrintInline(QString::fromUtf8(text));
+    int top = -1, bottom = -1;
+    for (int y = 30; y < 40 + surface.TextHeight(); ++y)
+      for (int x = 10; x < 10 + surface.TextWidth(QString::fromUtf8(text)); ++x)
+        if (surface.PixelAt(x, y) != PaletteColor(kDarkBlue).rgb()) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    EXPECT_GE(top, 40) << text;
+    EXPECT_LE(top, 40 + em / 6) << text;
+    EXPECT_LT(bottom, 40 + em) << text;
+  }
+}
+
 TEST_F(SurfaceTest, CommaMovesToTheNextFourteenColumnZone) {
   int zone = SurfaceWidget::kPrintZoneColumns * surface.ColumnWidth();
   struct Case { int from, to; } cases[] = {{0, zone}, {1, zone}, {zone - 1, zone}, {zone, 2 * zone}, {zone + 5, 2 * zone}};

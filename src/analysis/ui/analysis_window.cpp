@@ -56,8 +56,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
 }
 
 void AnalysisWindow::ResetInput() {
-  context_.state.Typing.InputJamo.clear();
-  context_.state.Typing.InputState = 1;
+  ResetTyping(context_.state.Typing);  // InputJamo "", InputState 1
   // The input starts right at Label3's right edge.
   context_.state.Draw.PenX = static_cast<int16_t>(label3_->x() + label3_->width());
   context_.state.Draw.PenY = static_cast<int16_t>(label3_->y());
