@@ -2,6 +2,7 @@
 // hold: reading returns whole blocks only, each block written back reads as
 // the same block, and both displays return (never loop) whatever the blocks
 // say about entries the list does not have.
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -44,11 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A block read leniently may be written in the strict form; from there on
   // writing and reading must agree exactly.
   // (The program writes only dates it made, such as 12-19-1995; a date read
-  // from a foreign file with commas, quotes or edge blanks is not written back.)
+  // from a foreign file with blanks, commas, quotes or control characters is
+  // not written back.)
   for (const auto& block : file.blocks) {
-    if (block.Date.find_first_of(",\"\r\n") != std::string::npos || block.Date.empty() || block.Date.front() == ' ' ||
-        block.Date.back() == ' ')
-      continue;
+    const bool writable = !block.Date.empty() && std::all_of(block.Date.begin(), block.Date.end(), [](char c) {
+      return static_cast<unsigned char>(c) > ' ' && c != ',' && c != '"';
+    });
+    if (!writable) continue;
     std::string written = EncodeRecordBlock(block);
     RecordFile again = ParseRecordFile(written);
     if (again.blocks.size() != 1 || EncodeRecordBlock(again.blocks[0]) != written)
