@@ -133,7 +133,9 @@ TEST(PartOfSpeechTest, AnswersMapToPartsOfSpeech) {
   for (const Case& c : cases) {
     const PartOfSpeechAnswer answer = MapPartOfSpeechAnswer(c.answer);
     EXPECT_EQ(answer.outcome, c.outcome) << '"' << c.answer << '"';
-    if (c.outcome == PartOfSpeechAnswer::Chosen) EXPECT_EQ(PartOfSpeechName(answer.part), c.name) << c.answer;
+    if (c.outcome == PartOfSpeechAnswer::Chosen) {
+      EXPECT_EQ(PartOfSpeechName(answer.part), c.name) << c.answer;
+    }
   }
 }
 
