@@ -16,8 +16,6 @@ QColor PaletteColor(int index) {
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  image_ = QImage(1, 1, QImage::Format_RGB32);
-  image_.fill(backColor_);
 }
 
 void SurfaceWidget::SetBackColor(QColor color) {
@@ -46,7 +44,7 @@ int SurfaceWidget::BaselineOffset() const {
 int SurfaceWidget::ColumnWidth() const { return std::max(1, QFontMetrics(font_).averageCharWidth()); }
 
 void SurfaceWidget::Cls() {
-  image_.fill(backColor_);
+  image_ = QImage();  // nothing drawn: the background alone, no memory held
   position_ = {0, 0};
   printed_.clear();
   update();
@@ -54,11 +52,12 @@ void SurfaceWidget::Cls() {
 
 void SurfaceWidget::PrintInline(const QString& text) {
   if (!text.isEmpty()) {
-    EnsureImageCovers(position_.x + TextWidth(text), position_.y + TextHeight());
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(foreColor_);
-    painter.drawText(position_.x, position_.y + BaselineOffset(), text);
+    if (EnsureImageCovers(position_.x + TextWidth(text), position_.y + TextHeight())) {
+      QPainter painter(&image_);
+      painter.setFont(font_);
+      painter.setPen(foreColor_);
+      painter.drawText(position_.x, position_.y + BaselineOffset(), text);
+    }
     printed_.push_back({position_, text});
     update();
   }
@@ -88,17 +87,17 @@ void SurfaceWidget::TabTo(int column) {
 }
 
 void SurfaceWidget::PlotPixel(int x, int y, int color) {
-  EnsureImageCovers(x + 1, y + 1);
-  if (x >= 0 && y >= 0) image_.setPixel(x, y, PaletteColor(color).rgb());
+  if (EnsureImageCovers(x + 1, y + 1) && x >= 0 && y >= 0) image_.setPixel(x, y, PaletteColor(color).rgb());
   position_ = {x, y};
   update();  // one repaint of the whole image, however many points are plotted
 }
 
 void SurfaceWidget::FillRect(int x1, int y1, int x2, int y2, int color) {
   QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
-  EnsureImageCovers(area.right() + 1, area.bottom() + 1);
-  QPainter painter(&image_);
-  painter.fillRect(area, PaletteColor(color));
+  if (EnsureImageCovers(area.right() + 1, area.bottom() + 1)) {
+    QPainter painter(&image_);
+    painter.fillRect(area, PaletteColor(color));
+  }
   position_ = {x2, y2};
   update();
 }
@@ -108,18 +107,39 @@ QRgb SurfaceWidget::PixelAt(int x, int y) const {
   return image_.pixel(x, y);
 }
 
-void SurfaceWidget::EnsureImageCovers(int width, int height, int margin) {
-  if (width <= image_.width() && height <= image_.height()) return;
+QImage SurfaceWidget::Image() const {
+  QImage picture(std::max({image_.width(), width(), 1}), std::max({image_.height(), height(), 1}), QImage::Format_RGB32);
+  picture.fill(backColor_);
+  if (!image_.isNull()) {
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, image_);
+  }
+  return picture;
+}
+
+bool SurfaceWidget::EnsureImageCovers(int width, int height, int margin) {
+  if (width <= image_.width() && height <= image_.height()) return !image_.isNull();
+  if (width <= 0 || height <= 0) return !image_.isNull();  // nothing to draw inside the picture
+  if (image_.isNull()) {
+    // The first drawing since Cls: the window's own size, or more when it is drawn past.
+    const int w = width <= this->width() ? this->width() : width + margin;
+    const int h = height <= this->height() ? this->height() : height + margin;
+    image_ = QImage(w, h, QImage::Format_RGB32);
+    image_.fill(backColor_);
+    return !image_.isNull();
+  }
   QImage grown(std::max(image_.width(), width + margin), std::max(image_.height(), height + margin), QImage::Format_RGB32);
   grown.fill(backColor_);
   QPainter painter(&grown);
   painter.drawImage(0, 0, image_);
   painter.end();
   image_ = std::move(grown);
+  return true;
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
-  EnsureImageCovers(width(), height(), 0);  // the window's own size: no more memory than it shows
+  // A drawing is kept the window's own size: no more memory than it shows.
+  if (!image_.isNull()) EnsureImageCovers(width(), height(), 0);
   QWidget::resizeEvent(event);
 }
 
@@ -130,7 +150,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   QRect area = event->rect();
   painter.fillRect(area, backColor_);
-  painter.drawImage(area, image_, area);
+  if (!image_.isNull()) painter.drawImage(area, image_, area);
 }
 
 }  // namespace mestul

@@ -1,6 +1,8 @@
 // The drawing surface of a window: a persistent image that everything is
 // printed, plotted and filled on, blitted to the screen when the window is
-// painted (so the drawing survives being covered).
+// painted (so the drawing survives being covered).  While nothing has been
+// drawn since the last Cls the surface is its background colour alone and
+// holds no image.
 //
 // It keeps the print position of the old window drawing model: text is
 // printed at the print position and moves it right, or to the start of the
@@ -63,8 +65,8 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   void SetPrintPosition(Point p) override { position_ = p; }
   void PrintText(std::string_view utf8) override;
 
-  // What is drawn now (for saving a picture and for tests).
-  const QImage& Image() const { return image_; }
+  // What is drawn now, at least the window's size (for saving a picture and for tests).
+  QImage Image() const;
   QRgb PixelAt(int x, int y) const;
 
   // Every text printed since the last Cls, where it was printed.
@@ -79,9 +81,11 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Drawing past the edge grows the image with a margin, so that it does not
-  // reallocate at every pixel.
-  void EnsureImageCovers(int width, int height, int margin = 256);
+  // Makes the image cover 0..width-1 x 0..height-1: the first drawing after
+  // Cls makes it the window's size; drawing past the edge grows it with a
+  // margin, so that it does not reallocate at every pixel.  False when there
+  // is no image to draw on (nothing inside the picture to draw).
+  bool EnsureImageCovers(int width, int height, int margin = 256);
   int BaselineOffset() const;  // from the print position down to the baseline of printed text
 
   QImage image_;

@@ -11,10 +11,7 @@ namespace mestul {
 
 Application::Application(Dialogs& dialogs, Beeper& beeper, SoundPlayer& sound)
     : context_{state_, dialogs, beeper, sound, modes_, *this},
-      home_(std::make_unique<HomeWindow>(modes_)),
-      conjugation_(std::make_unique<ConjugationWindow>(context_)),
-      analysis_(std::make_unique<AnalysisWindow>(context_)),
-      exercises_(MakeExerciseWindows(context_)) {
+      home_(std::make_unique<HomeWindow>(modes_)) {
   QObject::connect(home_.get(), &HomeWindow::Loaded, [this] { RunStartUp(); });
   QObject::connect(home_.get(), &HomeWindow::ConjugationTableChosen, [this] { OpenConjugationTable(); });
   QObject::connect(home_.get(), &HomeWindow::ExercisesChosen, [this] { OpenExercises(); });
@@ -23,6 +20,21 @@ Application::Application(Dialogs& dialogs, Beeper& beeper, SoundPlayer& sound)
 }
 
 Application::~Application() = default;
+
+ConjugationWindow& Application::Conjugation() {
+  if (!conjugation_) conjugation_ = std::make_unique<ConjugationWindow>(context_);
+  return *conjugation_;
+}
+
+AnalysisWindow& Application::Analysis() {
+  if (!analysis_) analysis_ = std::make_unique<AnalysisWindow>(context_);
+  return *analysis_;
+}
+
+ExerciseWindows& Application::Exercises() {
+  if (!exercises_) exercises_ = MakeExerciseWindows(context_);
+  return *exercises_;
+}
 
 void Application::Start() { home_->ShowWindow(); }
 
@@ -34,10 +46,11 @@ void Application::RunStartUp() {
 }
 
 void Application::OpenConjugationTable() {
-  conjugation_->EnsureLoaded();
+  ConjugationWindow& table = Conjugation();
+  table.EnsureLoaded();
   ResetTyping(state_.Typing);  // InputJamo "", InputState 1
-  conjugation_->PlacePenAtInput();
-  conjugation_->ShowWindow();
+  table.PlacePenAtInput();
+  table.ShowWindow();
 }
 
 void Application::OpenExercises() {
@@ -47,21 +60,21 @@ void Application::OpenExercises() {
                                                 QStringLiteral("問題ファイルの選択"));
     if (useDefault) {
       // The file is read while Home is still up (a problem with it is reported over Home).
-      exercises_->OpenExamWithFile(kDefaultExerciseFile);
+      Exercises().OpenExamWithFile(kDefaultExerciseFile);
       home_->HideWindow();
     } else {
       home_->HideWindow();
-      exercises_->ShowFileChooser();
+      Exercises().ShowFileChooser();
     }
     return;
   }
   home_->HideWindow();
-  exercises_->ShowExam();
+  Exercises().ShowExam();
 }
 
 void Application::OpenAnalysis() {
   home_->HideWindow();
-  analysis_->ShowWindow();
+  Analysis().ShowWindow();
 }
 
 void Application::ShowHome() { home_->ShowWindow(); }

@@ -1,6 +1,9 @@
 // The program: the shared state, the platform services and one instance of
 // each window for the whole run (shown and hidden, never made twice), with
 // the start window's commands and the navigation between the windows.
+// Home is made at once; each work window is made the first time it is used
+// (its mode menu then starts with the mode in force checked), so that the
+// memory of a window is spent only when the learner opens it.
 #pragma once
 
 #include <functional>
@@ -28,9 +31,10 @@ class Application : public Navigator {
   KeyboardModeSwitch& Modes() { return modes_; }
   WindowContext& Context() { return context_; }
   HomeWindow& Home() { return *home_; }
-  ConjugationWindow& Conjugation() { return *conjugation_; }
-  AnalysisWindow& Analysis() { return *analysis_; }
-  ExerciseWindows& Exercises() { return *exercises_; }
+  // The work windows, made on first use.
+  ConjugationWindow& Conjugation();
+  AnalysisWindow& Analysis();
+  ExerciseWindows& Exercises();
 
   // Home's work menu.
   void OpenConjugationTable();  // 活用表: Home stays visible

@@ -1,7 +1,6 @@
 // The exercise windows as the start window sees them: the exercise window
-// Exam and the file chooser FileDialog, made once for the run when the
-// program starts (so that Exam's mode menu keeps its check marks from the
-// start).
+// Exam and the file chooser FileDialog, made once for the run when 練習問題
+// is first used (Exam's mode menu then starts with the mode in force checked).
 #pragma once
 
 #include <QString>

@@ -42,6 +42,16 @@ TEST_F(ProgramTest, StartUpLeavesRomanInForceAndCheckedInAllFourWindows) {
   EXPECT_EQ(CheckedModes(), (std::vector<int>{1, 1, 1, 1}));
 }
 
+TEST_F(ProgramTest, AWindowMadeAfterAModeWasChosenStartsWithThatModeChecked) {
+  Shortcut(program->Home(), Qt::Key_H);  // before any work window has been used
+  program->OpenConjugationTable();
+  Settle();
+  EXPECT_TRUE(Item(program->Conjugation(), "KOA2")->isChecked());
+  EXPECT_FALSE(Item(program->Conjugation(), "Roman2")->isChecked());
+  EXPECT_EQ(CheckedModes(), (std::vector<int>{2, 2, 2, 2}));
+  EXPECT_EQ(program->State().Typing.CurrentInitialKeys, KOA2InitialKeys);
+}
+
 TEST_F(ProgramTest, AModeChosenInAnyWindowIsCheckedInAllFourAndItsKeysAreUsed) {
   struct Case { const char* where; Qt::Key key; int mode; std::string_view initials; };
   const Case cases[] = {

@@ -57,8 +57,12 @@ class ProgramTest : public ::testing::Test {
   }
   static QMenu* Menu(QWidget& window, const char* name) { return window.findChild<QMenu*>(QString::fromLatin1(name)); }
 
-  // The mode checked in each of the four mode menus (0: none or several).
+  // The mode checked in each of the four mode menus (0: none or several);
+  // the work windows not used yet are made first.
   std::vector<int> CheckedModes() {
+    program->Conjugation();
+    program->Analysis();
+    program->Exercises();
     std::vector<int> modes;
     for (const ModeMenuItems& items : program->Modes().Menus()) {
       int checked = 0, count = 0;

@@ -14,12 +14,22 @@ namespace mestul {
 
 ExerciseWindowSet::ExerciseWindowSet(WindowContext& context)
     : context_(context),
-      exam_(std::make_unique<mestul::ExamWindow>(context, *this)),
-      chooser_(std::make_unique<FileDialogWindow>(context, *this,
-                                                  FileChooserModel(SystemDrives(), QDir::currentPath().toStdString()))),
-      records_(std::make_unique<RecordWindow>(context, *this)) {}
+      exam_(std::make_unique<mestul::ExamWindow>(context, *this)) {}
 
 ExerciseWindowSet::~ExerciseWindowSet() = default;
+
+FileDialogWindow& ExerciseWindowSet::Chooser() {
+  // The program never changes its folder: the chooser starts where the program was started.
+  if (!chooser_)
+    chooser_ = std::make_unique<FileDialogWindow>(context_, *this,
+                                                  FileChooserModel(SystemDrives(), QDir::currentPath().toStdString()));
+  return *chooser_;
+}
+
+RecordWindow& ExerciseWindowSet::Records() {
+  if (!records_) records_ = std::make_unique<RecordWindow>(context_, *this);
+  return *records_;
+}
 
 void ExerciseWindowSet::OpenExamWithFile(const std::string& fileName) {
   exam_->EnsureLoaded();
@@ -36,8 +46,8 @@ void ExerciseWindowSet::OpenExamWithFile(const std::string& fileName) {
 
 void ExerciseWindowSet::ShowFileChooser() {
   exam_->EnsureLoaded();
-  chooser_->ShowChooser();
-  chooser_->SetNameText(QString());
+  Chooser().ShowChooser();
+  Chooser().SetNameText(QString());
 }
 
 void ExerciseWindowSet::ShowExam() { exam_->ShowWindow(); }
@@ -50,11 +60,11 @@ void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
 }
 
 void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
-  chooser_->ShowChooser();
-  chooser_->PrepareForRecordFiles(selectFirst);
+  Chooser().ShowChooser();
+  Chooser().PrepareForRecordFiles(selectFirst);
 }
 
-void ExerciseWindowSet::ShowRecordWindow() { records_->ShowWindow(); }
+void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }
 
 void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   learnerFile_ = fileName;

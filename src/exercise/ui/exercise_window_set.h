@@ -1,6 +1,7 @@
 // The exercise subsystem's windows for the run: Exam, FileDialog, ExScore
 // and Next_Ex, made once and shown and hidden, with the exercise list they
-// share and the record step at the end of a drill.
+// share and the record step at the end of a drill.  Exam is made with the
+// set; the file chooser and the record window when they are first shown.
 #pragma once
 
 #include <memory>
@@ -29,8 +30,8 @@ class ExerciseWindowSet : public ExerciseWindows {
   QWidget* ExamWindow() override;
 
   mestul::ExamWindow& Exam() { return *exam_; }
-  FileDialogWindow& Chooser() { return *chooser_; }
-  RecordWindow& Records() { return *records_; }
+  FileDialogWindow& Chooser();  // made on first use
+  RecordWindow& Records();      // made on first use
 
   // The exercise list (entry i at [i - 1]).
   std::vector<ExerciseEntry>& ExerciseList() { return exerciseList_; }
