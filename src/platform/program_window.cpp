@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "platform/fonts.h"
+
 namespace mestul {
 
 namespace {
@@ -38,7 +40,8 @@ bool NoteProgramWindowActivated(const QWidget* window) {
 void ResetProgramWindowActivation() { LastActiveWindow() = nullptr; }
 
 QFont ProgramWindow::JapaneseFont(double points) {
-  QFont font(QStringLiteral("Noto Sans CJK JP"));
+  QFont font;
+  font.setFamilies(JapaneseFontFamilies());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(PointsToPixels(points));
   return font;

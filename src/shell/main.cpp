@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/sound.h"
 #include "shell/application.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("MESTUL"));
+  mestul::LoadProgramFonts();
   mestul::QtDialogs dialogs;
   mestul::QtBeeper beeper;
   mestul::QtSoundPlayer sound;
