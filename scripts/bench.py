@@ -121,10 +121,9 @@ try:
                      f"{m_ms:.0f} ms vs {b_ms:.0f} ms ({m_ms / b_ms:.2f}×)", "≤ 1.3×", m_ms / b_ms <= 1.3))
         rows.append(("peak memory at Home vs minimal Qt window with menu bar",
                      f"{m_mb:.1f} MB vs {b_mb:.1f} MB ({m_mb / b_mb:.2f}×)", "≤ 1.3×", m_mb / b_mb <= 1.3))
-        # Peak memory once the conjugation table and the exercise window have
-        # been opened from Home with their shortcuts (the analysis window ends
-        # the program with Esc and cannot be left by keys alone, so it is not
-        # driven here).
+        # Peak memory once the analysis window (left again with its 分析モード
+        # 終了, Ctrl+Q), the conjugation table and the exercise window have been
+        # opened from Home with their shortcuts.
         env = dict(ENV, DISPLAY=display)
         env.pop("QT_QPA_PLATFORM", None)
         proc = subprocess.Popen([mestul], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -137,13 +136,15 @@ try:
             for key in keys:
                 subprocess.run(["xdotool", "key", key], env=env)
                 time.sleep(0.6)
+        keys_to("MESTUL", "ctrl+a")
+        keys_to("活用形の分析", "ctrl+q")
         keys_to("MESTUL", "ctrl+c")
         keys_to("MESTUL", "ctrl+e", "Return")
         with open(f"/proc/{proc.pid}/status") as status:
             opened_mb = next(int(l.split()[1]) for l in status if l.startswith("VmHWM")) / 1024
         proc.kill()
         proc.wait()
-        rows.append(("peak memory with Home, the table and the exercise window opened",
+        rows.append(("peak memory with the analysis, table and exercise windows opened",
                      f"{opened_mb:.1f} MB vs {b_mb:.1f} MB ({opened_mb / b_mb:.2f}×)", "≤ 1.3×",
                      opened_mb / b_mb <= 1.3))
         # Idle: the program waiting for input uses no CPU.
