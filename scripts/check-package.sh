@@ -7,7 +7,8 @@
 # this machine's apt uses, copies it to a fresh root, installs the package
 # there with apt (its dependencies from the mirror), runs mestul-cli, reads
 # both manual pages, starts mestul on Qt's offscreen platform and checks it
-# stays up, then purges the package and checks nothing of it remains.
+# stays up, opens every work window from Home under Xvfb, then purges the
+# package and checks nothing of it remains.
 #
 # Needs root and the network to the mirror; installs debootstrap when missing.
 # The roots live in build-pkg/ of the source tree, or in $MESTUL_CHECK_DIR
@@ -150,6 +151,23 @@ in_root 'mkdir -p -m 0700 /tmp/runtime && cd / &&
   if kill -0 $pid 2>/dev/null; then kill $pid; wait $pid 2>/dev/null; echo "up after 5 s"; exit 0; fi
   wait $pid; echo "mestul ended early with status $?"; cat /tmp/mestul.log; exit 1' || fail "mestul did not stay up"
 if [ -s "$root/tmp/mestul.log" ]; then echo "its messages:"; sed 's/^/  /' "$root/tmp/mestul.log"; fi
+
+say "mestul under Xvfb: every work window opened from Home"
+quiet 'apt-get install -y -q xvfb xauth xdotool' "apt-get install xvfb xdotool"
+in_root 'mkdir -p -m 0700 /tmp/runtime && cd / && export DISPLAY=:91 XDG_RUNTIME_DIR=/tmp/runtime
+  Xvfb :91 -screen 0 1280x1024x24 >/dev/null 2>&1 & xvfb=$!; sleep 1
+  mestul >/tmp/mestul-x.log 2>&1 & pid=$!; sleep 2
+  shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+  keys() { w=$(xdotool search --onlyvisible --name "$1" | head -1); [ -n "$w" ] && xdotool windowfocus --sync "$w"
+           shift; for k in "$@"; do xdotool key "$k"; sleep 0.8; done; }
+  status=0
+  shown "MESTUL" || { echo "Home not shown"; status=1; }
+  keys "MESTUL" ctrl+a; shown "活用形の分析" || { echo "AnalConj not shown"; status=1; }
+  keys "活用形の分析" ctrl+q; keys "MESTUL" ctrl+c; shown "用言活用表" || { echo "the table window not shown"; status=1; }
+  keys "MESTUL" ctrl+e Return; shown "用言活用形練習問題" || { echo "Exam not shown"; status=1; }
+  kill -0 $pid 2>/dev/null || { echo "mestul ended"; status=1; }
+  [ $status = 0 ] && echo "Home, AnalConj, the table window and Exam all shown"
+  kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; exit $status' || fail "a window did not open under Xvfb"
 
 say "apt-get purge -y mestul"
 quiet 'apt-get purge -y -q mestul' "apt-get purge"
