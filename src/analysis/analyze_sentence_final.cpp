@@ -129,6 +129,27 @@ void AnalyzeDaJi(AnalysisOutput& out, std::string_view s) {
   }
 }
 
+namespace {
+
+// The end shared by -니 and -냐: the ㅎ- and ㅂ-irregular adjective readings
+// where the stem allows them, then the noun-plus-copula lines with the level
+// alone, without a tense.
+void IrregularAdjectiveAndCopulaReadings(AnalysisOutput& out, std::string_view stem, std::string_view level,
+                                         std::string_view type, std::string_view present) {
+  if (IsATypeFinal(stem)) {
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則形容詞>", present);
+  }
+  if (EndsWith(stem, "ㅇㅜ"_jamo)) {
+    out.NextAnalysisLine();
+    out.Reading(BIrregularBaseBeforeU(stem), "<廿変則形容詞>", present);
+  }
+  out.PrintEmptyLine();
+  AnalyzeCopula(out, stem, level, type);
+}
+
+}  // namespace
+
 void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
   constexpr std::string_view level = "下称";
   constexpr std::string_view type = "疑問文";
@@ -165,16 +186,7 @@ void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
       out.NextAnalysisLine();
       out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹>", present);
     }
-    if (IsATypeFinal(stem)) {
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則形容詞>", present);
-    }
-    if (EndsWith(stem, "ㅇㅜ"_jamo)) {
-      out.NextAnalysisLine();
-      out.Reading(BIrregularBaseBeforeU(stem), "<廿変則形容詞>", present);
-    }
-    out.PrintEmptyLine();
-    AnalyzeCopula(out, stem, level, type);  // the level alone, without a tense
+    IrregularAdjectiveAndCopulaReadings(out, stem, level, type, present);
   } else {  // -냐, which needs a vowel before it
     const std::string_view stem = Minus(s, 2);
     if (IsConsonantFinal(stem)) {
@@ -182,16 +194,7 @@ void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
       return;
     }
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
-    if (IsATypeFinal(stem)) {
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則形容詞>", present);
-    }
-    if (EndsWith(stem, "ㅇㅜ"_jamo)) {
-      out.NextAnalysisLine();
-      out.Reading(BIrregularBaseBeforeU(stem), "<廿変則形容詞>", present);
-    }
-    out.PrintEmptyLine();
-    AnalyzeCopula(out, stem, level, type);  // the level alone, without a tense
+    IrregularAdjectiveAndCopulaReadings(out, stem, level, type, present);
   }
 }
 

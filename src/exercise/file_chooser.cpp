@@ -120,35 +120,38 @@ bool MatchesPatternList(std::string_view name, std::string_view patternText) {
   return false;
 }
 
-std::vector<std::string> ListMatchingFiles(const std::string& directory, std::string_view patternText) {
+namespace {
+
+// The names of a folder's entries that `keep` accepts, sorted; none when the
+// folder cannot be read.
+template <typename Keep>
+std::vector<std::string> SortedEntryNames(const std::string& directory, Keep keep) {
   std::vector<std::string> names;
   std::error_code error;
   fs::directory_iterator it(directory.empty() ? fs::path(".") : fs::path(directory), error);
   if (error) return names;
   for (const fs::directory_entry& entry : it) {
-    std::error_code statError;
-    if (!entry.is_regular_file(statError)) continue;
     std::string name = entry.path().filename().string();
-    if (MatchesPatternList(name, patternText)) names.push_back(name);
+    if (keep(entry, name)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-std::vector<std::string> ListSubdirectories(const std::string& directory) {
-  std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator it(directory.empty() ? fs::path(".") : fs::path(directory), error);
-  if (error) return names;
-  for (const fs::directory_entry& entry : it) {
+}  // namespace
+
+std::vector<std::string> ListMatchingFiles(const std::string& directory, std::string_view patternText) {
+  return SortedEntryNames(directory, [&](const fs::directory_entry& entry, const std::string& name) {
     std::error_code statError;
-    if (!entry.is_directory(statError)) continue;
-    std::string name = entry.path().filename().string();
-    if (name.empty() || name[0] == '.') continue;
-    names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+    return entry.is_regular_file(statError) && MatchesPatternList(name, patternText);
+  });
+}
+
+std::vector<std::string> ListSubdirectories(const std::string& directory) {
+  return SortedEntryNames(directory, [](const fs::directory_entry& entry, const std::string& name) {
+    std::error_code statError;
+    return entry.is_directory(statError) && !name.empty() && name[0] != '.';
+  });
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {

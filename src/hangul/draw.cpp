@@ -10,7 +10,14 @@ namespace {
 
 using enum GlyphTableId;
 
-uint32_t Part(GlyphTableId id, int index, int row) { return LoadGlyphTables()[id].Row(index, row); }
+// The rows of the glyph parts, the tables looked up once per cell.
+class PartRows {
+ public:
+  uint32_t operator()(GlyphTableId id, int index, int row) const { return glyphs_[id].Row(index, row); }
+
+ private:
+  const GlyphSet& glyphs_ = LoadGlyphTables();
+};
 
 // Right and lower parts of the compound vowels ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ.
 constexpr int kCompoundRightPart[7] = {1, 2, 5, 3, 4, 5, 5};
@@ -26,12 +33,14 @@ void DrawRows(DrawTarget& t, const CellRows& cell) {
 }  // namespace
 
 CellRows ComposeLoneConsonant(int a) {
+  const PartRows Part;
   CellRows c{};
   for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(LoneConsonantGlyphs, a, r);
   return c;
 }
 
 CellRows ComposeOpenSyllable(int a, int b) {
+  const PartRows Part;
   CellRows c{};
   if (IsRightVowel(b)) {
     for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(OpenRightInitials, a, r) | Part(OpenRightVowels, b, r);
@@ -49,6 +58,7 @@ CellRows ComposeOpenSyllable(int a, int b) {
 }
 
 CellRows ComposeClosedSyllable(int a, int b, int f) {
+  const PartRows Part;
   CellRows c{};
   if (IsRightVowel(b)) {
     for (int r = 1; r <= 9; ++r) c.row[r - 1] = Part(ClosedRightInitials, a, r) | Part(ClosedRightVowels, b, r);

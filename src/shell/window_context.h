@@ -26,6 +26,13 @@ struct WindowContext {
   SoundPlayer& sound;
   KeyboardModeSwitch& modes;
   Navigator& navigator;
+
+  // One key press (anything but Enter and Esc) through the typing automaton,
+  // drawn at the shared pen on the drawing window.
+  void TypeKeyAtPen(char32_t key) {
+    TypingContext typing{state.Typing, state.Draw, beeper};
+    TypeKey(typing, key);
+  }
 };
 
 }  // namespace mestul

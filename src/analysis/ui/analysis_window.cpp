@@ -81,8 +81,7 @@ void AnalysisWindow::KeyPress(char32_t code) {
     case 27: context_.navigator.EndProgram(); return;
     case 13: Analyze(); return;
     default: {
-      TypingContext typing{context_.state.Typing, context_.state.Draw, context_.beeper};
-      TypeKey(typing, code);
+      context_.TypeKeyAtPen(code);
     }
   }
 }

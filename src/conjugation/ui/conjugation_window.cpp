@@ -64,8 +64,7 @@ void ConjugationWindow::KeyPress(char32_t code) {
     case 27: return;  // Esc does nothing here
     case 13: ShowConjugationTable(context_.state.Typing.InputJamo); return;
     default: {
-      TypingContext typing{context_.state.Typing, context_.state.Draw, context_.beeper};
-      TypeKey(typing, code);
+      context_.TypeKeyAtPen(code);
     }
   }
 }

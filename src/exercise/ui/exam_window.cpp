@@ -205,8 +205,7 @@ void ExamWindow::KeyPress(char32_t key) {
       return;
     default: {
       context_.state.Draw.DrawWindow = &Surface();
-      TypingContext typing{context_.state.Typing, context_.state.Draw, context_.beeper};
-      TypeKey(typing, key);
+      context_.TypeKeyAtPen(key);
     }
   }
 }
