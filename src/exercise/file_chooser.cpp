@@ -213,13 +213,22 @@ std::string DriveErrorMessage(int errorNumber) {
   return "エラー" + std::to_string(errorNumber) + "　が発生しました";
 }
 
-FileChooserModel::FileChooserModel(std::vector<std::string> drives, std::string startDirectory)
-    : drives_(std::move(drives)) {
+FileChooserModel::FileChooserModel(std::vector<std::string> drives, std::string startDirectory,
+                                   std::string fileSystemRoot)
+    : fileSystemRoot_(std::move(fileSystemRoot)), drives_(std::move(drives)) {
+  while (fileSystemRoot_.size() > 1 && fileSystemRoot_.back() == kSeparator) fileSystemRoot_.pop_back();
   if (drives_.empty()) drives_.push_back(std::string(1, kSeparator));
   driveDirectories_ = drives_;
+  // Under a root of its own a relative start is taken from that root.
+  if (!fileSystemRoot_.empty() && !fs::path(startDirectory).is_absolute()) startDirectory = JoinPath("/", startDirectory);
   directory_ = Normalized(startDirectory);
   currentDrive_ = DriveOf(directory_);
   driveDirectories_[static_cast<std::size_t>(currentDrive_)] = directory_;
+}
+
+std::string FileChooserModel::OnDisk(const std::string& path) const {
+  if (fileSystemRoot_.empty()) return path;
+  return path == std::string(1, kSeparator) ? fileSystemRoot_ : fileSystemRoot_ + path;
 }
 
 int FileChooserModel::DriveOf(const std::string& path) const {
@@ -239,7 +248,7 @@ void FileChooserModel::Activate() { RefreshFileLists(); }
 void FileChooserModel::RefreshFileLists() {
   fileListPattern_ = patternText_;
   directoryText_ = directory_;
-  files_ = ListMatchingFiles(directory_, fileListPattern_);
+  files_ = ListMatchingFiles(OnDisk(directory_), fileListPattern_);
   selectedFile_ = -1;
   if (!files_.empty()) ClickFile(0);
 }
@@ -252,7 +261,7 @@ void FileChooserModel::ChoosePattern(std::string_view patternText) {
 void FileChooserModel::SetPattern(std::string_view patternText) {
   patternText_ = std::string(patternText);
   fileListPattern_ = patternText_;
-  files_ = ListMatchingFiles(directory_, fileListPattern_);
+  files_ = ListMatchingFiles(OnDisk(directory_), fileListPattern_);
   selectedFile_ = -1;
 }
 
@@ -267,7 +276,7 @@ std::optional<std::string> FileChooserModel::ChangeDrive(int driveIndex) {
   if (driveIndex < 0 || driveIndex >= static_cast<int>(drives_.size())) return std::nullopt;
   const std::string target = driveDirectories_[static_cast<std::size_t>(driveIndex)];
   std::error_code error;
-  fs::directory_iterator probe(target, error);
+  fs::directory_iterator probe(OnDisk(target), error);
   if (error) {
     int number = kPathAccessError;
     if (error == std::errc::no_such_file_or_directory || error == std::errc::no_such_device ||
@@ -329,7 +338,7 @@ std::vector<DirectoryTreeLine> FileChooserModel::DirectoryTree() const {
     lines.push_back({path, path == root ? root : LastName(path), depth, path == directory_});
     ++depth;
   }
-  for (const std::string& name : ListSubdirectories(directory_))
+  for (const std::string& name : ListSubdirectories(OnDisk(directory_)))
     lines.push_back({JoinPath(directory_, name), name, depth, false});
   return lines;
 }

@@ -6,6 +6,11 @@
 // Paths use the platform's separator.  On a system without drive letters the
 // "drives" are the mounted volumes (the root first); each keeps the directory
 // last visited on it, as a drive letter keeps its current directory.
+//
+// The model sees the file system from a root folder: the machine's own root
+// in the program, a folder of their own in tests, so that what the chooser
+// shows never depends on what this machine's folders hold.  Every path the
+// model holds or returns is as seen from that root ("/" is the root folder).
 #pragma once
 
 #include <optional>
@@ -79,8 +84,12 @@ std::string DriveErrorMessage(int errorNumber);
 class FileChooserModel {
  public:
   // drives: the drive list (SystemDrives() in the program); startDirectory:
-  // the current directory the chooser opens in.
-  FileChooserModel(std::vector<std::string> drives, std::string startDirectory);
+  // the current directory the chooser opens in; fileSystemRoot: the folder
+  // the model sees as the root (empty: the machine's own root).
+  FileChooserModel(std::vector<std::string> drives, std::string startDirectory, std::string fileSystemRoot = {});
+
+  // Where a path of the model is on this machine.
+  std::string OnDisk(const std::string& path) const;
 
   // Window activation: refresh the file list; select the first file, if any.
   void Activate();
@@ -126,6 +135,7 @@ class FileChooserModel {
  private:
   int DriveOf(const std::string& path) const;
 
+  std::string fileSystemRoot_;  // empty: the machine's own root
   std::vector<std::string> drives_;
   std::vector<std::string> driveDirectories_;  // each drive's current directory
   int currentDrive_ = 0;

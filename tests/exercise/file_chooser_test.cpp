@@ -11,7 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder with a few exercise, record and other files.
+// A fresh folder with a few exercise, record and other files, which the
+// chooser sees as the root of its file system: nothing a test sees depends on
+// what this machine's own folders hold.
 class ChooserFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,8 +30,7 @@ class ChooserFolder : public ::testing::Test {
     fs::remove_all(root_, ignored);
   }
   static void Touch(const fs::path& path) { std::ofstream(path) << "x"; }
-  std::string Root() const { return root_.string(); }
-  FileChooserModel Model() const { return FileChooserModel({"/"}, Root()); }
+  FileChooserModel Model(const std::string& start = "/") const { return FileChooserModel({"/"}, start, root_.string()); }
 
   fs::path root_;
 };
@@ -107,37 +108,37 @@ TEST_F(ChooserFolder, ActivationListsExerciseFilesAndSelectsTheFirst) {
   FileChooserModel chooser = Model();
   EXPECT_EQ(chooser.NameText(), "exam.stm");
   chooser.Activate();
-  EXPECT_EQ(chooser.DirectoryText(), Root());
+  EXPECT_EQ(chooser.DirectoryText(), "/");
   EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"EXAM2.STM", "exam.stm"}));
   EXPECT_EQ(chooser.SelectedFile(), 0);
-  EXPECT_EQ(chooser.NameText(), Root() + "/EXAM2.STM");
+  EXPECT_EQ(chooser.NameText(), "/EXAM2.STM");
 }
 
 TEST_F(ChooserFolder, PatternChoicesFilterTheList) {
   FileChooserModel chooser = Model();
   chooser.ChoosePattern("*.scr");
   EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"kim.scr", "lee.scr"}));
-  EXPECT_EQ(chooser.NameText(), Root() + "/kim.scr");
+  EXPECT_EQ(chooser.NameText(), "/kim.scr");
   chooser.ChoosePattern("*.txt; *.bas");
   EXPECT_EQ(chooser.FileListPattern(), "*.txt; *.bas");
   EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"notes.txt", "run.bas"}));
   chooser.ChoosePattern("*.bmp; *.ico");
   EXPECT_TRUE(chooser.Files().empty());
   EXPECT_EQ(chooser.SelectedFile(), -1);
-  EXPECT_EQ(chooser.NameText(), Root() + "/notes.txt");  // an empty list leaves the name box alone
+  EXPECT_EQ(chooser.NameText(), "/notes.txt");  // an empty list leaves the name box alone
 }
 
 TEST_F(ChooserFolder, ClickInTheRootGivesOneSeparator) {
-  FileChooserModel chooser({"/"}, "/");
+  FileChooserModel chooser = Model();
   chooser.ChoosePattern("*.*");
-  ASSERT_FALSE(chooser.Files().empty());
-  chooser.ClickFile(0);
-  EXPECT_EQ(chooser.NameText(), "/" + chooser.Files()[0]);
+  ASSERT_EQ(chooser.Files().size(), 7u);
+  chooser.ClickFile(3);
+  EXPECT_EQ(chooser.NameText(), "/" + chooser.Files()[3]);
 }
 
 TEST_F(ChooserFolder, DirectoryTreeShowsAncestorsAndSubdirectories) {
   FileChooserModel chooser = Model();
-  chooser.ChangeDirectory(Root() + "/lessons");
+  chooser.ChangeDirectory("/lessons");
   std::vector<DirectoryTreeLine> tree = chooser.DirectoryTree();
   ASSERT_GE(tree.size(), 3u);
   EXPECT_EQ(tree.front().path, "/");
@@ -147,31 +148,31 @@ TEST_F(ChooserFolder, DirectoryTreeShowsAncestorsAndSubdirectories) {
   EXPECT_EQ(current.label, "lessons");
   EXPECT_EQ(tree.back().label, "week1");
   EXPECT_EQ(tree.back().depth, current.depth + 1);
-  EXPECT_EQ(tree.back().path, Root() + "/lessons/week1");
+  EXPECT_EQ(tree.back().path, "/lessons/week1");
   // Going up through an ancestor line.
   chooser.ChangeDirectory(tree[tree.size() - 3].path);
-  EXPECT_EQ(chooser.Directory(), Root());
-  EXPECT_EQ(chooser.DirectoryText(), Root());
+  EXPECT_EQ(chooser.Directory(), "/");
+  EXPECT_EQ(chooser.DirectoryText(), "/");
 }
 
 TEST_F(ChooserFolder, DriveErrorIsReportedOnceAndTheChangeAbandoned) {
-  const std::string missing = Root() + "/unplugged";
-  FileChooserModel chooser({"/", missing, Root()}, Root() + "/records");
+  FileChooserModel chooser({"/", "/unplugged", "/lessons"}, "/lessons/week1", root_.string());
   EXPECT_EQ(chooser.CurrentDrive(), 2);  // the longest mount point holding the directory
   chooser.Activate();
-  EXPECT_EQ(chooser.Files(), std::vector<std::string>{});  // no *.stm in records
+  EXPECT_EQ(chooser.Files(), std::vector<std::string>{});  // no *.stm in week1
 
   std::optional<std::string> error = chooser.ChangeDrive(1);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(*error, "エラー 68：ドライブの準備ができていません");
   EXPECT_EQ(chooser.CurrentDrive(), 2);  // back on the drive the directory list shows
-  EXPECT_EQ(chooser.Directory(), Root() + "/records");
+  EXPECT_EQ(chooser.Directory(), "/lessons/week1");
 
   // Each drive keeps its own current directory.
   EXPECT_FALSE(chooser.ChangeDrive(0).has_value());
   EXPECT_EQ(chooser.Directory(), "/");
+  EXPECT_EQ(chooser.Files(), (std::vector<std::string>{"EXAM2.STM", "exam.stm"}));
   EXPECT_FALSE(chooser.ChangeDrive(2).has_value());
-  EXPECT_EQ(chooser.Directory(), Root() + "/records");
+  EXPECT_EQ(chooser.Directory(), "/lessons/week1");
 }
 
 TEST_F(ChooserFolder, RecordPreparation) {
@@ -183,17 +184,17 @@ TEST_F(ChooserFolder, RecordPreparation) {
   EXPECT_EQ(chooser.NameText(), "kim.scr");
   EXPECT_EQ(chooser.SelectedFile(), -1);
   chooser.PrepareForRecordFiles(true);
-  EXPECT_EQ(chooser.NameText(), Root() + "/kim.scr");
+  EXPECT_EQ(chooser.NameText(), "/kim.scr");
   EXPECT_EQ(chooser.SelectedFile(), 0);
 
   // Without: the name box keeps the exercise file that activation selected.
-  FileChooserModel empty({"/"}, Root() + "/lessons");
+  FileChooserModel empty = Model("/lessons");
   fs::path exercise = root_ / "lessons" / "a.stm";
   Touch(exercise);
   empty.Activate();
   empty.PrepareForRecordFiles(true);
   EXPECT_TRUE(empty.Files().empty());
-  EXPECT_EQ(empty.NameText(), exercise.string());
+  EXPECT_EQ(empty.NameText(), "/lessons/a.stm");
 }
 
 TEST_F(ChooserFolder, AcceptDecisions) {
@@ -218,7 +219,7 @@ TEST_F(ChooserFolder, AcceptDecisions) {
   for (const Case& c : cases) {
     chooser.SetNameText(c.typed);
     AcceptDecision decision = chooser.Accept(c.displayMode, c.recordMode);
-    EXPECT_EQ(decision.fileName, Root() + "/" + c.typed) << c.typed;
+    EXPECT_EQ(decision.fileName, std::string("/") + c.typed) << c.typed;
     EXPECT_EQ(decision.outcome, c.outcome) << c.typed << " " << c.displayMode;
     EXPECT_EQ(decision.setLearnerName, c.learnerName) << c.typed << " " << c.recordMode;
   }
