@@ -17,7 +17,8 @@ namespace mestul::cli {
 namespace {
 
 constexpr int kMaxScale = 64;
-constexpr std::size_t kMaxCharacters = (32767 - kCellSize) / kCellSize;
+// The pen is a 16-bit coordinate: a line may move it from 0 to at most this.
+constexpr long long kMaxPenAdvance = 32767;
 
 // The text to draw: syllables decomposed into their jamo, compatibility jamo
 // kept, everything else kept to be printed as the drawing operation prints it.
@@ -46,18 +47,18 @@ bool NeedsFonts(const MixedText& text) {
   return false;
 }
 
-// How far DrawJamoText moves the pen for this text.
-int PenAdvance(const MixedText& text) {
-  struct PenOnly : DrawingSurface {
-    void PlotPixel(int, int, int) override {}
-    void FillRect(int, int, int, int, int) override {}
-    Point PrintPosition() const override { return {}; }
-    void SetPrintPosition(Point) override {}
-    void PrintText(std::string_view) override {}
-  } surface;
-  DrawTarget target{&surface, 0, 0};
-  DrawJamoText(target, text);
-  return target.PenX;
+// How far DrawJamoText moves the pen for this text, counted without drawing
+// (and without the 16-bit pen, which would wrap): a cell for every syllable
+// group, 8 for an ASCII character and 16 for any other; a text of one
+// character is drawn at the pen and leaves it.
+long long PenAdvance(const MixedText& text) {
+  if (text.size() <= 1) return 0;
+  long long advance = 0;
+  for (const JamoGroup& group : GroupSyllables(text)) {
+    if (group.kind != GroupKind::Other) advance += kCellSize;
+    else advance += text[group.start] < 128 ? 8 : 16;
+  }
+  return advance;
 }
 
 // Printing text needs fonts, and fonts need a QGuiApplication; the offscreen
@@ -99,14 +100,16 @@ int RunRender(const std::vector<std::string>& argv) {
   if (args.positionals.size() > 1) throw UsageError("expected one text, got " + std::to_string(args.positionals.size()));
   const bool fromInput = args.positionals.empty() || args.positionals[0] == "-";
   const MixedText text = DrawableText(fromInput ? ReadTextFromStandardInput() : args.positionals[0]);
-  // Every character moves the 16-bit pen by at most one cell.
-  if (text.size() > kMaxCharacters) throw UsageError("text too long for one line (at most " + std::to_string(kMaxCharacters) + " characters)");
+  const long long advance = PenAdvance(text);
+  if (advance > kMaxPenAdvance)
+    throw UsageError("text too wide for one line: the pen would advance " + std::to_string(advance) +
+                     " pixels, at most " + std::to_string(kMaxPenAdvance));
 
   std::unique_ptr<QGuiApplication> application;
   if (NeedsFonts(text)) application = MakeFontApplication();
 
   // One text line: as wide as the pen advances, at least one cell.
-  const int width = std::max(PenAdvance(text), kCellSize);
+  const int width = std::max(static_cast<int>(advance), kCellSize);
   ImageSurface surface(width, kCellSize, kDarkBlue);
   DrawTarget target{&surface, 0, 0, kWhite};
   DrawJamoText(target, text);
