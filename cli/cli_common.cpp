@@ -1,7 +1,9 @@
 #include "cli_common.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -82,6 +84,44 @@ int ParseIntOption(const std::string& name, const std::string& value) {
   return result;
 }
 
+bool ReadInputLine(std::string& line, long long lineNumber) {
+  const auto tooLong = [&] {
+    return UsageError("line " + std::to_string(lineNumber) + " of standard input is longer than " +
+                      std::to_string(kMaxInputLineBytes) + " bytes");
+  };
+  line.clear();
+  std::streambuf& in = *std::cin.rdbuf();
+  for (;;) {
+    const int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty()) return false;
+      break;
+    }
+    if (c == '\n') break;
+    if (line.size() > kMaxInputLineBytes) throw tooLong();  // one byte more is the CR of a CR LF
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxInputLineBytes) throw tooLong();
+  return true;
+}
+
+namespace {
+int firstOutputError = 0;  // errno of the write that first failed during a batch
+}  // namespace
+
+bool OutputWritten() {
+  errno = 0;
+  std::cout.flush();
+  const bool streamFine = static_cast<bool>(std::cout);
+  const int streamError = errno;
+  const bool stdioFine = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (streamFine && stdioFine) return true;
+  if (firstOutputError != 0) errno = firstOutputError;
+  else if (!streamFine && streamError != 0) errno = streamError;
+  return false;
+}
+
 int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer) {
   if (args.positionals.size() > 1) throw UsageError("expected one word, got " + std::to_string(args.positionals.size()));
   if (!args.positionals.empty() && args.positionals[0] != "-") {
@@ -92,8 +132,8 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
   std::cin.tie(nullptr);  // no flush of the answers before every line read
   int status = 0;
   std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (long long lineNumber = 1; ReadInputLine(line, lineNumber); ++lineNumber) {
+    errno = 0;
     try {
       answer(line);
     } catch (const UsageError& e) {
@@ -104,6 +144,10 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
       } else {
         std::cerr << "mestul-cli: " << e.what() << '\n';
       }
+    }
+    if (!std::cout) {  // the output cannot be written: the rest of the batch would be lost too
+      firstOutputError = errno;
+      break;
     }
   }
   std::cout.flush();

@@ -34,12 +34,28 @@ Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::stri
 // Korean argument text -> JamoString (trims ASCII blanks); throws UsageError naming the input.
 JamoString ParseKorean(const std::string& text);
 
+// The longest line of standard input a command reads (64 KiB, far above any
+// word or line of text): a longer line ends the command with exit status 2
+// instead of being held in memory whole.
+inline constexpr std::size_t kMaxInputLineBytes = 65536;
+
+// Reads the next line of standard input (without its LF, or CR LF) into
+// `line`; false at the end of the input.  Throws UsageError naming the line
+// when it is longer than kMaxInputLineBytes.
+bool ReadInputLine(std::string& line, long long lineNumber);
+
 // Runs `answer` on the word argument, or, when it is "-" or missing, on every
 // line of standard input (CR LF or LF, empty line = empty input).  `answer`
 // writes one result; on an input error it throws UsageError, which batch mode
 // reports as {"input": LINE, "error": MESSAGE} (JSON) or "LINE: MESSAGE" on
 // stderr (plain) and goes on.  Returns the exit status: 0, or 2 when a line failed.
+// A batch stops early when standard output can no longer be written.
 int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer);
+
+// Flushes standard output and checks that everything written reached it.
+// Returns false (with errno of the failure) when a write failed: a full disk,
+// /dev/full, a closed stream.
+bool OutputWritten();
 
 // Integer option parsing with a clear error.
 int ParseIntOption(const std::string& name, const std::string& value);

@@ -1,10 +1,18 @@
 // mestul-cli render: draws text with the system's own Hangul drawing into an
 // image of one text line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +27,11 @@ namespace {
 constexpr int kMaxScale = 64;
 // The pen is a 16-bit coordinate: a line may move it from 0 to at most this.
 constexpr long long kMaxPenAdvance = 32767;
+// The largest image written: at most 1,000,000 pixels a side (the PNG
+// library's limit, which PNG readers apply too) and 64 Mi pixels in all
+// (256 MB in memory), checked before any pixel is allocated.
+constexpr long long kMaxImageSide = 1000000;
+constexpr long long kMaxImagePixels = 64LL << 20;
 
 // The text to draw: syllables decomposed into their jamo, compatibility jamo
 // kept, everything else kept to be printed as the drawing operation prints it.
@@ -75,10 +88,42 @@ std::unique_ptr<QGuiApplication> MakeFontApplication() {
 }
 
 std::string ReadTextFromStandardInput() {
-  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  // One line with its line end (and perhaps a few empty lines after it), read
+  // no further than that.
+  constexpr std::size_t kMaxInputBytes = kMaxInputLineBytes + 64;
+  std::string text;
+  std::streambuf& in = *std::cin.rdbuf();
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    if (text.size() == kMaxInputBytes)
+      throw UsageError("standard input is longer than one line of " + std::to_string(kMaxInputLineBytes) + " bytes");
+    text.push_back(static_cast<char>(c));
+  }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   if (text.find('\n') != std::string::npos) throw UsageError("render draws one line of text; standard input holds several");
   return text;
+}
+
+// Writes the encoded image to the file and checks every step; on failure
+// the message names the file and the system's reason.
+std::optional<std::string> WriteImageFile(const std::string& path, const QByteArray& bytes) {
+  // Not blocking on opening: a FIFO without a reader is an error, not a hang.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) return std::string(std::strerror(errno));
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::optional<std::string> error;
+  for (qsizetype done = 0; done < bytes.size() && !error;) {
+    const ssize_t written = ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) error = std::strerror(errno);
+    else done += written;
+  }
+  struct stat status {};
+  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  // A full disk may show only when the data reaches it.
+  if (!error && regular && ::fsync(descriptor) != 0) error = std::strerror(errno);
+  if (::close(descriptor) != 0 && !error) error = std::strerror(errno);
+  if (error && regular) ::unlink(path.c_str());  // no truncated image is left behind
+  return error;
 }
 
 const char* ImageFormatFor(const std::string& path) {
@@ -110,15 +155,26 @@ int RunRender(const std::vector<std::string>& argv) {
 
   // One text line: as wide as the pen advances, at least one cell.
   const int width = std::max(static_cast<int>(advance), kCellSize);
+  const long long imageWidth = static_cast<long long>(width) * scale, imageHeight = 1LL * kCellSize * scale;
+  if (imageWidth > kMaxImageSide || imageWidth * imageHeight > kMaxImagePixels)
+    throw UsageError("the image would be " + std::to_string(imageWidth) + " x " + std::to_string(imageHeight) +
+                     " pixels; at most " + std::to_string(kMaxImageSide) + " pixels a side and " +
+                     std::to_string(kMaxImagePixels) + " pixels in all");
   ImageSurface surface(width, kCellSize, kDarkBlue);
   DrawTarget target{&surface, 0, 0, kWhite};
   DrawJamoText(target, text);
 
   const QImage image = scale == 1 ? surface.Image()
                                   : surface.Image().scaled(width * scale, kCellSize * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  if (image.isNull()) throw UsageError("the image would be too large at scale " + std::to_string(scale));
-  if (!image.save(QString::fromStdString(*output), ImageFormatFor(*output))) {
-    std::cerr << "mestul-cli render: cannot write \"" << *output << "\"\n";
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, ImageFormatFor(*output))) {
+    std::cerr << "mestul-cli render: cannot encode the image for \"" << *output << "\"\n";
+    return 1;
+  }
+  if (const auto error = WriteImageFile(*output, encoded)) {
+    std::cerr << "mestul-cli render: cannot write \"" << *output << "\": " << *error << '\n';
     return 1;
   }
   return 0;

@@ -137,13 +137,13 @@ std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Conver
 ExerciseFile ParseExerciseFile(std::string_view content) { return ExerciseFileParser(content).Parse(); }
 
 ExerciseFile LoadExerciseFile(const std::string& path) {
-  auto content = ReadWholeFile(path);
-  if (!content) {
+  const FileContent read = ReadRegularFile(path);
+  if (!read.content) {
     ExerciseFile file;
-    file.error = "練習問題ファイル「" + path + "」を読めません";
+    file.error = "練習問題ファイル「" + path + "」" + ReadFailureReason(read);
     return file;
   }
-  return ParseExerciseFile(*content);
+  return ParseExerciseFile(*read.content);
 }
 
 bool EntryIsUsable(const ExerciseEntry& entry) {

@@ -48,6 +48,9 @@ struct ExerciseFile {
 };
 
 // Reads and checks a whole exercise file.  Never throws for file content.
+// Only a regular file of at most kMaxReadFileBytes (64 MiB) is read: a
+// folder, FIFO, device or socket is refused before it is opened, and the
+// error says which it is.
 ExerciseFile LoadExerciseFile(const std::string& path);
 // The same over file content already in memory (used by LoadExerciseFile).
 ExerciseFile ParseExerciseFile(std::string_view content);

@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "exercise/records.h"
+#include "exercise/text_file.h"
 
 namespace mestul {
 namespace {
@@ -142,6 +151,64 @@ TEST(ExerciseFile, UnreadableFiles) {
     EXPECT_FALSE(file.readable);
     EXPECT_NE(file.error.find("読めません"), std::string::npos);
   }
+}
+
+// A private folder for files of odd kinds.
+class OddFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("mestul-odd-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::filesystem::path folder_;
+};
+
+// Loads the file on another thread; a load that blocks (a FIFO opened for
+// reading waits for a writer) fails the test and is released by opening the
+// FIFO for writing.
+ExerciseFile LoadWithoutBlocking(const std::string& path) {
+  auto done = std::make_shared<std::promise<ExerciseFile>>();
+  std::future<ExerciseFile> result = done->get_future();
+  std::thread([done, path] { done->set_value(LoadExerciseFile(path)); }).detach();
+  if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "loading " << path << " blocks";
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  return result.get();
+}
+
+TEST_F(OddFiles, NamesThatAreNoRegularFileAreRefusedBeforeOpening) {
+  ASSERT_EQ(::mkfifo(Path("pipe.stm").c_str(), 0600), 0);
+  std::filesystem::create_directory(Path("folder.stm"));
+  struct Case {
+    std::string path;
+    const char* kind;
+  };
+  std::vector<Case> cases = {{Path("pipe.stm"), "パイプ（FIFO）"}, {Path("folder.stm"), "フォルダ"}};
+  // A device that never ends (reading it whole would exhaust the memory).
+  if (std::filesystem::is_character_file("/dev/zero")) cases.push_back({"/dev/zero", "デバイス"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ExerciseFile file = LoadWithoutBlocking(c.path);
+    EXPECT_FALSE(file.readable);
+    EXPECT_EQ(file.error, "練習問題ファイル「" + c.path + "」は" + c.kind + "なので読めません");
+  }
+}
+
+TEST_F(OddFiles, FilesBeyondTheLimitAreRefused) {
+  // A sparse file one byte over 64 MiB.
+  std::ofstream(Path("huge.stm")) << "x";
+  std::filesystem::resize_file(Path("huge.stm"), kMaxReadFileBytes + 1);
+  const ExerciseFile file = LoadExerciseFile(Path("huge.stm"));
+  EXPECT_FALSE(file.readable);
+  EXPECT_EQ(file.error, "練習問題ファイル「" + Path("huge.stm") + "」は大きすぎるので読めません（64 MB まで）");
+
+  std::ofstream(Path("ten.stm")) << "0123456789";
+  EXPECT_EQ(ReadRegularFile(Path("ten.stm"), 10).content, "0123456789");
+  EXPECT_EQ(ReadRegularFile(Path("ten.stm"), 9).failure, ReadFailure::TooLarge);
 }
 
 TEST(ExerciseFile, EncoderWritesWhatTheReaderReads) {
