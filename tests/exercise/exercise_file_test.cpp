@@ -59,8 +59,6 @@ TEST(ExerciseFile, FieldSyntaxCases) {
       // The integer ends at the blank: "2" is the note, "x" the next stem, cut off.
       {"integer ended by a blank", ga + ",1 2,x\r\n", {{ga, 1, "2"}}, {{2, 1}}},
       {"two commas hold an empty note", ga + ",1,,\r\n" + meok + ",12,y\r\n", {{ga, 1, ""}, {meok, 12, "y"}}, {}},
-      {"a quoted note runs over a line end", ga + ",1,\"a\r\nb\"\r\n" + meok + ",12,y\r\n",
-       {{ga, 1, "a\r\nb"}, {meok, 12, "y"}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,6 +68,42 @@ TEST(ExerciseFile, FieldSyntaxCases) {
     for (const auto& problem : file.problems) where.emplace_back(problem.entry, problem.line);
     EXPECT_EQ(where, c.problems);
   }
+}
+
+// A quote left open ends its field at the end of its line and is reported at
+// the entry and the line where it opened; no entry swallows the next one.
+TEST(ExerciseFile, AQuoteLeftOpenIsReportedWhereItOpened) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<ExerciseEntry> entries;
+    int entry, line;
+    const char* message;
+  };
+  const std::string ga = "ㄱㅏ"_jamo, meok = "ㅁㅓㄱ"_jamo, bo = "ㅂㅗ"_jamo;
+  const std::string next = meok + ",12,\"eat\"\r\n" + bo + ",5,\"see\"\r\n";
+  const char* openNote = "備考の「\"」が閉じていません（この行の終わりまでを備考として読みます）";
+  const Case cases[] = {
+      {"note", ga + ",1,\"go\r\n" + next, {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1, openNote},
+      {"note of a later entry", next + ga + ",1,\"go, come\r\n" + next,
+       {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go, come"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 3, 3, openNote},
+      {"note on the third line of its entry", ga + "\r\n1\r\n\"go\r\n" + next,
+       {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 3, openNote},
+      {"note at the end of the file", next + ga + ",1,\"go", {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go"}}, 3, 3,
+       openNote},
+      {"stem", "\"" + ga + ",1,go\r\n" + next, {{ga + ",1,go", 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1,
+       "語幹の「\"」が閉じていません（この問題は使いません）"},
+      {"category", ga + ",\"1,go\r\n" + next, {{ga, 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1,
+       "分類番号の「\"」が閉じていません（この問題は使いません）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ExerciseFile file = ParseExerciseFile(c.content);
+    EXPECT_EQ(file.entries, c.entries);
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0], (ExerciseFileProblem{c.entry, c.line, c.message}));
+  }
+  EXPECT_FALSE(EntryIsUsable(ParseExerciseFile("\"" + ga + ",1,go\r\n").entries.at(0)));
 }
 
 TEST(ExerciseFile, BrokenFileNamesEntryAndLineOfEachProblem) {
@@ -97,7 +131,7 @@ TEST(ExerciseFile, FilesEndingInsideAnEntry) {
   const Case cases[] = {
       {"stem only", first + "ㅁㅓㄱ"_jamo, 1, 2, 2},
       {"no note", first + "\r\n" + "ㅁㅓㄱ"_jamo + ",12", 1, 2, 3},
-      {"open quote", first + "ㅁㅓㄱ"_jamo + ",12,\"" + Sjis("食べ"), 1, 2, 2},
+      {"open quote", first + "ㅁㅓㄱ"_jamo + ",12,\"" + Sjis("食べ"), 2, 2, 2},  // read to the end, reported
       {"Ctrl+Z after the last entry", first + "\x1A" + "garbage", 1, 0, 0},
       {"empty file", "", 0, 0, 0},
       {"blank lines only", "\r\n  \r\n", 0, 0, 0},
@@ -223,6 +257,7 @@ TEST(ExerciseFile, EncoderWritesWhatTheReaderReads) {
 
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "한국어"}).has_value());  // no Shift-JIS for Hangul
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "say \"hi\""}).has_value());
+  EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "two\r\nlines"}).has_value());
   EXPECT_FALSE(EncodeExerciseEntry({"ga", 1, "x"}).has_value());
 }
 
