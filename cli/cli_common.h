@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hangul/jamo.h"
@@ -33,6 +34,20 @@ Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::stri
 
 // Korean argument text -> JamoString (trims ASCII blanks); throws UsageError naming the input.
 JamoString ParseKorean(const std::string& text);
+
+// Input text as a message shows it, in double quotes: control characters,
+// bytes that are no UTF-8 and a byte-order mark escaped (\0, \t, \xED,
+// \uFEFF), so that the message stays one readable line.
+std::string Shown(std::string_view text);
+
+// What makes `text` unacceptable to every command, with the byte offset
+// (from 0) where it is: invalid UTF-8 ("invalid UTF-8 at byte 0: ED A0 80,
+// a UTF-16 surrogate"), and, unless only the encoding is checked, a NUL
+// ("NUL at byte 3") or a byte-order mark ("byte-order mark at byte 0").
+// Nothing when the text is fine.
+std::optional<std::string> TextProblem(std::string_view text, bool encodingOnly = false);
+// Throws UsageError naming `what` ("text", "keys", ...) and the problem.
+void CheckText(std::string_view text, const std::string& what, bool encodingOnly = false);
 
 // The longest line of standard input a command reads (64 KiB, far above any
 // word or line of text): a longer line ends the command with exit status 2

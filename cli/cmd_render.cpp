@@ -42,12 +42,11 @@ MixedText DrawableText(const std::string& utf8) {
   while (end > begin && blank(utf8[end - 1])) --end;
   const std::string trimmed = utf8.substr(begin, end - begin);
 
+  CheckText(trimmed, "text");
   const std::u32string characters = Utf8ToU32(trimmed);
-  if (characters.find(U'\uFFFD') != std::u32string::npos && trimmed.find("\uFFFD") == std::string::npos)
-    throw UsageError("text is not valid UTF-8");
   MixedText text;
   for (char32_t c : characters) {
-    if (c < 0x20 || c == 0x7F) throw UsageError("text holds a control character: \"" + utf8 + "\"");
+    if (c < 0x20 || c == 0x7F) throw UsageError("text holds a control character: " + Shown(utf8));
     if (auto jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(&c, 1)))) text += ToMixedText(*jamo);
     else text.push_back(c);
   }

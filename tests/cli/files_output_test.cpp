@@ -145,4 +145,39 @@ TEST_F(CliFilesTest, RenderRefusesImagesBeyondTheLimitsBeforeDrawing) {
   EXPECT_EQ(over.status, 2);
 }
 
+// Text that no command takes is named alike by every command: the flaw and
+// its byte offset, the whole input shown with escapes (a NUL does not cut it).
+TEST_F(CliFilesTest, TextProblemsAreNamedAlikeByEveryCommand) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"conjugate", "--pos", "1"},         {"analyze", "--kind", "1"}, {"answer", "--category", "1", "--kind", "1"},
+      {"render", "-o", File("t.png").string()}, {"type", "--mode", "roman"}};
+  struct Case {
+    std::string input;
+    std::string message;  // what stderr holds
+    bool typeTakesIt;     // keys are taken as they are, only their encoding is checked
+  };
+  const Case cases[] = {
+      {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\": invalid UTF-8 at byte 0: ED A0 80, a UTF-16 surrogate", false},
+      {"ka\xC0\xAF", "\"ka\\xC0\\xAF\": invalid UTF-8 at byte 2: C0 AF, an overlong form", false},
+      {"\xF4\x90\x80\x80", "invalid UTF-8 at byte 0: F4 90 80 80, beyond U+10FFFF", false},
+      {"\xE3\x81", "invalid UTF-8 at byte 0: E3 81, a sequence cut short", false},
+      {std::string("살\0다", 7), "\"살\\0다\": NUL at byte 3", true},
+      {"\xEF\xBB\xBF살다", "\"\\uFEFF살다\": byte-order mark (EF BB BF) at byte 0", true},
+  };
+  for (const auto& command : commands)
+    for (const Case& c : cases) {
+      const bool type = command.front() == "type";
+      if (type && c.typeTakesIt) continue;
+      SCOPED_TRACE(command.front() + " " + c.message);
+      const CliResult r = Run(command, c.input + "\n");
+      EXPECT_EQ(r.status, 2);
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+    }
+  // As an argument, too; the JSON answer of a batch line names it as well.
+  EXPECT_NE(Run({"analyze", "--kind", "1", "\xED\xA0\x80"}).err.find("a UTF-16 surrogate"), std::string::npos);
+  const CliResult json = Run({"analyze", "--kind", "1", "--json"}, std::string("살\0다\n", 8));
+  EXPECT_NE(json.out.find("NUL at byte 3"), std::string::npos) << json.out;
+}
+
 }  // namespace
