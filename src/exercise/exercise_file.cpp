@@ -146,6 +146,7 @@ class ExerciseFileParser {
 
 std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis); }
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+bool IsValidUtf8(std::string_view bytes) { return Convert("UTF-16LE", "UTF-8", bytes).has_value(); }
 
 ExerciseFile ParseExerciseFile(std::string_view content) { return ExerciseFileParser(content).Parse(); }
 

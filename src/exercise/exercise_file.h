@@ -71,5 +71,7 @@ std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& 
 // byte sequence or character that has no counterpart.
 std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis);
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8);
+// Whether the bytes are valid UTF-8 (no surrogate, no overlong form, nothing beyond U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace mestul

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "exercise/exercise_file.h"
+
 namespace mestul {
 
 namespace fs = std::filesystem;
@@ -152,6 +154,46 @@ std::vector<std::string> ListSubdirectories(const std::string& directory) {
     std::error_code statError;
     return entry.is_directory(statError) && !name.empty() && name[0] != '.';
   });
+}
+
+std::string ShownFileName(std::string_view name) {
+  std::string shown;
+  for (std::size_t start = 0; start <= name.size();) {
+    std::size_t end = name.find(kSeparator, start);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view part = name.substr(start, end - start);
+    if (IsValidUtf8(part)) {
+      shown.append(part);
+    } else if (auto decoded = ShiftJisToUtf8(part)) {
+      shown += *decoded;
+    } else {
+      // Byte by byte: what is UTF-8 stays, each other byte is U+FFFD.
+      for (std::size_t i = 0; i < part.size();) {
+        std::size_t length = 1;
+        while (length <= 4 && i + length <= part.size() && !IsValidUtf8(part.substr(i, length))) ++length;
+        if (length <= 4 && i + length <= part.size()) {
+          shown.append(part.substr(i, length));
+          i += length;
+        } else {
+          shown += "\uFFFD";
+          ++i;
+        }
+      }
+    }
+    if (end == name.size()) break;
+    shown.push_back(kSeparator);
+    start = end + 1;
+  }
+  return shown;
+}
+
+bool HasExtension(std::string_view name, std::string_view extension) {
+  const std::size_t lastPart = name.find_last_of(kSeparator);
+  const std::string_view own = lastPart == std::string_view::npos ? name : name.substr(lastPart + 1);
+  if (own.size() <= extension.size()) return false;
+  const std::string_view tail = own.substr(own.size() - extension.size());
+  return std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(),
+                    [](char a, char b) { return Fold(a) == Fold(b); });
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
@@ -314,8 +356,9 @@ AcceptDecision FileChooserModel::Accept(int displayMode, int recordMode) const {
     decision.outcome = ChooserOutcome::ShowRecords;
     return decision;
   }
-  decision.outcome = decision.fileName.find("stm") != std::string::npos ? ChooserOutcome::LoadAndShowExam
-                                                                          : ChooserOutcome::ShowExam;
+  // "stm" anywhere, as always; and an exercise file whose extension is written in capitals.
+  const bool exerciseFile = decision.fileName.find("stm") != std::string::npos || HasExtension(decision.fileName, ".stm");
+  decision.outcome = exerciseFile ? ChooserOutcome::LoadAndShowExam : ChooserOutcome::ShowExam;
   decision.setLearnerName = recordMode > 0;
   return decision;
 }

@@ -38,6 +38,17 @@ std::vector<std::string> ListMatchingFiles(const std::string& directory, std::st
 // The subdirectories of a directory, sorted by name (hidden ones left out).
 std::vector<std::string> ListSubdirectories(const std::string& directory);
 
+// A file name or path as the chooser shows it.  Names are kept and returned
+// as their bytes on disk, whatever their encoding; for showing, each part of
+// a path is taken as it is when it is UTF-8, decoded from Shift-JIS (the
+// encoding of the machines these files come from) when it is that, and
+// otherwise shown with U+FFFD for each byte that is neither.
+std::string ShownFileName(std::string_view name);
+
+// Whether a name's own extension (after its last dot, in its last part) is
+// `extension` without regard to letter case: "EXAM.STM" has ".stm".
+bool HasExtension(std::string_view name, std::string_view extension);
+
 // dir + separator + name, without a second separator when dir already ends in one.
 std::string JoinPath(std::string_view directory, std::string_view name);
 // A name the learner typed, relative to the directory shown unless it is
@@ -65,7 +76,7 @@ struct DirectoryTreeLine {
 // What the chooser's OK button leads to.
 enum class ChooserOutcome {
   ShowRecords,        // DisplayMode > 0: show the record window
-  LoadAndShowExam,    // the name holds "stm": load it as the exercise list, then show Exam
+  LoadAndShowExam,    // the name holds "stm" or ends in ".stm" in any case: load it as the exercise list, then show Exam
   ShowExam,           // only show Exam again
 };
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include "exercise/exercise_file.h"
+
 namespace mestul {
 namespace {
 
@@ -197,6 +199,48 @@ TEST_F(ChooserFolder, RecordPreparation) {
   EXPECT_EQ(empty.NameText(), "/lessons/a.stm");
 }
 
+TEST(ChosenNames, ShownAsUtf8OrShiftJisKeptAsBytes) {
+  const std::string test = "\x83\x65\x83\x58\x83\x67";  // テスト in Shift-JIS
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"exam.stm", "exam.stm"},
+      {"練習.stm", "練習.stm"},
+      {test + ".stm", "テスト.stm"},
+      {"/home/" + test + "/練習.stm", "/home/テスト/練習.stm"},  // each part on its own
+      {"\x80\xFF.stm", "\uFFFD\uFFFD.stm"},                   // neither: a replacement mark per byte
+      {"가\xFF", "가\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},                 // a surrogate is no UTF-8
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownFileName(c.name), c.shown) << c.name;
+
+  EXPECT_TRUE(HasExtension("EXAM.STM", ".stm"));
+  EXPECT_TRUE(HasExtension("/data/exam.Stm", ".stm"));
+  EXPECT_FALSE(HasExtension("/data/exam.stm.bak", ".stm"));
+  EXPECT_FALSE(HasExtension("/data.stm/notes", ".stm"));
+  EXPECT_FALSE(HasExtension(".stm", ".stm"));
+}
+
+// A name in another encoding than the system's is listed, chosen and opened
+// as its bytes on disk.
+TEST_F(ChooserFolder, NamesInAnotherEncodingAreChosenByteForByte) {
+  const std::string name = "\x83\x65\x83\x58\x83\x67.STM";  // テスト.STM in Shift-JIS
+  std::ofstream(root_ / "lessons" / name, std::ios::binary) << "\xBD\xA7,1,x\r\n";  // ㄱㅏ, category 1
+  FileChooserModel chooser = Model("/lessons");
+  chooser.Activate();
+  ASSERT_EQ(chooser.Files(), std::vector<std::string>{name});
+  EXPECT_EQ(chooser.NameText(), "/lessons/" + name);
+  const AcceptDecision decision = chooser.Accept(0, 0);
+  EXPECT_EQ(decision.fileName, "/lessons/" + name);
+  EXPECT_EQ(decision.outcome, ChooserOutcome::LoadAndShowExam);
+  const ExerciseFile file = LoadExerciseFile(chooser.OnDisk(decision.fileName));
+  EXPECT_TRUE(file.readable) << file.error;
+  EXPECT_EQ(file.entries.size(), 1u);
+  EXPECT_EQ(ShownFileName(chooser.NameText()), "/lessons/テスト.STM");
+}
+
 TEST_F(ChooserFolder, AcceptDecisions) {
   FileChooserModel chooser = Model();
   chooser.Activate();
@@ -212,7 +256,10 @@ TEST_F(ChooserFolder, AcceptDecisions) {
       {"kim.scr", 0, 0, ChooserOutcome::ShowExam, false},
       {"exam.stm", 0, 0, ChooserOutcome::LoadAndShowExam, false},
       {"exam.stm", 0, 2, ChooserOutcome::LoadAndShowExam, true},  // "stm" loads also for a record operation
-      {"EXAM.STM", 0, 0, ChooserOutcome::ShowExam, false},        // the test is case-sensitive
+      {"EXAM.STM", 0, 0, ChooserOutcome::LoadAndShowExam, false},  // an exercise file in capitals, too
+      {"Exam.Stm", 0, 1, ChooserOutcome::LoadAndShowExam, true},
+      {"STM/kim.scr", 0, 1, ChooserOutcome::ShowExam, true},        // only the name's own extension counts
+      {"STMNOTES", 0, 0, ChooserOutcome::ShowExam, false},          // "stm" anywhere is case-sensitive
       {"kim.scr", 1, 2, ChooserOutcome::ShowRecords, false},
       {"exam.stm", 2, 0, ChooserOutcome::ShowRecords, false},
   };
