@@ -149,7 +149,8 @@ std::optional<std::string> TextProblem(std::string_view text, bool encodingOnly)
       std::string bytes;
       for (std::size_t k = i; k < text.size() && k < i + 4; ++k) {
         if (k > i && (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) break;
-        bytes += (k > i ? " " : "") + Hex(static_cast<unsigned char>(text[k]));
+        if (k > i) bytes += ' ';
+        bytes += Hex(static_cast<unsigned char>(text[k]));
       }
       return "invalid UTF-8" + where + ": " + bytes + ", " + reason;
     }
