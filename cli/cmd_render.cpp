@@ -105,6 +105,8 @@ std::string ReadTextFromStandardInput() {
 // Writes the encoded image to the file and checks every step; on failure
 // the message names the file and the system's reason.
 std::optional<std::string> WriteImageFile(const std::string& path, const QByteArray& bytes) {
+  struct stat status {};
+  const bool existed = ::lstat(path.c_str(), &status) == 0;
   // Not blocking on opening: a FIFO without a reader is an error, not a hang.
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) return std::string(std::strerror(errno));
@@ -116,12 +118,11 @@ std::optional<std::string> WriteImageFile(const std::string& path, const QByteAr
     if (written <= 0) error = std::strerror(errno);
     else done += written;
   }
-  struct stat status {};
   const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   // A full disk may show only when the data reaches it.
   if (!error && regular && ::fsync(descriptor) != 0) error = std::strerror(errno);
   if (::close(descriptor) != 0 && !error) error = std::strerror(errno);
-  if (error && regular) ::unlink(path.c_str());  // no truncated image is left behind
+  if (error && regular && !existed) ::unlink(path.c_str());  // no truncated image of our own is left behind
   return error;
 }
 
