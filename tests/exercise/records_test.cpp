@@ -398,7 +398,7 @@ class FakeRecordWindow : public RecordDisplayHost {
  public:
   DrawingSurface& Surface() override { return surface; }
   DrawTarget& Target() override { return target; }
-  RecordLayoutMetrics Metrics() const override { return {8, 16}; }
+  RecordLayoutMetrics Metrics() const override { return {8, 16, pageHeight}; }
   void Clear() override {
     surface = {};
     ++clears;
@@ -417,6 +417,7 @@ class FakeRecordWindow : public RecordDisplayHost {
   std::vector<std::string> log;
   std::deque<bool> answers;
   int clears = 0;
+  int pageHeight = 0;
 };
 
 std::vector<ExerciseEntry> SampleList() { return LoadExerciseFile(kFixtures + "sample.stm").entries; }
@@ -437,6 +438,26 @@ TEST(ShowRecords, SimpleDisplayOneLinePerDrillInPrintZones) {
   EXPECT_EQ(texts[4].text, "過去終止形");
   EXPECT_EQ(texts[5].text, " 10 問正解です");
   EXPECT_EQ(texts[6].at, (Point{0, 32}));
+}
+
+// A window-full at a time: before the line that would not fit, the learner
+// is asked whether to go on; No ends the display there.
+TEST(ShowRecords, SimpleDisplayPagesAWindowFullAtATime) {
+  const std::string ask = std::string("ask:") + kContinueQuestion, done = std::string("message:") + kSimpleDoneMessage;
+  FakeRecordWindow window;
+  window.pageHeight = 40;  // two lines of 16 px
+  ShowRecords(window, kFixtures + "three_blocks.scr", kDisplaySimple, SampleList());
+  EXPECT_EQ(window.log, (std::vector<std::string>{ask, done}));
+  EXPECT_EQ(window.clears, 1);
+  ASSERT_EQ(window.surface.texts.size(), 3u);  // the new page holds the third drill
+  EXPECT_EQ(window.surface.texts[0].at, (Point{0, 0}));
+
+  FakeRecordWindow stopped;
+  stopped.pageHeight = 40;
+  stopped.answers = {false};
+  ShowRecords(stopped, kFixtures + "three_blocks.scr", kDisplaySimple, SampleList());
+  EXPECT_EQ(stopped.log, (std::vector<std::string>{ask}));
+  EXPECT_EQ(stopped.surface.texts.size(), 6u);
 }
 
 TEST(ShowRecords, DetailedDisplayAsksAfterEachBlock) {
