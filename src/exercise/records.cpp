@@ -280,9 +280,7 @@ std::string WriteRefusal(const std::string& path, const RecordFileAccess& access
 // The learner's name as a record file name: not empty, and short enough for
 // the file system with ".scr" added.
 std::string CheckLearnerName(const std::string& chosenName) {
-  const std::filesystem::path name = chosenName;
-  if (name.filename().empty() || chosenName.find_first_not_of(' ') == std::string::npos ||
-      name.filename().string().find_first_not_of(' ') == std::string::npos)
+  if (std::filesystem::path(chosenName).filename().string().find_first_not_of(' ') == std::string::npos)
     return "学習者名が入力されていません。名前を入力してください";
   const std::size_t bytes = std::filesystem::path(RecordFilePathFor(chosenName)).filename().string().size();
   if (bytes > kMaxFileNameBytes)
@@ -460,6 +458,10 @@ RecordFile ReadRecordFile(const std::string& path, const RecordProgress& progres
     file.error = "学習記録ファイル「" + path + "」を読めません（ファイルがありません）";
     return file;
   }
+  if (!access.regular || access.size > kMaxRecordFileBytes) {
+    file.error = access.regular ? TooLargeMessage(path) : NotRegularMessage(path);
+    return file;
+  }
   std::string content;
   if (std::string error = ReadRegularFile(access.target, content); !error.empty()) {
     file.error = error;
@@ -505,7 +507,10 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
     recordMode = kRecordOff;
     return {false, "学習者名が登録されていないため、今回の結果は記録されませんでした（記録モードを終了します）"};
   }
-  if (std::string refusal = CheckLearnerName(exerciseFileName); !refusal.empty()) return {false, refusal};
+  if (std::string refusal = CheckLearnerName(exerciseFileName); !refusal.empty()) {
+    recordMode = kRecordOff;  // no drill could be stored under this name
+    return {false, refusal};
+  }
   exerciseFileName = RecordFilePathFor(exerciseFileName);
   const std::string block = EncodeRecordBlock(record);
   const std::string& path = exerciseFileName;
