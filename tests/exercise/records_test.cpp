@@ -412,10 +412,13 @@ class FakeRecordWindow : public RecordDisplayHost {
     return yes;
   }
 
+  void ShowProgress(std::size_t done, std::size_t total) override { progress.emplace_back(done, total); }
+
   testing::RecordingSurface surface;
   DrawTarget target;
   std::vector<std::string> log;
   std::deque<bool> answers;
+  std::vector<std::pair<std::size_t, std::size_t>> progress;
   int clears = 0;
   int pageHeight = 0;
 };
@@ -458,6 +461,27 @@ TEST(ShowRecords, SimpleDisplayPagesAWindowFullAtATime) {
   ShowRecords(stopped, kFixtures + "three_blocks.scr", kDisplaySimple, SampleList());
   EXPECT_EQ(stopped.log, (std::vector<std::string>{ask}));
   EXPECT_EQ(stopped.surface.texts.size(), 6u);
+}
+
+// Reading a large file reports its progress, rising, and then its end.
+TEST_F(RecordWriting, ReadingALargeFileShowsProgress) {
+  const fs::path file = folder / "many.scr";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 12000; ++i) out << EncodeRecordBlock(SampleRecord(1 + i % 6, i % 11));
+  }
+  FakeRecordWindow window;
+  window.answers = {false};
+  window.pageHeight = 160;
+  ShowRecords(window, file.string(), kDisplaySimple, SampleList());
+  ASSERT_GE(window.progress.size(), 2u);
+  const std::size_t total = fs::file_size(file);
+  for (std::size_t i = 0; i + 1 < window.progress.size(); ++i) {
+    EXPECT_LT(window.progress[i].first, total);
+    EXPECT_EQ(window.progress[i].second, total);
+    if (i > 0) EXPECT_GT(window.progress[i].first, window.progress[i - 1].first);
+  }
+  EXPECT_EQ(window.progress.back(), std::make_pair(total, total));
 }
 
 TEST(ShowRecords, DetailedDisplayAsksAfterEachBlock) {
