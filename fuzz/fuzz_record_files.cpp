@@ -87,10 +87,26 @@ std::vector<DrillRecord> Blocks(const fs::path& path) {
 }
 
 const std::vector<std::string>& Names() {
-  static const std::vector<std::string> names = {
-      "taro", "TARO.SCR", "Hanako.Scr", "notes.scratch.txt", "my.scripts/README.md", "exam.scr.bak",
-      "\x8a\x77\x90\xb6", "link", "dangling", "loop", "fifo", "sub", "locked", "real/target",
-      "", "my.scripts/", "   ", std::string(251, 'n'), std::string(252, 'n'), "sub/inner"};
+  static const std::vector<std::string> names = {"taro",
+                                                 "TARO.SCR",
+                                                 "Hanako.Scr",
+                                                 "notes.scratch.txt",
+                                                 "my.scripts/README.md",
+                                                 "exam.scr.bak",
+                                                 "\x8a\x77\x90\xb6",
+                                                 "link",
+                                                 "dangling",
+                                                 "loop",
+                                                 "fifo",
+                                                 "sub",
+                                                 "locked",
+                                                 "real/target",
+                                                 "",
+                                                 "my.scripts/",
+                                                 "   ",
+                                                 std::string(251, 'n'),
+                                                 std::string(252, 'n'),
+                                                 "sub/inner"};
   return names;
 }
 
@@ -99,8 +115,7 @@ void MakeFolder(const fs::path& folder, const std::string& content) {
   fs::create_directories(folder / "real");
   fs::create_directories(folder / "sub.scr");
   for (const char* name : {"taro.scr", "TARO.SCR", "Hanako.Scr", "notes.scratch.txt", "my.scripts/README.md",
-                           "exam.scr.bak", "\x8a\x77\x90\xb6.scr", "real/target.scr", "locked.scr",
-                           "\x8a\x77\x90\xb6"})
+                           "exam.scr.bak", "\x8a\x77\x90\xb6.scr", "real/target.scr", "locked.scr", "\x8a\x77\x90\xb6"})
     std::ofstream(folder / name, std::ios::binary) << content;
   fs::permissions(folder / "locked.scr", fs::perms::owner_read);
   fs::permissions(folder / "notes.scratch.txt", fs::perms::owner_read);

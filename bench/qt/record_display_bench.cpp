@@ -18,7 +18,6 @@ namespace {
 
 using namespace mestul;
 
-
 class PagingHost : public RecordDisplayHost {
  public:
   explicit PagingHost(SurfaceWidget& surface) : surface_(surface) {}

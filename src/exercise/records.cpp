@@ -34,7 +34,7 @@ std::string PadToNextZone(std::string text) {
 
 // ---- Reading ----
 
-constexpr char kEndMark = '\x1A';  // Ctrl+Z: the end of an old DOS text file
+constexpr char kEndMark = '\x1A';                // Ctrl+Z: the end of an old DOS text file
 constexpr std::size_t kProgressStep = 1u << 20;  // bytes between progress reports
 
 bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
@@ -259,7 +259,8 @@ RecordFileAccess InspectRecordFile(const std::string& path) {
 }
 
 std::string NotRegularMessage(const std::string& path) {
-  return Quoted(path) + "は通常のファイルではない（フォルダ、FIFO、デバイスなど）ため、学習記録ファイルとして使えません";
+  return Quoted(path) +
+         "は通常のファイルではない（フォルダ、FIFO、デバイスなど）ため、学習記録ファイルとして使えません";
 }
 std::string TooLargeMessage(const std::string& path) {
   return "学習記録ファイル" + Quoted(path) + "は大きすぎます（" + std::to_string(kMaxRecordFileBytes >> 20) +
@@ -472,9 +473,9 @@ RecordFile ReadRecordFile(const std::string& path, const RecordProgress& progres
 
 std::string RecordFilePathFor(const std::string& chosenName) {
   const std::string extension = std::filesystem::path(chosenName).extension().string();
-  const bool isRecordFile =
-      extension.size() == 4 && std::equal(extension.begin(), extension.end(), kRecordExtension,
-                                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  const bool isRecordFile = extension.size() == 4 &&
+                            std::equal(extension.begin(), extension.end(), kRecordExtension,
+                                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
   return isRecordFile ? chosenName : chosenName + kRecordExtension;
 }
 
@@ -489,9 +490,10 @@ LearnerFileCheck CheckLearnerFile(const std::string& chosenName, int recordMode)
   const RecordFile file = ParseRecordFile(content);
   std::string question = "「" + path + "」には";
   if (!file.problems.empty() || file.bytesAfterEndMark > 0)
-    question += "読める学習記録が" + std::to_string(file.blocks.size()) + "回分あり、読めない部分（" +
-                (file.problems.empty() ? "ファイル終端記号の後" : "第" + StandardNumber(file.problems[0].block) + "件目") +
-                "）もあります。";
+    question +=
+        "読める学習記録が" + std::to_string(file.blocks.size()) + "回分あり、読めない部分（" +
+        (file.problems.empty() ? "ファイル終端記号の後" : "第" + StandardNumber(file.problems[0].block) + "件目") +
+        "）もあります。";
   else if (!file.blocks.empty())
     question += std::to_string(file.blocks.size()) + "回分の学習記録があります。";
   else

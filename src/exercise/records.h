@@ -71,8 +71,8 @@ std::string EncodeRecordBlock(const DrillRecord& record);
 inline constexpr std::size_t kMaxRecordFileBytes = 64u << 20;
 
 struct RecordFileProblem {
-  int block = 0;  // 1-based number of the block concerned (damaged ones counted)
-  int line = 0;   // 1-based line where the damage was found
+  int block = 0;        // 1-based number of the block concerned (damaged ones counted)
+  int line = 0;         // 1-based line where the damage was found
   std::string message;  // Japanese
 };
 struct RecordFile {
@@ -162,9 +162,10 @@ inline constexpr const char* kDetailedDoneMessage = "データは以上で終わ
 // Shows the record file according to displayMode (1 simple, 2 detailed),
 // drawing the entries of the exercise list loaded now.  The window has just
 // been cleared.  The simple display fills the window a page at a time and
-// asks "続けますか？" before the next page (one page when pageHeight is 0).  When this returns the window hides the record window and
-// shows the exercise window.  A missing/unreadable file, a damaged or cut-off
-// block and an entry index beyond the list are reported, never fatal.
+// asks "続けますか？" before the next page (one page when pageHeight is 0).
+// When this returns the window hides the record window and shows the
+// exercise window.  A missing/unreadable file, a damaged or cut-off block and
+// an entry index beyond the list are reported, never fatal.
 void ShowRecords(RecordDisplayHost& host, const std::string& fileName, int displayMode,
                  const std::vector<ExerciseEntry>& exerciseList);
 

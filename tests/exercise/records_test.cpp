@@ -237,7 +237,8 @@ TEST_F(RecordWriting, OnlyTheLearnersScrFileIsWritten) {
     }
     EXPECT_EQ(ReadBytes(other), "not a record file\n");
     EXPECT_EQ(fs::status(other).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(ReadBytes(other.string() + ".scr"), EncodeRecordBlock(SampleRecord()) + EncodeRecordBlock(SampleRecord()));
+    EXPECT_EQ(ReadBytes(other.string() + ".scr"),
+              EncodeRecordBlock(SampleRecord()) + EncodeRecordBlock(SampleRecord()));
   }
   // The extension in another case is that of a record file.
   const fs::path upper = folder / "TARO.SCR";
@@ -308,8 +309,10 @@ TEST_F(RecordWriting, FifosFoldersDevicesAndHugeFilesAreRefused) {
   const struct {
     fs::path path;
     const char* says;
-  } cases[] = {{fifo, "通常のファイルではない"}, {folder / "folder.scr", "通常のファイルではない"},
-               {"/dev/zero", "通常のファイルではない"}, {huge, "大きすぎ"}};
+  } cases[] = {{fifo, "通常のファイルではない"},
+               {folder / "folder.scr", "通常のファイルではない"},
+               {"/dev/zero", "通常のファイルではない"},
+               {huge, "大きすぎ"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     const RecordFile read = ReadRecordFile(c.path.string());

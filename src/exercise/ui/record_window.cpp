@@ -2,7 +2,6 @@
 
 #include <QProgressDialog>
 #include <QTimer>
-
 #include <memory>
 
 #include "exercise/records.h"
@@ -35,8 +34,8 @@ class RecordWindow::Host : public RecordDisplayHost {
       return;
     }
     if (!progress_) {
-      progress_ = std::make_unique<QProgressDialog>(QStringLiteral("学習記録を読んでいます…"), QString(), 0, kSteps,
-                                                    &window_);
+      progress_ =
+          std::make_unique<QProgressDialog>(QStringLiteral("学習記録を読んでいます…"), QString(), 0, kSteps, &window_);
       progress_->setWindowModality(Qt::WindowModal);
       progress_->setMinimumDuration(300);
     }
