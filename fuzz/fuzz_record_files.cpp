@@ -86,27 +86,35 @@ std::vector<DrillRecord> Blocks(const fs::path& path) {
   return ParseRecordFile(ReadBytes(path)).blocks;
 }
 
-const std::vector<std::string>& Names() {
-  static const std::vector<std::string> names = {"taro",
-                                                 "TARO.SCR",
-                                                 "Hanako.Scr",
-                                                 "notes.scratch.txt",
-                                                 "my.scripts/README.md",
-                                                 "exam.scr.bak",
-                                                 "\x8a\x77\x90\xb6",
-                                                 "link",
-                                                 "dangling",
-                                                 "loop",
-                                                 "fifo",
-                                                 "sub",
-                                                 "locked",
-                                                 "real/target",
-                                                 "",
-                                                 "my.scripts/",
-                                                 "   ",
-                                                 std::string(251, 'n'),
-                                                 std::string(252, 'n'),
-                                                 "sub/inner"};
+// The learner names tried, each with its record file, written out here so
+// that the check does not lean on the code it checks.
+struct LearnerName {
+  std::string name;
+  std::string recordFile;
+};
+const std::vector<LearnerName>& Names() {
+  static const std::vector<LearnerName> names = {
+      {"taro", "taro.scr"},
+      {"TARO.SCR", "TARO.SCR"},
+      {"Hanako.Scr", "Hanako.Scr"},
+      {"notes.scratch.txt", "notes.scratch.txt.scr"},
+      {"my.scripts/README.md", "my.scripts/README.md.scr"},
+      {"exam.scr.bak", "exam.scr.bak.scr"},
+      {"\x8a\x77\x90\xb6", "\x8a\x77\x90\xb6.scr"},  // Shift-JIS
+      {"link", "link.scr"},
+      {"dangling", "dangling.scr"},
+      {"loop", "loop.scr"},
+      {"fifo", "fifo.scr"},
+      {"sub", "sub.scr"},
+      {"locked", "locked.scr"},
+      {"real/target", "real/target.scr"},
+      {"", ".scr"},
+      {"my.scripts/", "my.scripts/.scr"},
+      {"   ", "   .scr"},
+      {std::string(251, 'n'), std::string(251, 'n') + ".scr"},
+      {std::string(252, 'n'), std::string(252, 'n') + ".scr"},
+      {"sub/inner", "sub/inner.scr"},
+  };
   return names;
 }
 
@@ -126,8 +134,7 @@ void MakeFolder(const fs::path& folder, const std::string& content) {
 }
 
 // The file a write for this learner may change: NAME.scr, or what it links to.
-fs::path WrittenFile(const std::string& path) {
-  const fs::path file = RecordFilePathFor(path);
+fs::path WrittenFile(const fs::path& file) {
   std::error_code error;
   if (!fs::is_symlink(file, error)) return file;
   const fs::path target = fs::read_symlink(file, error);
@@ -150,7 +157,7 @@ DrillRecord SomeRecord(FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const std::string content = input.ConsumeRandomLengthString(4096);
-  const std::string name = Names()[input.ConsumeIntegralInRange<std::size_t>(0, Names().size() - 1)];
+  const LearnerName& learner = Names()[input.ConsumeIntegralInRange<std::size_t>(0, Names().size() - 1)];
 
   // In memory where there is such a folder: every write is flushed to the disk.
   static const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
@@ -158,8 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (::mkdtemp(folderName.data()) == nullptr) return 0;
   const fs::path folder = folderName;
   MakeFolder(folder, content);
-  const std::string chosen = (folder / name).string();
-  const fs::path written = WrittenFile(chosen);
+  const std::string chosen = (folder / learner.name).string();
+  const fs::path written = WrittenFile(folder / learner.recordFile);
   const std::vector<ExerciseEntry> list{{"ㄱㅏ"_jamo, 1, "行く"}, {"ㅁㅓㄱ"_jamo, 12, "食べる"}};
 
   std::string exerciseFileName;  // ExerciseFileName
@@ -194,7 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 3: {  // 学習記録の簡易表示 / 詳細表示 of the learner's file
         Host host(input);
-        ShowRecords(host, RecordFilePathFor(chosen), input.ConsumeBool() ? kDisplaySimple : kDisplayDetailed, list);
+        ShowRecords(host, (folder / learner.recordFile).string(),
+                    input.ConsumeBool() ? kDisplaySimple : kDisplayDetailed, list);
         break;
       }
     }
