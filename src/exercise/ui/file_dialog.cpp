@@ -181,14 +181,18 @@ void FileDialogWindow::AcceptFileChoice() {
   windows_.ShowExam();
 }
 
-// Registering a learner starts the record file afresh with the next drill;
-// when the file already holds results, the learner is asked first.
+// A learner's record file is checked when it is chosen: a name that cannot
+// be a record file is refused at once; registering a learner starts the
+// record file afresh with the next drill, so a file that is not empty is
+// asked about first.
 bool FileDialogWindow::ConfirmEmptyingRecords(const std::string& fileName) {
-  if (context_.state.Exercise.RecordMode != kRecordAfresh) return true;
-  const int drills = RecordedDrillCount(fileName);
-  if (drills == 0) return true;
-  return context_.dialogs.AskYesNo(QString::fromStdString(EmptyRecordFileQuestion(fileName, drills)),
-                                   QStringLiteral("学習者名の登録"));
+  const LearnerFileCheck check = CheckLearnerFile(fileName, context_.state.Exercise.RecordMode);
+  if (!check.refusal.empty()) {
+    context_.dialogs.ShowMessage(QString::fromStdString(check.refusal));
+    return false;
+  }
+  if (check.question.empty()) return true;
+  return context_.dialogs.AskYesNo(QString::fromStdString(check.question), QStringLiteral("学習者名の登録"));
 }
 
 void FileDialogWindow::Cancel() {
