@@ -1,6 +1,7 @@
 #include "exercise/ui/exam_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -51,6 +52,11 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
     hide();
     emit Confirmed();
   });
+}
+
+void NextExerciseDialog::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isVisible()) command1_->click();
 }
 
 void NextExerciseDialog::ShowDialog() {
@@ -202,6 +208,10 @@ void ExamWindow::KeyPress(char32_t key) {
       return;
     case 13:
       drill_->CheckAnswer(context_.state.Exercise.Drill.ExerciseKind);
+      if (leaveAfterPause_) {
+        leaveAfterPause_ = false;
+        QuitExam();
+      }
       return;
     default: {
       context_.state.Draw.DrawWindow = &Surface();
@@ -214,6 +224,7 @@ void ExamWindow::PauseOneSecond() {
   // An event loop that handles everything but user input: the window keeps
   // being painted, keys and clicks wait for the next question.  It sleeps
   // between events (no busy loop), and a monotonic timer knows no midnight.
+  pausing_ = true;
   QElapsedTimer elapsed;
   elapsed.start();
   QEventLoop loop;
@@ -224,6 +235,16 @@ void ExamWindow::PauseOneSecond() {
   if (const qint64 left = pauseMilliseconds_ - elapsed.elapsed(); left > 0) QThread::msleep(static_cast<unsigned long>(left));
   // The input held back meanwhile would otherwise wait for the next window-system event.
   if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher()) dispatcher->wakeUp();
+  pausing_ = false;
+}
+
+void ExamWindow::CloseRequested() {
+  // During the pause the answer is still being judged: leave once it is.
+  if (pausing_) {
+    leaveAfterPause_ = true;
+    return;
+  }
+  QuitExam();
 }
 
 void ExamWindow::MakeRoomFor(int bottom) {

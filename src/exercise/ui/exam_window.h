@@ -32,7 +32,8 @@ class NextExerciseDialog : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void reject() override {}  // only its button closes it
+  void closeEvent(QCloseEvent* event) override;  // as its button
+  void reject() override {}  // Esc does not close it
 
  private:
   QPushButton* command1_;
@@ -74,6 +75,7 @@ class ExamWindow : public ProgramWindow {
   void Load() override;
   void Activate() override;
   void KeyPress(char32_t key) override;
+  void CloseRequested() override;  // as 練習モード終了
 
  private:
   class DrillAdapter;
@@ -92,6 +94,8 @@ class ExamWindow : public ProgramWindow {
   ClockRandomSource random_;
   std::unique_ptr<Drill> drill_;
   int pauseMilliseconds_ = 1000;
+  bool pausing_ = false;
+  bool leaveAfterPause_ = false;  // the frame was closed during the pause
 };
 
 }  // namespace mestul

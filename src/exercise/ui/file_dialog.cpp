@@ -1,5 +1,6 @@
 #include "exercise/ui/file_dialog.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
 #include <QStyle>
@@ -145,6 +146,11 @@ void FileDialogWindow::ShowChooser() {
 void FileDialogWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && NoteProgramWindowActivated(this)) Activate();
+}
+
+void FileDialogWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isVisible()) Cancel();
 }
 
 void FileDialogWindow::PrepareForRecordFiles(bool selectFirst) {

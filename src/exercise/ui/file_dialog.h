@@ -46,6 +46,7 @@ class FileDialogWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // as キャンセル
 
  private:
   bool ConfirmEmptyingRecords(const std::string& fileName);
