@@ -283,11 +283,15 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   const std::string learner = (folder / "kim").string();
   ChooseName(learner);
   EXPECT_FALSE(chooser().isVisible());
-  EXPECT_EQ(exam().Label4()->text(), QString::fromStdString(learner));
+  // The learner's name in the field, the record file's full name as its tooltip.
+  const std::string recordFile = learner + ".scr";
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+  EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
 
   RunDrill(Qt::Key_F1, [](int n) { return n <= 6; });
   EXPECT_EQ(exercise().RecordMode, 2);
-  const std::string recordFile = learner + ".scr";
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));  // also once ".scr" was added to the name
+  EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
   RecordFile first = ReadRecordFile(recordFile);
   ASSERT_TRUE(first.readable) << first.error;
   ASSERT_EQ(first.blocks.size(), 1u);
@@ -308,12 +312,15 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
   Settle();
 
-  // Simple display: one line per drill, then "よろしいですか？" and back to Exam.
+  // Simple display: one line per drill, then "よろしいですか？" and back to
+  // Exam.  The chooser proposes the learner's own record file.
   dialogs.asked.clear();
   Key(exam(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(exam().isVisible());
   EXPECT_EQ(exercise().DisplayMode, 1);
-  ChooseName(recordFile);
+  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
+  QTest::mouseClick(chooser().Command1(), Qt::LeftButton);
+  Settle();
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   Settle();
   EXPECT_EQ(AskedTexts(), std::vector<QString>{QStringLiteral("よろしいですか？")});
@@ -333,6 +340,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   dialogs.yesNoAnswers = {false};
   Key(exam(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(exercise().DisplayMode, 2);
+  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
   ChooseName(recordFile);
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   Settle();

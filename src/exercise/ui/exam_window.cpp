@@ -113,6 +113,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   label1_ = AddLabel({"Label1", Text(kInstruction), {2040, 0, 5295, 255}, kExamCyan, kExamBack});
   label2_ = AddLabel({"Label2", QStringLiteral("学習者名："), {6480, 360, 1335, 255}, kExamText, kExamBack});
   label4_ = AddLabel({"Label4", QString(), {7800, 360, 2175, 255}, kExamCyan, kExamBack});
+  label4_->setAttribute(Qt::WA_TransparentForMouseEvents, false);  // for its tooltip, the record file
 
   QMenuBar& bar = *menuBar();
   QMenu* exercise = bar.addMenu(QStringLiteral("練習モード(&E)"));

@@ -1,7 +1,9 @@
 #include "exercise/ui/exercise_window_set.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include "exercise/answers.h"
 #include "exercise/file_chooser.h"
@@ -62,18 +64,26 @@ void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
 void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
   Chooser().ShowChooser();
   Chooser().PrepareForRecordFiles(selectFirst);
+  // The name typed at registration may lack ".scr": offer the file the results went to.
+  if (selectFirst && !learnerFile_.empty()) Chooser().ProposeFile(RecordFilePathFor(learnerFile_));
 }
 
 void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }
 
 void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   learnerFile_ = fileName;
-  exam_->Label4()->setText(QString::fromStdString(fileName));
+  const QString recordFile = QFile::decodeName(QByteArray::fromStdString(RecordFilePathFor(fileName)));
+  QString name = QFileInfo(recordFile).fileName();
+  if (name.endsWith(QStringLiteral(".scr"))) name.chop(4);
+  QLabel* field = exam_->Label4();
+  field->setText(QFontMetrics(field->font()).elidedText(name, Qt::ElideRight, field->width()));
+  field->setToolTip(recordFile);
 }
 
 void ExerciseWindowSet::ClearLearnerName() {
   learnerFile_.clear();
   exam_->Label4()->clear();
+  exam_->Label4()->setToolTip(QString());
 }
 
 void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {

@@ -39,11 +39,14 @@ class ExerciseWindowSet : public ExerciseWindows {
   void LoadExerciseList(const std::string& fileName);
 
   // The record operations' chooser (pattern "*.scr"; the first record file
-  // selected when selectFirst).
+  // selected when selectFirst, which the displays ask for: they propose the
+  // registered learner's own record file instead, when there is one).
   void ShowFileChooserForRecords(bool selectFirst);
   void ShowRecordWindow();
 
-  // The learner-name field of Exam (the record file while record mode is on).
+  // The learner-name field of Exam while record mode is on: the learner's
+  // name (the record file's name without its folder and ".scr"), the record
+  // file's full name as its tooltip.
   void SetLearnerName(const std::string& fileName);
   void ClearLearnerName();
   const std::string& LearnerFile() const { return learnerFile_; }

@@ -163,6 +163,17 @@ void FileDialogWindow::SetNameText(const QString& text) {
   text1_->setText(text);
 }
 
+void FileDialogWindow::ProposeFile(const std::string& path) {
+  const std::vector<std::string>& files = model_.Files();
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (JoinPath(model_.Directory(), files[i]) == path) {
+      model_.ClickFile(static_cast<int>(i));
+      ShowModel();
+      return;
+    }
+  SetNameText(QString::fromStdString(path));
+}
+
 void FileDialogWindow::AcceptFileChoice() {
   model_.SetNameText(text1_->text().toStdString());
   ExerciseState& exercise = context_.state.Exercise;

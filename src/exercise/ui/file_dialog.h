@@ -30,6 +30,9 @@ class FileDialogWindow : public QWidget {
   // The record operations' preparation after showing.
   void PrepareForRecordFiles(bool selectFirst);
   void SetNameText(const QString& text);
+  // Proposes a file by its full name: selected in the list when it is there,
+  // otherwise only put into the name box.
+  void ProposeFile(const std::string& path);
 
   void AcceptFileChoice();  // Command1, "O K"
   void Cancel();            // Command2, "キャンセル"
