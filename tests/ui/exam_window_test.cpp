@@ -468,6 +468,57 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   EXPECT_EQ(drill().QuestionNumber, 1);
 }
 
+// Whether any pixel of the 16 x 16 cell at (x, y) shows the glyph colour.
+bool CellHasGlyphPixels(const SurfaceWidget& surface, int x, int y) {
+  for (int dy = 0; dy < kCellSize; ++dy)
+    for (int dx = 0; dx < kCellSize; ++dx)
+      if (surface.PixelAt(x + dx, y + dy) == PaletteColor(kWhite).rgb()) return true;
+  return false;
+}
+
+// A drill started over a drill (its question open with an answer half
+// typed, or its summary shown) starts on a clean window; keys typed while
+// no question is open are ignored, as Enter is.
+TEST_F(ExamTest, ADrillStartedOverADrillShowsOneCleanQuestionAndKeysWaitForAQuestion) {
+  OpenWithDefaultFile();
+  SurfaceWidget& surface = exam().Surface();
+  Type(exam(), "kak");  // no question yet
+  EXPECT_TRUE(program->State().Typing.InputJamo.empty());
+  EXPECT_TRUE(surface.Image().isNull() || !CellHasGlyphPixels(surface, program->State().Draw.PenX, program->State().Draw.PenY));
+
+  Key(exam(), Qt::Key_F1);
+  const Point answerPen{program->State().Draw.PenX, program->State().Draw.PenY};
+  Type(exam(), "ka");
+  ASSERT_TRUE(CellHasGlyphPixels(surface, answerPen.x, answerPen.y));
+  for (Qt::Key again : {Qt::Key_F1, Qt::Key_F3}) {
+    Key(exam(), again);
+    const std::vector<QString> shown = PrintedNow(surface);
+    EXPECT_EQ(Count(shown, QStringLiteral("問題")), 1) << again;
+    EXPECT_EQ(Count(shown, QStringLiteral("答え：")), 1) << again;
+    EXPECT_EQ(shown.size(), 5u) << again;  // 問題, the number, ": ", the note, 答え：
+    EXPECT_TRUE(program->State().Typing.InputJamo.empty()) << again;
+    EXPECT_FALSE(CellHasGlyphPixels(surface, answerPen.x, answerPen.y)) << again;
+    Type(exam(), "ka");
+  }
+
+  for (int n = 1; n <= 10; ++n) Answer({});
+  ASSERT_TRUE(exam().NextDialog().isVisible());
+  const TypingState typed = program->State().Typing;
+  Type(exam(), "kak");  // the summary is shown: no question open
+  Key(exam(), Qt::Key_Backspace);
+  EXPECT_EQ(program->State().Typing.InputJamo, typed.InputJamo);
+  EXPECT_EQ(program->State().Typing.InputState, typed.InputState);
+
+  exam().activateWindow();
+  Settle();
+  Key(exam(), Qt::Key_F2);  // over the summary
+  EXPECT_FALSE(exam().NextDialog().isVisible());  // its O K would wipe the new question
+  const std::vector<QString> shown = PrintedNow(surface);
+  EXPECT_EQ(Count(shown, QStringLiteral("残念ながらあなたは")), 0);
+  EXPECT_EQ(Count(shown, QStringLiteral("問題")), 1);
+  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在連体形の練習》"));
+}
+
 TEST_F(ExamTest, AListOfTooFewCategoriesRefusesTheDrill) {
   dialogs.yesNoAnswers = {false};
   Key(program->Home(), Qt::Key_E, Qt::ControlModifier);

@@ -215,6 +215,8 @@ void ExamWindow::KeyPress(char32_t key) {
       }
       return;
     default: {
+      // With no question open there is no answer to type (the pen is stale).
+      if (!context_.state.Exercise.Drill.QuestionOpen()) return;
       context_.state.Draw.DrawWindow = &Surface();
       context_.TypeKeyAtPen(key);
     }
@@ -252,7 +254,17 @@ void ExamWindow::MakeRoomFor(int bottom) {
   if (const int missing = bottom - Surface().height(); missing > 0) resize(width(), height() + missing);
 }
 
-void ExamWindow::StartExercise(int kind) { drill_->StartExercise(kind); }
+void ExamWindow::StartExercise(int kind) {
+  // A drill starts on a clean window: the question, note and half-typed
+  // answer of a drill before (or its summary) would stand under the new
+  // question.  The summary's Next_Ex goes with it, or its O K would wipe the
+  // new question.  A refused drill leaves the window as it was.
+  if (drill_->CheckListCanGiveDrill().empty()) {
+    next_->hide();
+    Surface().Cls();
+  }
+  drill_->StartExercise(kind);
+}
 
 void ExamWindow::QuitExam() {
   ExerciseState& exercise = context_.state.Exercise;
