@@ -129,6 +129,7 @@ TEST_F(ExamTest, OpensWithTheDefaultFileAndItsDesign) {
       {"FuturePrenominal", "未来連体形の練習(&F)", QKeySequence(Qt::Key_F4)},
       {"ConditionalForm", "仮定形の練習(&C)", QKeySequence(Qt::Key_F5)},
       {"PastEndingForm", "過去終止形の練習(&P)", QKeySequence(Qt::Key_F6)},
+      {"OpenExerciseFile", "問題ファイルを開く(&O)…", QKeySequence(Qt::CTRL | Qt::Key_L)},
       {"QuitExam", "練習モード終了(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"Name", "学習者名の登録(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)},
       {"AddRecord", "学習記録の追加(&A)", QKeySequence(Qt::CTRL | Qt::Key_A)},
@@ -517,6 +518,44 @@ TEST_F(ExamTest, ADrillStartedOverADrillShowsOneCleanQuestionAndKeysWaitForAQues
   EXPECT_EQ(Count(shown, QStringLiteral("残念ながらあなたは")), 0);
   EXPECT_EQ(Count(shown, QStringLiteral("問題")), 1);
   EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在連体形の練習》"));
+}
+
+// 問題ファイルを開く…: after a failed load, another exercise file is chosen
+// from Exam itself; record mode, the learner and the display mode stay.
+TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
+  dialogs.yesNoAnswers = {false};
+  Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
+  ChooseName((folder / "missing.stm").string());  // cannot be read
+  ASSERT_TRUE(exam().isVisible());
+  ASSERT_TRUE(windows().ExerciseList().empty());
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);  // a learner, record mode on
+  ChooseName((folder / "kim").string());
+  ASSERT_EQ(exercise().RecordMode, 1);
+  exercise().DisplayMode = 1;  // as after a simple display
+  fs::copy_file("data/exam.stm", folder / "lesson.stm");
+
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(chooser().isVisible());
+  EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.stm"));
+  QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // キャンセル first: nothing changes
+  Settle();
+  EXPECT_TRUE(exam().isVisible());
+  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);
+  ChooseName((folder / "lesson.stm").string());
+  EXPECT_FALSE(chooser().isVisible());
+  EXPECT_FALSE(windows().Records().isVisible());
+  EXPECT_TRUE(exam().isVisible());
+  EXPECT_EQ(windows().ExerciseList().size(), 60u);
+  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().DisplayMode, 1);
+  EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());  // results still go to the learner's file
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+  Key(exam(), Qt::Key_F1);
+  EXPECT_EQ(drill().QuestionNumber, 1);
 }
 
 TEST_F(ExamTest, AListOfTooFewCategoriesRefusesTheDrill) {

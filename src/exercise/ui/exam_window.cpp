@@ -133,6 +133,10 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     QAction* item = AddItem(exercise, kinds[i].name, Text(kinds[i].caption), QKeySequence(kinds[i].key));
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
+  exercise->addSeparator();
+  connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
+          &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
+  exercise->addSeparator();
   connect(AddItem(exercise, "QuitExam", QStringLiteral("練習モード終了(&Q)"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
           &QAction::triggered, this, &ExamWindow::QuitExam);
 
@@ -265,6 +269,8 @@ void ExamWindow::StartExercise(int kind) {
   }
   drill_->StartExercise(kind);
 }
+
+void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
 
 void ExamWindow::QuitExam() {
   ExerciseState& exercise = context_.state.Exercise;

@@ -46,6 +46,9 @@ class ExamWindow : public ProgramWindow {
   ExamWindow(WindowContext& context, ExerciseWindowSet& windows);
   ~ExamWindow() override;
 
+  // 問題ファイルを開く…: Ctrl+O, the usual key for it, is 鳴らす's in this window.
+  static inline const QKeySequence kOpenExerciseFileKey{Qt::CTRL | Qt::Key_L};
+
   // The instruction shown when no drill runs.
   static constexpr const char* kInstruction = "学習記録か練習モードをクリックしてください";
 
@@ -63,6 +66,7 @@ class ExamWindow : public ProgramWindow {
 
   // The menu actions.
   void StartExercise(int kind);
+  void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
   void RegisterLearner();
   void AddToRecord();

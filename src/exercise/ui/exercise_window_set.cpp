@@ -70,6 +70,17 @@ void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
 
 void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }
 
+void ExerciseWindowSet::ShowFileChooserForExerciseFile() {
+  Chooser().ShowChooser();
+  Chooser().PrepareForExerciseFile();
+}
+
+void ExerciseWindowSet::LoadChosenExerciseFile(const std::string& fileName) {
+  context_.state.Exercise.ExerciseFileName = fileName;
+  LoadExerciseList(fileName);
+  RestoreLearnerFile();
+}
+
 void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   learnerFile_ = fileName;
   const QString recordFile = QFile::decodeName(QByteArray::fromStdString(RecordFilePathFor(fileName)));

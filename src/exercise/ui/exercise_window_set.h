@@ -43,6 +43,11 @@ class ExerciseWindowSet : public ExerciseWindows {
   // registered learner's own record file instead, when there is one).
   void ShowFileChooserForRecords(bool selectFirst);
   void ShowRecordWindow();
+  // The chooser for loading another exercise file ("*.stm"), whatever the
+  // record and display modes are; they stay as they are.
+  void ShowFileChooserForExerciseFile();
+  // Loads the chosen exercise file; drill results keep going to the learner's file.
+  void LoadChosenExerciseFile(const std::string& fileName);
 
   // The learner-name field of Exam while record mode is on: the learner's
   // name (the record file's name without its folder and ".scr"), the record

@@ -136,6 +136,7 @@ void FileDialogWindow::Activate() {
 }
 
 void FileDialogWindow::ShowChooser() {
+  forExerciseFile_ = false;
   show();
   raise();
   activateWindow();
@@ -151,6 +152,12 @@ void FileDialogWindow::changeEvent(QEvent* event) {
 void FileDialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (isVisible()) Cancel();
+}
+
+void FileDialogWindow::PrepareForExerciseFile() {
+  forExerciseFile_ = true;
+  model_.ChoosePattern("*.stm");
+  ShowModel();
 }
 
 void FileDialogWindow::PrepareForRecordFiles(bool selectFirst) {
@@ -177,6 +184,13 @@ void FileDialogWindow::ProposeFile(const std::string& path) {
 void FileDialogWindow::AcceptFileChoice() {
   model_.SetNameText(text1_->text().toStdString());
   ExerciseState& exercise = context_.state.Exercise;
+  if (forExerciseFile_) {
+    forExerciseFile_ = false;
+    hide();
+    windows_.LoadChosenExerciseFile(model_.Accept(kDisplayNone, kRecordOff).fileName);
+    windows_.ShowExam();
+    return;
+  }
   AcceptDecision decision = model_.Accept(exercise.DisplayMode, exercise.RecordMode);
   exercise.ExerciseFileName = decision.fileName;
   hide();
@@ -208,6 +222,11 @@ bool FileDialogWindow::ConfirmEmptyingRecords(const std::string& fileName) {
 void FileDialogWindow::Cancel() {
   ExerciseState& exercise = context_.state.Exercise;
   hide();
+  if (forExerciseFile_) {  // no other file: everything stays as it was
+    forExerciseFile_ = false;
+    windows_.ShowExam();
+    return;
+  }
   exercise.ExerciseFileName.clear();
   // With no name left, results could not be stored anywhere but in a file
   // called ".scr": record mode ends, and the learner-name field says so.
