@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hangul/null_surface.h"
+
 namespace mestul {
 
 int16_t FirstWordX(int16_t fontSize) { return static_cast<int16_t>(std::lround(130.0 / 14.0 * fontSize)); }
@@ -40,20 +42,6 @@ BracketLabel SplitBracketLabel(std::string_view text) {
   return {text.substr(0, blanks), text.substr(blanks, rest - blanks), text.substr(rest)};
 }
 
-// Where drawing a marker leaves the print position (its last plotted pixel),
-// found without drawing it.
-class LastPixelProbe : public DrawingSurface {
- public:
-  explicit LastPixelProbe(Point start) : position_(start) {}
-  void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
-  void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
-  Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(Point p) override { position_ = p; }
-  void PrintText(std::string_view) override {}
-
- private:
-  Point position_;
-};
 
 // Draws one table; the row counter is the number of the text line on which
 // the current row's bracket labels go.
@@ -177,7 +165,8 @@ class TableDrawing {
 
   // The print position drawing the marker at the pen would leave.
   Point LastPixelOfMarker(const JamoString& jamo) const {
-    LastPixelProbe probe(surface_.PrintPosition());
+    NullSurface probe;  // keeps only the print position
+    probe.SetPrintPosition(surface_.PrintPosition());
     DrawTarget trial = target_;
     trial.DrawWindow = &probe;
     DrawJamoText(trial, jamo);
