@@ -52,7 +52,7 @@ class TableDrawing {
         surface_(*target.DrawWindow),
         font_(font),
         firstWordX_(FirstWordX(font.PointSize)),
-        blankWidth_(Width(" ")) {}
+        gap_(Width("\u3000") / 2) {}
 
   void Row(const TableRow& row) {
     BeginRow(row.Kind);
@@ -103,7 +103,7 @@ class TableDrawing {
   }
 
   // x if nothing before it on the line reaches there; otherwise just past what does.
-  int PastTheLine(int x) const { return x >= lineRight_ ? x : lineRight_ + blankWidth_; }
+  int PastTheLine(int x) const { return x >= lineRight_ ? x : lineRight_ + gap_; }
 
   void DrawWord(const JamoString& jamo) {
     DrawJamoText(target_, jamo);
@@ -149,17 +149,17 @@ class TableDrawing {
       return;
     }
     // The opening bracket just left of the marker, both past what stands before them.
-    label.x = std::min(label.x, markerX - blankWidth_ - openingWidth);
+    label.x = std::min(label.x, markerX - gap_ - openingWidth);
     if (const int past = PastTheLine(label.x); past != label.x) {
       markerX += past - label.x;
       label.x = past;
     }
-    markerX = std::max(markerX, label.x + openingWidth + blankWidth_);
+    markerX = std::max(markerX, label.x + openingWidth + gap_);
     target_.PenX = static_cast<int16_t>(markerX);
     DrawWord(item.Jamo);
     surface_.SetPrintPosition(label);
     Print(parts.opening);
-    surface_.SetPrintPosition({std::max(label.x + openingWidth + Width(parts.blanks), markerX + kCellSize + blankWidth_), label.y});
+    surface_.SetPrintPosition({std::max(label.x + openingWidth + Width(parts.blanks), markerX + kCellSize + gap_), label.y});
     Print(parts.rest);
   }
 
@@ -199,7 +199,10 @@ class TableDrawing {
   DrawingSurface& surface_;
   const TableFont& font_;
   const int16_t firstWordX_;
-  const int blankWidth_;
+  // What stands between a moved label and the text before it, and between a
+  // marker and its bracket: a half-width blank of the monospaced face the
+  // table was designed in (half an em), wider than this font's blank.
+  const int gap_;
   int lineRight_ = 0;  // how far right the ink drawn on the current line reaches
   int16_t rowCounter_ = 0;
   bool counterAdvancedOnLine_ = true;

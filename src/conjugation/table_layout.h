@@ -63,8 +63,8 @@ struct TableLayoutResult {
 //
 // Nothing drawn on a line overlaps what stands before it.  Every item keeps
 // its designed place where it fits; a label that would run into the text or
-// glyphs before it on its line moves right just past them (one blank of the
-// font between), and a marker moves with its bracket label.  A bracket label
+// glyphs before it on its line moves right just past them (half an em
+// between), and a marker moves with its bracket label.  A bracket label
 // whose blanks are narrower than the marker's cell in this font is printed in
 // two pieces around the marker: its opening bracket just left of the cell,
 // the rest just right of it.

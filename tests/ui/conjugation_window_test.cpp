@@ -129,7 +129,7 @@ TEST_F(ConjugationWindowTest, TheWorkedExampleSaldaAsAVerb) {
     EXPECT_LE(opening[line].at.x + surface().TextWidth(QStringLiteral("<")), 400) << line;
     EXPECT_GE(opening[line].at.x, 400 - 24) << line;
     EXPECT_GE(rest[line].at.x, 400 + kCellSize) << line;
-    EXPECT_LE(rest[line].at.x, 400 + kCellSize + 8) << line;
+    EXPECT_LE(rest[line].at.x, 400 + kCellSize + surface().WindowFont().pixelSize()) << line;
     EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
   }
   EXPECT_EQ(opening[1].at.y, 85);   // the present prenominal row's label at PenY
