@@ -537,6 +537,8 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   Key(exam(), Qt::Key_L, Qt::ControlModifier);
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.stm"));
+  ASSERT_EQ(chooser().File1()->count(), 0);
+  EXPECT_TRUE(chooser().Text1()->text().isEmpty());  // not the learner's name typed last: no file is in use
   QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // キャンセル first: nothing changes
   Settle();
   EXPECT_TRUE(exam().isVisible());
@@ -556,6 +558,8 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
   Key(exam(), Qt::Key_F1);
   EXPECT_EQ(drill().QuestionNumber, 1);
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);  // again: the file in use is proposed
+  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString((folder / "lesson.stm").string()));
 }
 
 TEST_F(ExamTest, AListOfTooFewCategoriesRefusesTheDrill) {

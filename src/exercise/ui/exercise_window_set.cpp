@@ -58,6 +58,9 @@ QWidget* ExerciseWindowSet::ExamWindow() { return exam_.get(); }
 
 void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
   std::string problem = mestul::LoadExerciseList(fileName, exerciseList_);
+  // A file read with problems is in use all the same; one that cannot be read is not.
+  if (!fileName.empty() && (problem.empty() || QFileInfo(QString::fromStdString(fileName)).isFile()))
+    loadedExerciseFile_ = fileName;
   if (!problem.empty()) context_.dialogs.ShowMessage(QString::fromStdString(problem));
 }
 
@@ -73,6 +76,9 @@ void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }
 void ExerciseWindowSet::ShowFileChooserForExerciseFile() {
   Chooser().ShowChooser();
   Chooser().PrepareForExerciseFile();
+  // Where the folder lists no exercise file, the name box would keep the
+  // last name typed (a learner's, say): it shows the file in use instead.
+  if (Chooser().Model().Files().empty()) Chooser().SetNameText(QString::fromStdString(loadedExerciseFile_));
 }
 
 void ExerciseWindowSet::LoadChosenExerciseFile(const std::string& fileName) {

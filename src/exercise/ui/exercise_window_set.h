@@ -65,6 +65,7 @@ class ExerciseWindowSet : public ExerciseWindows {
   WindowContext& context_;
   std::vector<ExerciseEntry> exerciseList_;
   std::string learnerFile_;
+  std::string loadedExerciseFile_;  // the file the exercise list was last read from
   std::unique_ptr<mestul::ExamWindow> exam_;
   std::unique_ptr<FileDialogWindow> chooser_;
   std::unique_ptr<RecordWindow> records_;
