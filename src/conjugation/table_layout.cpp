@@ -11,10 +11,8 @@ int16_t FirstWordX(int16_t fontSize) { return static_cast<int16_t>(std::lround(1
 
 int NominalTextWidth(std::string_view utf8) {
   int width = 0;
-  for (unsigned char byte : utf8) {
-    if (byte < 0x80) width += 8;
-    else if (byte >= 0xC0) width += 16;  // the lead byte of any other character
-  }
+  // ASCII, or the lead byte of any other character (continuation bytes add nothing).
+  for (unsigned char byte : utf8) width += byte < 0x80 ? 8 : byte >= 0xC0 ? 16 : 0;
   return width;
 }
 
@@ -24,11 +22,9 @@ constexpr std::string_view kFullWidthBlank = "\u3000";
 
 // The text without its trailing blanks (half- or full-width): what has ink.
 std::string_view WithoutTrailingBlanks(std::string_view text) {
-  for (;;) {
-    if (text.ends_with(' ')) text.remove_suffix(1);
-    else if (text.ends_with(kFullWidthBlank)) text.remove_suffix(kFullWidthBlank.size());
-    else return text;
-  }
+  while (text.ends_with(' ') || text.ends_with(kFullWidthBlank))
+    text.remove_suffix(text.ends_with(' ') ? 1 : kFullWidthBlank.size());
+  return text;
 }
 
 // A bracket label "<    変則 >": the opening up to its first blank, the run
@@ -41,7 +37,6 @@ BracketLabel SplitBracketLabel(std::string_view text) {
   const std::size_t rest = std::min(text.find_first_not_of(' ', blanks), text.size());
   return {text.substr(0, blanks), text.substr(blanks, rest - blanks), text.substr(rest)};
 }
-
 
 // Draws one table; the row counter is the number of the text line on which
 // the current row's bracket labels go.
@@ -159,7 +154,8 @@ class TableDrawing {
     DrawWord(item.Jamo);
     surface_.SetPrintPosition(label);
     Print(parts.opening);
-    surface_.SetPrintPosition({std::max(label.x + openingWidth + Width(parts.blanks), markerX + kCellSize + gap_), label.y});
+    const int restX = std::max(label.x + openingWidth + Width(parts.blanks), markerX + kCellSize + gap_);
+    surface_.SetPrintPosition({restX, label.y});
     Print(parts.rest);
   }
 

@@ -33,7 +33,7 @@ class NextExerciseDialog : public QDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // as its button
-  void reject() override {}  // Esc does not close it
+  void reject() override {}                      // Esc does not close it
 
  private:
   QPushButton* command1_;
