@@ -92,7 +92,8 @@ TEST(QtDialogs, ClosingABoxByItsFrameIsItsCancel) {
   AnswerNextModal(closeByFrame);
   EXPECT_FALSE(dialogs.AskYesNo(QStringLiteral("続けますか？")));
   AnswerNextModal(closeByFrame);
-  EXPECT_EQ(dialogs.InputBox({QStringLiteral("品詞"), QStringLiteral("品詞入力"), QStringLiteral("1"), 5000, 2500}), QString());
+  EXPECT_EQ(dialogs.InputBox({QStringLiteral("品詞"), QStringLiteral("品詞入力"), QStringLiteral("1"), 5000, 2500}),
+            QString());
   AnswerNextModal(closeByFrame);
   dialogs.ShowMessage(QStringLiteral("データは以上で終わりです"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -112,7 +112,7 @@ TEST_F(CloseButtonTest, ClosingTheExerciseWindowDuringThePauseWaitsForTheNextQue
   QTest::keyClick(&exam, Qt::Key_F1);
   Settle();
   QTimer::singleShot(100, &exam, [&] { SendFrameClose(exam); });  // while the feedback shows
-  QTest::keyClick(&exam, Qt::Key_Return);  // a wrong answer, then the pause
+  QTest::keyClick(&exam, Qt::Key_Return);                         // a wrong answer, then the pause
   Settle();
   EXPECT_FALSE(exam.isVisible());
   ExpectBackHomeStillRunning();

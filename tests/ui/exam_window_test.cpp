@@ -485,7 +485,8 @@ TEST_F(ExamTest, ADrillStartedOverADrillShowsOneCleanQuestionAndKeysWaitForAQues
   SurfaceWidget& surface = exam().Surface();
   Type(exam(), "kak");  // no question yet
   EXPECT_TRUE(program->State().Typing.InputJamo.empty());
-  EXPECT_TRUE(surface.Image().isNull() || !CellHasGlyphPixels(surface, program->State().Draw.PenX, program->State().Draw.PenY));
+  EXPECT_TRUE(surface.Image().isNull() ||
+              !CellHasGlyphPixels(surface, program->State().Draw.PenX, program->State().Draw.PenY));
 
   Key(exam(), Qt::Key_F1);
   const Point answerPen{program->State().Draw.PenX, program->State().Draw.PenY};
@@ -512,7 +513,7 @@ TEST_F(ExamTest, ADrillStartedOverADrillShowsOneCleanQuestionAndKeysWaitForAQues
 
   exam().activateWindow();
   Settle();
-  Key(exam(), Qt::Key_F2);  // over the summary
+  Key(exam(), Qt::Key_F2);                        // over the summary
   EXPECT_FALSE(exam().NextDialog().isVisible());  // its O K would wipe the new question
   const std::vector<QString> shown = PrintedNow(surface);
   EXPECT_EQ(Count(shown, QStringLiteral("残念ながらあなたは")), 0);
@@ -538,7 +539,7 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.stm"));
   ASSERT_EQ(chooser().File1()->count(), 0);
-  EXPECT_TRUE(chooser().Text1()->text().isEmpty());  // not the learner's name typed last: no file is in use
+  EXPECT_TRUE(chooser().Text1()->text().isEmpty());         // not the learner's name typed last: no file is in use
   QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // キャンセル first: nothing changes
   Settle();
   EXPECT_TRUE(exam().isVisible());

@@ -83,7 +83,8 @@ std::vector<std::string> RoffKeys(const std::string& cell) {
   std::vector<std::string> keys;
   for (std::string alternative : Split(cell, " or ")) {
     for (auto [escape, key] : {std::pair{"\\(ga", "`"}, std::pair{"\\e", "\\"}})
-      for (std::size_t at; (at = alternative.find(escape)) != std::string::npos;) alternative.replace(at, std::strlen(escape), key);
+      for (std::size_t at; (at = alternative.find(escape)) != std::string::npos;)
+        alternative.replace(at, std::strlen(escape), key);
     keys.push_back(WithoutBlanks(alternative));
   }
   return keys;
@@ -200,8 +201,10 @@ void CheckLayoutTables(const std::vector<DocTable>& tables, const std::string& d
         const JamoString expected = (kind == "vowel" ? InitialsList().substr(11, 1) : JamoString()) + jamo;
         for (const std::string& keys : table.keyRows[row].at(column - 1)) {
           const Typed typed = TypeKeys(mode, prefix + keys);
-          EXPECT_EQ(typed.jamo, expected) << doc << ": " << table.firstCells[row] << " in " << table.header[column] << " as " << keys;
-          EXPECT_EQ(typed.beeps, 0) << doc << ": " << table.firstCells[row] << " in " << table.header[column] << " as " << keys;
+          EXPECT_EQ(typed.jamo, expected)
+              << doc << ": " << table.firstCells[row] << " in " << table.header[column] << " as " << keys;
+          EXPECT_EQ(typed.beeps, 0) << doc << ": " << table.firstCells[row] << " in " << table.header[column] << " as "
+                                    << keys;
           documented[{mode, JamoToCompatUtf8(jamo)}].push_back(keys);
         }
       }
@@ -212,12 +215,14 @@ void CheckLayoutTables(const std::vector<DocTable>& tables, const std::string& d
     const std::string_view initials = InitialKeysOf(mode), vowels = VowelKeysOf(mode);
     for (std::size_t k = 0; k < initials.size(); ++k) {
       const auto& keys = documented[{mode, JamoToCompatUtf8(InitialsList().substr(k, 1))}];
-      EXPECT_NE(std::find(keys.begin(), keys.end(), std::string(1, initials[k])), keys.end()) << doc << ": " << name << " consonant " << k + 1;
+      EXPECT_NE(std::find(keys.begin(), keys.end(), std::string(1, initials[k])), keys.end())
+          << doc << ": " << name << " consonant " << k + 1;
     }
     for (std::size_t k = 0; k < vowels.size(); ++k) {
       if (vowels.find(vowels[k]) != k) continue;  // a filler: the key types an earlier vowel
       const auto& keys = documented[{mode, JamoToCompatUtf8(VowelsList().substr(k, 1))}];
-      EXPECT_NE(std::find(keys.begin(), keys.end(), std::string(1, vowels[k])), keys.end()) << doc << ": " << name << " vowel " << k + 1;
+      EXPECT_NE(std::find(keys.begin(), keys.end(), std::string(1, vowels[k])), keys.end())
+          << doc << ": " << name << " vowel " << k + 1;
     }
   }
 }

@@ -47,8 +47,9 @@ class OverlapProbe : public DrawingSurface {
       }
       qsizetype j = i;
       while (j < text.size() && !text[j].isSpace()) ++j;
-      texts_.push_back({at.x + metrics.horizontalAdvance(text.left(i)), at.y, at.x + metrics.horizontalAdvance(text.left(j)),
-                        at.y + em, '"' + text.mid(i, j - i).toStdString() + '"'});
+      texts_.push_back({at.x + metrics.horizontalAdvance(text.left(i)), at.y,
+                        at.x + metrics.horizontalAdvance(text.left(j)), at.y + em,
+                        '"' + text.mid(i, j - i).toStdString() + '"'});
       i = j;
     }
     surface_.PrintText(utf8);
@@ -57,13 +58,15 @@ class OverlapProbe : public DrawingSurface {
   // Every overlapping pair, described.
   std::vector<std::string> Overlaps() const {
     std::vector<Box> boxes = texts_;
-    for (auto [x, y] : cells_) boxes.push_back({x, y, x + kCellSize, y + kCellSize, "cell@" + std::to_string(x) + "," + std::to_string(y)});
+    for (auto [x, y] : cells_)
+      boxes.push_back({x, y, x + kCellSize, y + kCellSize, "cell@" + std::to_string(x) + "," + std::to_string(y)});
     std::vector<std::string> found;
     for (std::size_t a = 0; a < boxes.size(); ++a)
       for (std::size_t b = a + 1; b < boxes.size(); ++b)
         if (boxes[a].Overlaps(boxes[b]))
-          found.push_back(boxes[a].what + " [" + std::to_string(boxes[a].x0) + ".." + std::to_string(boxes[a].x1) + ") / " +
-                          boxes[b].what + " [" + std::to_string(boxes[b].x0) + ".." + std::to_string(boxes[b].x1) + ")");
+          found.push_back(boxes[a].what + " [" + std::to_string(boxes[a].x0) + ".." + std::to_string(boxes[a].x1) +
+                          ") / " + boxes[b].what + " [" + std::to_string(boxes[b].x0) + ".." +
+                          std::to_string(boxes[b].x1) + ")");
     return found;
   }
 
