@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 
@@ -70,7 +69,8 @@ QWidget* ExerciseWindowSet::ExamWindow() { return exam_.get(); }
 void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
   std::string problem = mestul::LoadExerciseList(fileName, exerciseList_);
   // A file read with problems is in use all the same; one that cannot be read is not.
-  if (!fileName.empty() && (problem.empty() || QFileInfo(QString::fromStdString(fileName)).isFile()))
+  std::error_code ignored;
+  if (!fileName.empty() && (problem.empty() || std::filesystem::is_regular_file(fileName, ignored)))
     loadedExerciseFile_ = fileName;
   if (!problem.empty()) context_.dialogs.ShowMessage(QString::fromStdString(problem));
 }
@@ -89,7 +89,7 @@ void ExerciseWindowSet::ShowFileChooserForExerciseFile() {
   Chooser().PrepareForExerciseFile();
   // Where the folder lists no exercise file, the name box would keep the
   // last name typed (a learner's, say): it shows the file in use instead.
-  if (Chooser().Model().Files().empty()) Chooser().SetNameText(QString::fromStdString(loadedExerciseFile_));
+  if (Chooser().Model().Files().empty()) Chooser().ProposeFile(loadedExerciseFile_);
 }
 
 void ExerciseWindowSet::LoadChosenExerciseFile(const std::string& fileName) {
@@ -100,7 +100,7 @@ void ExerciseWindowSet::LoadChosenExerciseFile(const std::string& fileName) {
 
 void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   learnerFile_ = fileName;
-  const QString recordFile = QFile::decodeName(QByteArray::fromStdString(RecordFilePathFor(fileName)));
+  const QString recordFile = QString::fromStdString(ShownFileName(RecordFilePathFor(fileName)));
   QString name = QFileInfo(recordFile).fileName();
   if (name.endsWith(QStringLiteral(".scr"))) name.chop(4);
   QLabel* field = exam_->Label4();

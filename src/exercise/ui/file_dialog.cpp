@@ -180,7 +180,8 @@ void FileDialogWindow::ProposeFile(const std::string& path) {
       ShowModel();
       return;
     }
-  SetNameText(QString::fromStdString(path));
+  model_.SetNameText(path);  // its bytes on disk, shown decoded
+  text1_->setText(Shown(path));
 }
 
 void FileDialogWindow::AcceptFileChoice() {

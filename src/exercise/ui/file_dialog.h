@@ -33,8 +33,8 @@ class FileDialogWindow : public QWidget {
   // chosen file as the exercise list and its キャンセル changes nothing.
   void PrepareForExerciseFile();
   void SetNameText(const QString& text);
-  // Proposes a file by its full name: selected in the list when it is there,
-  // otherwise only put into the name box.
+  // Proposes a file by its full name (its bytes on disk): selected in the
+  // list when it is there, otherwise only put into the name box.
   void ProposeFile(const std::string& path);
 
   void AcceptFileChoice();  // Command1, "O K"
