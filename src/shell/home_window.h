@@ -34,6 +34,7 @@ class HomeWindow : public ProgramWindow {
 
  protected:
   void Load() override { emit Loaded(); }
+  void CloseRequested() override { emit QuitChosen(); }  // as 終了
 
  private:
   QLabel* label1_;
