@@ -118,19 +118,30 @@ TEST_F(ConjugationWindowTest, TheWorkedExampleSaldaAsAVerb) {
   EXPECT_TRUE(CellShows(146, 169, ComposeClosedSyllable(7, 7, 3)));  // 면
   EXPECT_TRUE(CellShows(130, 197, ComposeClosedSyllable(10, 1, 6)));  // 살 (살았습니다)
   // The ㄹ marker in the marker column on the first four lines, framed by its
-  // label "<    語幹 >": its four blanks are narrower than a cell in this
-  // font, so the bracket stands just left of the marker and the rest just right.
+  // label "<    語幹 >": printed whole where its four blanks cover the marker's
+  // cell in this font, otherwise the bracket just left of the marker and the
+  // rest just right.  Either way the bracket's ink stays off the cell.
   for (int line = 0; line < 4; ++line) EXPECT_TRUE(CellShows(400, 57 + 28 * line, ComposeLoneConsonant(6))) << line;
-  auto opening = Printed(QStringLiteral("<"));
-  auto rest = Printed(QStringLiteral("語幹 >"));
+  const QString whole = QStringLiteral("<    語幹 >");
+  auto opening = Printed(whole);
+  if (opening.empty()) {
+    opening = Printed(QStringLiteral("<"));
+    auto rest = Printed(QStringLiteral("語幹 >"));
+    ASSERT_EQ(rest.size(), 4u);
+    for (int line = 0; line < 4; ++line) {
+      EXPECT_GE(rest[line].at.x, 400 + kCellSize) << line;
+      EXPECT_LE(rest[line].at.x, 400 + kCellSize + surface().WindowFont().pixelSize()) << line;
+      EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
+    }
+  } else {
+    ASSERT_EQ(opening.size(), 4u);
+    for (int line = 0; line < 4; ++line)
+      EXPECT_GE(opening[line].at.x + surface().TextWidth(QStringLiteral("<    ")), 400 + kCellSize) << line;
+  }
   ASSERT_EQ(opening.size(), 4u);
-  ASSERT_EQ(rest.size(), 4u);
   for (int line = 0; line < 4; ++line) {
     EXPECT_LE(opening[line].at.x + surface().TextWidth(QStringLiteral("<")), 400) << line;
     EXPECT_GE(opening[line].at.x, 400 - 24) << line;
-    EXPECT_GE(rest[line].at.x, 400 + kCellSize) << line;
-    EXPECT_LE(rest[line].at.x, 400 + kCellSize + surface().WindowFont().pixelSize()) << line;
-    EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
   }
   EXPECT_EQ(opening[1].at.y, 85);   // the present prenominal row's label at PenY
   EXPECT_EQ(opening[2].at.y, 113);  // the others on the row counter's line
