@@ -23,7 +23,7 @@ build-san: deps $(BUILD_SAN)/CMakeCache.txt
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 run: build
-	./$(BUILD)/src/mestul
+	./$(BUILD)/app/mestul
 
 test: build build-san
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
