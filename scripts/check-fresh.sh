@@ -82,6 +82,7 @@ in_root() {
 finish() {
   say "times (cold or warm package caches: see the log of each step)"
   cat "$times"
+  if [ -s "$logs/4.timed" ]; then echo "   make test:"; phases "$logs/4.timed"; fi
   printf 'total %d s\n' $(( $(now) - t0 ))
   if [ -n "$failed" ]; then
     echo "check-fresh: FAILED in step(s)$failed; the root is kept in $root, the logs in $logs" >&2
@@ -134,11 +135,31 @@ step 3 "git clone" s_clone || finish
 
 s_make_test() {
   if [ "$keep_going" = 1 ]; then k=-k; else k=; fi
-  in_root "cd /root/mestul && make $k test JOBS=$jobs"
-  status=$?
+  # Each line also goes, with its second since the start, to 4.timed, where
+  # the phases of make test are read from.
+  { in_root "cd /root/mestul && make $k test JOBS=$jobs" 2>&1 && echo 0 >"$logs/4.status" ||
+      echo $? >"$logs/4.status"; } |
+    perl -ne 'BEGIN { $| = 1; $t0 = time; open(T, ">", $ARGV[0]) or die; shift; select((select(T), $| = 1)[0]) }
+              print; print T time - $t0, " ", $_' "$logs/4.timed"
+  status=$(cat "$logs/4.status")
+  echo "phases of make test:"
+  phases "$logs/4.timed"
   echo "test passes:"
-  grep -E 'tests passed|tests failed|The following tests FAILED|\(Failed\)|\(Subprocess|\(Timeout' "$logs/4.log" || true
-  return $status
+  grep -E 'tests passed|tests failed|The following tests FAILED|\(Failed\)|\(Subprocess|\(Timeout' "$logs/4.timed" |
+    sed 's/^[0-9]* /  /' || true
+  return "$status"
+}
+
+# The phases of make test from its timed log: the packages, each build, each test pass.
+phases() {  # TIMED-LOG
+  awk '
+    function phase(name, t) { printf "  %-28s %5d s\n", name, t - last; last = t }
+    { t = $1; sub(/^[0-9]+ /, "") }
+    !conf && /^cmake -S \. -B / { phase("installing packages", t); conf = 1 }
+    /^Test project .*\/build$/ { phase("normal build", t) }
+    /^Test project .*\/build-asan$/ { phase("ASan+UBSan build", t) }
+    /^Total Test time/ { phase(++tests == 1 ? "normal tests" : "ASan+UBSan tests", t) }
+    END { if (t > last) phase("the rest", t) }' "$1"
 }
 step 4 "make test" s_make_test || [ "$keep_going" = 1 ] || finish
 
