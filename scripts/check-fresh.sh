@@ -47,7 +47,7 @@ xvfb_pid=$work/xvfb.pid
 rm -f "$xvfb_pid"
 cleanup() {
   # Only the processes this script started in the root: make run's session and Xvfb.
-  if [ -s "$root/tmp/run.pid" ]; then kill -TERM -- "-$(cat "$root/tmp/run.pid")" 2>/dev/null || true; fi
+  if [ -s "$root/tmp/run.pid" ]; then kill -TERM "-$(cat "$root/tmp/run.pid")" 2>/dev/null || true; fi
   if [ -s "$xvfb_pid" ]; then kill "$(cat "$xvfb_pid")" 2>/dev/null || true; fi
   rm -f "$xvfb_pid" "$root/tmp/run.pid"
   sleep 1
@@ -57,6 +57,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 now() { date +%s; }
+ms() { echo $(( $(date +%s%N) / 1000000 )); }
 say() { printf '\n== %s\n' "$*"; }
 
 # Runs STEP: its title, its command (a shell function), its time; the output
@@ -80,7 +81,7 @@ in_root() {
 }
 
 finish() {
-  say "times (cold or warm package caches: see the log of each step)"
+  say "times ($cached packages of make's steps and $cached_base of debootstrap's were already downloaded)"
   cat "$times"
   if [ -s "$logs/4.timed" ]; then echo "   make test:"; phases "$logs/4.timed"; fi
   printf 'total %d s\n' $(( $(now) - t0 ))
@@ -94,6 +95,8 @@ finish() {
 }
 
 mirror=$(debian_mirror)
+cached=$(find "$work/apt-cache" -maxdepth 1 -name '*.deb' | wc -l)
+cached_base=$(find "$work/debootstrap-cache" -maxdepth 1 -name '*.deb' | wc -l)
 t0=$(now)
 need_debootstrap
 command -v xdotool >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends xdotool
@@ -184,6 +187,7 @@ s_make_run() {
   done
   # make run in its own session (setsid), so that its whole process group can be ended afterwards.
   start=$(now)
+  start_ms=$(ms)
   in_root "mkdir -p -m 0700 /tmp/runtime && cd /root/mestul &&
     DISPLAY=:$display XDG_RUNTIME_DIR=/tmp/runtime setsid make run JOBS=$jobs >/tmp/run.log 2>&1 &
     echo \$! >/tmp/run.pid"
@@ -194,14 +198,21 @@ s_make_run() {
     kill -0 "$(cat "$root/tmp/run.pid")" 2>/dev/null || break
     sleep 0.5
   done
-  sed 's/^/  make run: /' "$root/tmp/run.log"
+  shown_ms=$(( $(ms) - start_ms ))
+  echo "the last lines of make run:"
+  tail -n 4 "$root/tmp/run.log" | sed 's/^/  /'
   if [ -z "$shown" ]; then echo "Home was not shown"; return 1; fi
-  echo "Home shown after $(( $(now) - start )) s: window $shown, \"$(DISPLAY=":$display" xdotool getwindowname "$shown")\","
+  printf 'Home shown %d.%01d s after make run started: window %s, "%s",\n' $((shown_ms / 1000)) \
+    $((shown_ms % 1000 / 100)) "$shown" "$(DISPLAY=":$display" xdotool getwindowname "$shown")"
   DISPLAY=":$display" xdotool getwindowgeometry "$shown" | sed 1d
   sleep 2
-  if ! kill -0 "$(cat "$root/tmp/run.pid")" 2>/dev/null; then echo "mestul ended by itself"; return 1; fi
+  run=$(cat "$root/tmp/run.pid")
+  if ! kill -0 "$run" 2>/dev/null; then echo "mestul ended by itself"; return 1; fi
   echo "still running 2 s later; ending it"
-  kill -TERM -- "-$(cat "$root/tmp/run.pid")"
+  kill -TERM "-$run"
+  i=0
+  while kill -0 "-$run" 2>/dev/null && [ $i -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
+  if kill -0 "-$run" 2>/dev/null; then echo "make run did not end"; return 1; fi
   rm -f "$root/tmp/run.pid"
   kill "$(cat "$xvfb_pid")"
   rm -f "$xvfb_pid"
