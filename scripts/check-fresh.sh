@@ -114,12 +114,13 @@ s_debootstrap() {
 }
 step 1 "debootstrap --variant=minbase bookworm" s_debootstrap || finish
 
-# The mounts a program expects; downloaded packages are kept outside the root.
+# The mounts a program expects (/dev with its pts and shm, as a slave, so that
+# unmounting them in the root leaves this machine's alone); the downloaded
+# packages are kept outside the root.
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
 mount --bind "$work/apt-cache" "$root/var/cache/apt/archives"
 
 s_git_make() {
