@@ -35,7 +35,10 @@ int RunAnswer(const std::vector<std::string>& argv) {
     }
     // As the exercise window shows a correct text: the second form after a slash.
     std::string shown = JamoToComposedUtf8(answer.MainAnswer);
-    if (!answer.AltAnswer.empty()) shown += "/" + JamoToComposedUtf8(answer.AltAnswer);
+    if (!answer.AltAnswer.empty()) {
+      shown += '/';
+      shown += JamoToComposedUtf8(answer.AltAnswer);
+    }
     std::cout << shown << '\n';
   });
 }

@@ -397,6 +397,65 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   EXPECT_EQ(afresh.blocks[0].CorrectCount, 10);
 }
 
+// The name is checked when it is chosen, not after ten answers: no name is
+// refused at once; a file whose first block is damaged is asked about all
+// the same, with what could be read.
+TEST_F(ExamTest, RegisteringRefusesNoNameAndAsksAboutADamagedFile) {
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName((folder / "").string());
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::Message);
+  EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("学習者名が入力されていません")));
+  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+
+  const std::string learner = (folder / "park").string();
+  DrillRecord old;
+  old.Date = "12-19-1995";
+  old.Kind = 2;
+  const std::string written = "12-18-1995\r\n two \r\n" + EncodeRecordBlock(old);
+  std::ofstream(learner + ".scr", std::ios::binary) << written;
+  dialogs.asked.clear();
+  dialogs.yesNoAnswers = {false};
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName(learner);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
+  EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("読める学習記録が1回分")));
+  EXPECT_EQ(exercise().RecordMode, 0);
+  RunDrill(Qt::Key_F1, [](int) { return true; });
+  EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
+}
+
+// Many drills: the simple display fills the record window a page at a time
+// (its drawing never grows past the window) and asks before the next page.
+TEST_F(ExamTest, SimpleDisplayOfManyDrillsPagesTheWindow) {
+  const std::string file = (folder / "many.scr").string();
+  {
+    std::ofstream out(file, std::ios::binary);
+    DrillRecord record;
+    record.Date = "12-19-1995";
+    record.Kind = 1;
+    for (int i = 0; i < 2000; ++i) out << EncodeRecordBlock(record);
+  }
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  dialogs.yesNoAnswers = {true, false};
+  Key(exam(), Qt::Key_S, Qt::ControlModifier);
+  ChooseName(file);
+  QTRY_VERIFY_WITH_TIMEOUT(dialogs.asked.size() >= 2, 5000);
+  Settle();
+  EXPECT_EQ(AskedTexts(), (std::vector<QString>{QStringLiteral("続けますか？"), QStringLiteral("続けますか？")}));
+  SurfaceWidget& surface = windows().Records().Surface();
+  const auto lines = PrintedNow(surface);
+  const int perPage = surface.height() / surface.TextHeight();
+  EXPECT_EQ(static_cast<int>(lines.size()), 3 * perPage);  // the second page, whole
+  EXPECT_LE(surface.Image().height(), std::max(surface.height(), 1));
+  EXPECT_TRUE(exam().isVisible());
+}
+
 TEST_F(ExamTest, CancellingTheChooserDuringADrillLeavesTheQuestionOpenAndRecordsNothing) {
   OpenWithDefaultFile();
   Key(exam(), Qt::Key_F2);
