@@ -1,6 +1,6 @@
 #include "hangul/draw.h"
 
-#include <bit>
+#include <span>
 
 #include "hangul/glyphs.h"
 
@@ -10,80 +10,72 @@ namespace {
 
 using enum GlyphTableId;
 
-// The rows of the glyph parts, the tables looked up once per cell.
-class PartRows {
- public:
-  uint32_t operator()(GlyphTableId id, int index, int row) const { return glyphs_[id].Row(index, row); }
-
- private:
-  const GlyphSet& glyphs_ = LoadGlyphTables();
-};
-
 // Right and lower parts of the compound vowels ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ.
 constexpr int kCompoundRightPart[7] = {1, 2, 5, 3, 4, 5, 5};
 constexpr int kCompoundLowerPart[7] = {1, 1, 1, 2, 2, 2, 3};
 
 bool IsRightVowel(int v) { return v >= 0 && v < kFirstLowerVowel; }
 bool IsLowerVowel(int v) { return v >= kFirstLowerVowel && v < kFirstCompoundVowel; }
+int LowerVowelPart(int v) { return v - kFirstLowerVowel + 1; }  // ㅗ ㅛ ㅜ ㅠ ㅡ: 1..5
+
+// A cell under composition: each part is OR-ed into the cell rows its table
+// places it on (the table's first cell row and its number of rows).
+class Cell {
+ public:
+  Cell& Add(GlyphTableId id, int index) {
+    const GlyphTable& table = glyphs_[id];
+    const GlyphTableShape& shape = table.shape();
+    for (int r = 1; r <= shape.rows; ++r) cell_.row[shape.firstCellRow + r - 2] |= table.Row(index, r);
+    return *this;
+  }
+  CellRows Rows() const { return cell_; }
+
+ private:
+  const GlyphSet& glyphs_ = LoadGlyphTables();
+  CellRows cell_{};
+};
 
 void DrawRows(DrawTarget& t, const CellRows& cell) {
-  for (int r = 0; r < kCellSize; ++r) PlotGlyphRow(t, t.PenX, t.PenY + r, cell.row[r]);
+  t.DrawWindow->PlotGlyphRows(t.PenX, t.PenY, cell.row, t.GlyphColor);
 }
 
 }  // namespace
 
-CellRows ComposeLoneConsonant(int a) {
-  const PartRows Part;
-  CellRows c{};
-  for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(LoneConsonantGlyphs, a, r);
-  return c;
-}
+CellRows ComposeLoneConsonant(int a) { return Cell().Add(LoneConsonantGlyphs, a).Rows(); }
 
 CellRows ComposeOpenSyllable(int a, int b) {
-  const PartRows Part;
-  CellRows c{};
+  Cell c;
   if (IsRightVowel(b)) {
-    for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(OpenRightInitials, a, r) | Part(OpenRightVowels, b, r);
+    c.Add(OpenRightInitials, a).Add(OpenRightVowels, b);
   } else if (IsLowerVowel(b)) {
-    int v = b - 9;
-    for (int r = 1; r <= 11; ++r) c.row[r - 1] = Part(OpenLowerInitials, a, r);
-    for (int r = 9; r <= 16; ++r) c.row[r - 1] |= Part(OpenLowerVowels, v, r - 8);
+    c.Add(OpenLowerInitials, a).Add(OpenLowerVowels, LowerVowelPart(b));
   } else {
-    int R = kCompoundRightPart[b - 15], L = kCompoundLowerPart[b - 15];
-    for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(OpenRightParts, R, r);
-    for (int r = 1; r <= 10; ++r) c.row[r - 1] |= Part(OpenCompoundInitials, a, r);
-    for (int r = 9; r <= 16; ++r) c.row[r - 1] |= Part(OpenLowerParts, L, r - 8);
+    const int compound = b - kFirstCompoundVowel;
+    c.Add(OpenRightParts, kCompoundRightPart[compound])
+        .Add(OpenCompoundInitials, a)
+        .Add(OpenLowerParts, kCompoundLowerPart[compound]);
   }
-  return c;
+  return c.Rows();
 }
 
 CellRows ComposeClosedSyllable(int a, int b, int f) {
-  const PartRows Part;
-  CellRows c{};
+  Cell c;
   if (IsRightVowel(b)) {
-    for (int r = 1; r <= 9; ++r) c.row[r - 1] = Part(ClosedRightInitials, a, r) | Part(ClosedRightVowels, b, r);
+    c.Add(ClosedRightInitials, a).Add(ClosedRightVowels, b);
   } else if (IsLowerVowel(b)) {
-    int v = b - 9;
-    for (int r = 1; r <= 7; ++r) c.row[r - 1] = Part(ClosedLowerInitials, a, r);
-    for (int r = 6; r <= 11; ++r) c.row[r - 1] |= Part(ClosedLowerVowels, v, r - 5);
+    c.Add(ClosedLowerInitials, a).Add(ClosedLowerVowels, LowerVowelPart(b));
   } else {
-    int R = kCompoundRightPart[b - 15], L = kCompoundLowerPart[b - 15];
-    for (int r = 1; r <= 10; ++r) c.row[r - 1] = Part(ClosedRightParts, R, r);
-    for (int r = 1; r <= 7; ++r) c.row[r - 1] |= Part(ClosedCompoundInitials, a, r);
-    for (int r = 6; r <= 10; ++r) c.row[r - 1] |= Part(ClosedLowerParts, L, r - 5);
+    const int compound = b - kFirstCompoundVowel;
+    c.Add(ClosedRightParts, kCompoundRightPart[compound])
+        .Add(ClosedCompoundInitials, a)
+        .Add(ClosedLowerParts, kCompoundLowerPart[compound]);
   }
-  if (f > 0)
-    for (int r = 10; r <= 16; ++r) c.row[r - 1] |= Part(FinalGlyphs, f, r - 9);
-  return c;
+  if (f > 0) c.Add(FinalGlyphs, f);
+  return c.Rows();
 }
 
 void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits) {
-  // Visits the set bits only, still left to right: column i is bit 15 - i.
-  for (uint32_t rest = bits & 0xFFFFu; rest != 0;) {
-    const int column = std::countl_zero(static_cast<uint16_t>(rest));
-    t.DrawWindow->PlotPixel(x + column, y, t.GlyphColor);
-    rest &= ~(0x8000u >> column);
-  }
+  t.DrawWindow->PlotGlyphRows(x, y, std::span<const uint32_t>(&bits, 1), t.GlyphColor);
 }
 
 void ClearCell(DrawTarget& t) { t.DrawWindow->FillRect(t.PenX, t.PenY, t.PenX + 15, t.PenY + 15, kDarkBlue); }

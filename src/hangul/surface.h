@@ -7,6 +7,9 @@
 // surfaces that need no display.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace mestul {
@@ -42,6 +45,12 @@ class DrawingSurface {
 
   // Plots one pixel and moves the print position to it.
   virtual void PlotPixel(int x, int y, int color) = 0;
+  // Plots the set bits of glyph rows (the low 16 bits of each, bit 15 the
+  // leftmost): row i at y + i, bit 15 - c at x + c.  The result, print
+  // position included, is that of PlotPixel on each set bit, top row first,
+  // left to right; this default does just that.  Surfaces that can write a
+  // row of pixels at once override it.
+  virtual void PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int color);
   // Fills the rectangle with corners (x1,y1) and (x2,y2), both included, and
   // moves the print position to (x2,y2).
   virtual void FillRect(int x1, int y1, int x2, int y2, int color) = 0;
@@ -52,5 +61,9 @@ class DrawingSurface {
   // colour without ending the line; the print position moves right past it.
   virtual void PrintText(std::string_view utf8) = 0;
 };
+
+// The pixel that plotting these glyph rows at (x, y) plots last: the rightmost
+// set bit of the lowest non-empty row; nullopt when no bit is set.
+std::optional<Point> LastGlyphPixel(int x, int y, std::span<const uint32_t> rows);
 
 }  // namespace mestul

@@ -46,7 +46,10 @@ int CombinedVowel(int current, int key) {
 }
 
 // ㄸ ㅃ ㅉ never end a syllable.
-bool CanEndSyllable(int consonantIndex) { return consonantIndex != 5 && consonantIndex != 9 && consonantIndex != 14; }
+bool CanEndSyllable(int consonantIndex) {
+  const char32_t consonant = CompatFromJamoByte(static_cast<unsigned char>(InitialAt(consonantIndex)));
+  return consonant != U'ㄸ' && consonant != U'ㅃ' && consonant != U'ㅉ';
+}
 
 int KeyIndex(const std::string& keys, char32_t key) {
   if (key == 0 || key > 0x7F) return 0;  // every key string is ASCII
@@ -133,7 +136,7 @@ void InputInitial(TypingContext& c, char32_t key) {
   c.typing.Syllable[1] = static_cast<int16_t>(ci);
   DrawLoneConsonant(c.draw, ci);
   Append(c.typing, InitialAt(ci));
-  c.typing.InputState = 2;
+  c.typing.InputState = kCellInitial;
 }
 
 void InputVowel(TypingContext& c, char32_t key) {
@@ -141,7 +144,7 @@ void InputVowel(TypingContext& c, char32_t key) {
   if (vi == 0) return Refuse(c);
   Append(c.typing, VowelAt(vi));
   c.typing.Syllable[2] = static_cast<int16_t>(vi);
-  c.typing.InputState = 3;
+  c.typing.InputState = kCellOpenSyllable;
   ClearCell(c.draw);
   DrawOpenSyllable(c.draw, c.typing.Syllable[1], vi);
 }
@@ -164,12 +167,12 @@ void InputAfterVowel(TypingContext& c, char32_t key) {
   if (ci == 0) return Refuse(c);
   if (!CanEndSyllable(ci)) {
     StepToNewCell(c);
-    s.InputState = 1;
+    s.InputState = kCellEmpty;
     return InputInitial(c, key);
   }
   ClearCell(c.draw);
   s.Syllable[3] = static_cast<int16_t>(ci);
-  s.InputState = 4;
+  s.InputState = kCellSimpleFinal;
   Append(s, FinalAt(ci));
   DrawClosedSyllable(c.draw, s.Syllable[1], s.Syllable[2], ci);
 }
@@ -189,7 +192,7 @@ void InputAfterFinal(TypingContext& c, char32_t key) {
   DropLastJamo(s);
   StepToNewCell(c);
   Append(s, InitialAt(s.Syllable[1]));
-  s.InputState = 2;
+  s.InputState = kCellInitial;
   InputVowel(c, key);
 }
 
@@ -200,7 +203,7 @@ void MakeCompoundFinal(TypingContext& c, int consonantIndex) {
   ClearCell(c.draw);
   DropLastJamo(s);
   Append(s, FinalAt(compound));
-  s.InputState = 5;
+  s.InputState = kCellCompoundFinal;
   DrawClosedSyllable(c.draw, s.Syllable[1], s.Syllable[2], compound);
 }
 
@@ -209,7 +212,7 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key) {
   if (const int ci = ConsonantKeyIndex(s, key)) {
     StepToNewCell(c);
     s.Syllable[1] = static_cast<int16_t>(ci);
-    s.InputState = 2;
+    s.InputState = kCellInitial;
     DrawLoneConsonant(c.draw, ci);
     Append(s, InitialAt(ci));
     return;
@@ -223,36 +226,36 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key) {
   s.Syllable[1] = s.Syllable[4];
   StepToNewCell(c);
   Append(s, InitialAt(s.Syllable[1]));
-  s.InputState = 2;
+  s.InputState = kCellInitial;
   InputVowel(c, key);
 }
 
 void InputBackspace(TypingContext& c) {
   TypingState& s = c.typing;
   switch (s.InputState) {
-    case 1:
+    case kCellEmpty:
       if (s.InputJamo.empty()) return Refuse(c);
       StepToPreviousCell(c);
       DropLast(s, EndsWithConsonant(s.InputJamo) ? 3 : 2);  // the whole previous syllable
       ClearCell(c.draw);
       return;
-    case 2:
+    case kCellInitial:
       ClearCell(c.draw);
       DropLastJamo(s);
-      s.InputState = 1;
+      s.InputState = kCellEmpty;
       return;
-    case 3:
+    case kCellOpenSyllable:
       ClearCell(c.draw);
       DrawLoneConsonant(c.draw, s.Syllable[1]);
       DropLastJamo(s);
-      s.InputState = 2;
+      s.InputState = kCellInitial;
       return;
-    case 4:
-    case 5:  // a compound final goes as a whole
+    case kCellSimpleFinal:
+    case kCellCompoundFinal:  // a compound final goes as a whole
       ClearCell(c.draw);
       DrawOpenSyllable(c.draw, s.Syllable[1], s.Syllable[2]);
       DropLastJamo(s);
-      s.InputState = 3;
+      s.InputState = kCellOpenSyllable;
       return;
   }
 }
@@ -260,17 +263,17 @@ void InputBackspace(TypingContext& c) {
 void TypeKey(TypingContext& c, char32_t key) {
   if (key == kBackspaceKey) return InputBackspace(c);
   switch (c.typing.InputState) {
-    case 1: return InputInitial(c, key);
-    case 2: return InputVowel(c, key);
-    case 3: return InputAfterVowel(c, key);
-    case 4: return InputAfterFinal(c, key);
-    case 5: return InputAfterCompoundFinal(c, key);
+    case kCellEmpty: return InputInitial(c, key);
+    case kCellInitial: return InputVowel(c, key);
+    case kCellOpenSyllable: return InputAfterVowel(c, key);
+    case kCellSimpleFinal: return InputAfterFinal(c, key);
+    case kCellCompoundFinal: return InputAfterCompoundFinal(c, key);
   }
 }
 
 void ResetTyping(TypingState& s) {
   s.InputJamo.clear();
-  s.InputState = 1;
+  s.InputState = kCellEmpty;
   s.WrappedFrom.clear();
 }
 

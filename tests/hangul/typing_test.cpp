@@ -326,5 +326,25 @@ TEST(Typing, KeyLookupTakesTheFirstOccurrenceAndResetKeepsTheMode) {
   EXPECT_EQ(state.CurrentInitialKeys, KOA2InitialKeys);
 }
 
+// The key rows name their jamo in list order and give the modes' key strings.
+TEST(KeyStrings, EachRowTypesTheJamoOfItsIndexInEveryMode) {
+  ASSERT_EQ(std::size(kConsonantKeyRows), InitialsList().size());
+  ASSERT_EQ(std::size(kVowelKeyRows), 14u);
+  for (std::size_t k = 0; k < std::size(kConsonantKeyRows); ++k)
+    EXPECT_EQ(kConsonantKeyRows[k].jamo, CompatFromJamoByte(static_cast<unsigned char>(InitialAt(static_cast<int>(k) + 1)))) << k + 1;
+  for (std::size_t k = 0; k < std::size(kVowelKeyRows); ++k)
+    EXPECT_EQ(kVowelKeyRows[k].jamo, CompatFromJamoByte(static_cast<unsigned char>(VowelAt(static_cast<int>(k) + 1)))) << k + 1;
+
+  EXPECT_EQ(RomanInitialKeys, "kgndwlmvbsqfjzcxtph");
+  EXPECT_EQ(RomanVowelKeys, "a`y`r```io`u`e");
+  EXPECT_EQ(KOA2InitialKeys, "r]se[faq:t/dw@czxvg");
+  EXPECT_EQ(KOA2VowelKeys, "koiOjpu;lhynbm");
+  EXPECT_EQ(KoreanInitialKeys, "rRseEfaqQtTdwWczxvg");
+  EXPECT_EQ(KoreanVowelKeys, "koiOjpuPlhynbm");
+  for (KeyboardMode mode : {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean})
+    for (char key : InitialKeysOf(mode))
+      EXPECT_EQ(VowelKeysOf(mode).find(key), std::string_view::npos) << "consonant and vowel keys are disjoint: " << key;
+}
+
 }  // namespace
 }  // namespace mestul
