@@ -30,8 +30,10 @@ test: build build-san
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps
 	@sh scripts/install-deps.sh bench
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null  # finds libhangul once it is installed
+	cmake --build $(BUILD) -j $(JOBS)
 	python3 scripts/bench.py $(BUILD)
 
 clean:

@@ -1,5 +1,6 @@
 // mestul-cli type: keys through the syllable-assembly automaton, as if typed
 // in a typing window.
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -57,25 +58,28 @@ std::string Shown(const std::string& keys) {
 }
 
 // KEYS as key codes: "{BS}" is one Backspace, every other character one key.
-std::u32string ParseKeys(const std::string& keys) {
-  const std::u32string characters = Utf8ToU32(keys);
-  if (characters.find(U'\uFFFD') != std::u32string::npos && keys.find("\uFFFD") == std::string::npos)
-    throw UsageError("keys are not valid UTF-8");
+// `characters` and `codes` are buffers kept from line to line.
+void ParseKeys(const std::string& keys, std::u32string& characters, std::u32string& codes) {
+  if (std::all_of(keys.begin(), keys.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    characters.assign(keys.begin(), keys.end());  // ASCII: one character a byte
+  } else {
+    characters = Utf8ToU32(keys);
+    if (characters.find(U'\uFFFD') != std::u32string::npos && keys.find("\uFFFD") == std::string::npos)
+      throw UsageError("keys are not valid UTF-8");
+  }
   constexpr std::u32string_view kBackspaceToken = U"{BS}";
-  std::u32string codes;
-  codes.reserve(characters.size());
+  codes.clear();
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t c = characters[i];
     if (c == U'\r' || c == U'\n' || c == 27)
       throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: \"" + Shown(keys) + "\"");
-    if (std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
+    if (c == kBackspaceToken[0] && std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
       codes.push_back(kBackspaceKey);
       i += kBackspaceToken.size() - 1;
       continue;
     }
     codes.push_back(c);
   }
-  return codes;
 }
 
 struct CountingBeeper : Beeper {
@@ -93,8 +97,9 @@ int RunType(const std::vector<std::string>& argv) {
   TypingState typing;
   UseKeyboardMode(typing, mode.mode);
   std::string out;
+  std::u32string characters, codes;
   return RunOnWords(args, json, [&](const std::string& keys) {
-    const std::u32string codes = ParseKeys(keys);
+    ParseKeys(keys, characters, codes);
     ResetTyping(typing);
     DrawTarget draw{&surface, start.x, start.y};
     CountingBeeper beeper;

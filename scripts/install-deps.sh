@@ -7,8 +7,9 @@ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvf
 gstreamer1.0-plugins-base"
 # "fuzz" adds what the fuzz targets need.
 [ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
-# "bench" adds what the start-up measurement drives the windows with.
-[ "${1:-}" = bench ] && PACKAGES="$PACKAGES xdotool"
+# "bench" adds what the start-up measurement drives the windows with, and
+# libhangul, which the typing batch is compared with.
+[ "${1:-}" = bench ] && PACKAGES="$PACKAGES xdotool libhangul-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,6 +1,8 @@
 #include "hangul/draw.h"
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "hangul/glyphs.h"
 
@@ -18,20 +20,45 @@ bool IsRightVowel(int v) { return v >= 0 && v < kFirstLowerVowel; }
 bool IsLowerVowel(int v) { return v >= kFirstLowerVowel && v < kFirstCompoundVowel; }
 int LowerVowelPart(int v) { return v - kFirstLowerVowel + 1; }  // ㅗ ㅛ ㅜ ㅠ ㅡ: 1..5
 
-// A cell under composition: each part is OR-ed into the cell rows its table
-// places it on (the table's first cell row and its number of rows).
+// Every part of every glyph table placed on the cell rows its table gives it
+// (the table's first cell row and its number of rows), made once from the
+// glyph tables: composing a cell then ORs whole 16-row cells.
+class PlacedParts {
+ public:
+  PlacedParts() {
+    const GlyphSet& glyphs = LoadGlyphTables();
+    for (const GlyphTableShape& shape : GlyphTableShapes()) {
+      std::vector<CellRows>& parts = parts_[static_cast<std::size_t>(shape.id)];
+      parts.resize(static_cast<std::size_t>(shape.entries() + 1), CellRows{});
+      for (int index = 0; index <= shape.entries(); ++index)
+        for (int r = 1; r <= shape.rows; ++r)
+          parts[static_cast<std::size_t>(index)].row[shape.firstCellRow + r - 2] = glyphs[shape.id].Row(index, r);
+    }
+  }
+  const CellRows& operator()(GlyphTableId id, int index) const {
+    return parts_[static_cast<std::size_t>(id)][static_cast<std::size_t>(index)];
+  }
+
+ private:
+  std::array<std::vector<CellRows>, kGlyphTableCount> parts_;
+};
+
+// A cell under composition: each part is OR-ed in where its table places it.
 class Cell {
  public:
   Cell& Add(GlyphTableId id, int index) {
-    const GlyphTable& table = glyphs_[id];
-    const GlyphTableShape& shape = table.shape();
-    for (int r = 1; r <= shape.rows; ++r) cell_.row[shape.firstCellRow + r - 2] |= table.Row(index, r);
+    const CellRows& part = parts_(id, index);
+    for (int r = 0; r < kCellSize; ++r) cell_.row[r] |= part.row[r];
     return *this;
   }
   CellRows Rows() const { return cell_; }
 
  private:
-  const GlyphSet& glyphs_ = LoadGlyphTables();
+  static const PlacedParts& Parts() {
+    static const PlacedParts parts;  // on the first drawing, after LoadGlyphTables
+    return parts;
+  }
+  const PlacedParts& parts_ = Parts();
   CellRows cell_{};
 };
 

@@ -68,32 +68,44 @@ bool EndsWith(std::string_view s, std::string_view tail) { return s.size() >= ta
 
 namespace {
 
-// Index of a character in a list given as a JamoString, for characters of a MixedText.
-int IndexOfChar(const JamoString& list, char32_t c) {
-  if (c == U'x') return ListIndex(list, 'x');
-  unsigned char b = JamoByteFromCompat(c);
-  return b == 0 ? 0 : ListIndex(list, static_cast<char>(b));
-}
+// Index of a character of a MixedText in a list given as a JamoString (its
+// first occurrence, 0 when absent), looked up in a table made once per list.
+class IndexOfChar {
+ public:
+  explicit IndexOfChar(const JamoString& list) {
+    for (std::size_t i = list.size(); i-- > 0;) index_[static_cast<unsigned char>(list[i])] = static_cast<uint8_t>(i + 1);
+  }
+  int operator()(char32_t c) const {
+    if (c == U'x') return index_['x'];
+    const unsigned char b = JamoByteFromCompat(c);
+    return b == 0 ? 0 : index_[b];
+  }
+
+ private:
+  std::array<uint8_t, 256> index_{};
+};
 
 }  // namespace
 
 MixedText ToMixedText(std::string_view jamo) {
-  MixedText text;
-  text.reserve(jamo.size());
-  for (unsigned char b : jamo) {
-    if (char32_t c = CompatFromJamoByte(b)) text.push_back(c);
-    else if (b < 0x80) text.push_back(b);
-    else text.push_back(U'\uFFFD');
+  MixedText text(jamo.size(), U'\0');
+  for (std::size_t i = 0; i < jamo.size(); ++i) {
+    const auto b = static_cast<unsigned char>(jamo[i]);
+    if (char32_t c = CompatFromJamoByte(b)) text[i] = c;
+    else if (b < 0x80) text[i] = b;
+    else text[i] = U'\uFFFD';
   }
   return text;
 }
 
 std::vector<JamoGroup> GroupSyllables(std::u32string_view text) {
+  static const IndexOfChar initials(InitialsList()), vowels(VowelsList()), finals(FinalsList());
   std::vector<JamoGroup> groups;
   const std::size_t n = text.size();
-  auto initialOf = [&](std::size_t i) { return i < n ? IndexOfChar(InitialsList(), text[i]) : 0; };
-  auto vowelOf = [&](std::size_t i) { return i < n ? IndexOfChar(VowelsList(), text[i]) : 0; };
-  auto finalOf = [&](std::size_t i) { return i < n ? IndexOfChar(FinalsList(), text[i]) : 0; };
+  groups.reserve(n);
+  auto initialOf = [&](std::size_t i) { return i < n ? initials(text[i]) : 0; };
+  auto vowelOf = [&](std::size_t i) { return i < n ? vowels(text[i]) : 0; };
+  auto finalOf = [&](std::size_t i) { return i < n ? finals(text[i]) : 0; };
 
   for (std::size_t i = 0; i < n;) {
     JamoGroup g{GroupKind::Other};
@@ -151,23 +163,29 @@ std::u32string Utf8ToU32(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) out.push_back(static_cast<char>(c));
+  else if (c < 0x800) { out.push_back(static_cast<char>(0xC0 | (c >> 6))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
+  else if (c < 0x10000) {
+    const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 3);
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+}  // namespace
+
 std::string U32ToUtf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size() * 3);
-  for (char32_t c : text) {
-    if (c < 0x80) out.push_back(static_cast<char>(c));
-    else if (c < 0x800) { out.push_back(static_cast<char>(0xC0 | (c >> 6))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-    else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
+  for (char32_t c : text) AppendUtf8(out, c);
   return out;
 }
 
@@ -209,7 +227,8 @@ std::string JamoToCompatUtf8(std::string_view jamo) { return U32ToUtf8(ToMixedTe
 
 std::string JamoToComposedUtf8(std::string_view jamo) {
   MixedText text = ToMixedText(jamo);
-  std::u32string out;
+  std::string out;
+  out.reserve(jamo.size() * 3);
   for (const JamoGroup& g : GroupSyllables(text)) {
     bool syllable = g.kind == GroupKind::OpenSyllable || (g.kind == GroupKind::ClosedSyllable && g.vowel);
     if (syllable) {
@@ -221,13 +240,13 @@ std::string JamoToComposedUtf8(std::string_view jamo) {
         auto pos = kUnicodeFinals.find(final);
         fi = pos == std::u32string_view::npos ? 0 : pos + 1;  // the filler x: no final
       }
-      out.push_back(kFirstSyllable + static_cast<char32_t>((ii * 21 + vi) * 28 + fi));
+      AppendUtf8(out, kFirstSyllable + static_cast<char32_t>((ii * 21 + vi) * 28 + fi));
     } else {
       for (std::size_t k = 0; k < g.length; ++k)
-        if (text[g.start + k] != U'x') out.push_back(text[g.start + k]);
+        if (text[g.start + k] != U'x') AppendUtf8(out, text[g.start + k]);
     }
   }
-  return U32ToUtf8(out);
+  return out;
 }
 
 }  // namespace mestul
