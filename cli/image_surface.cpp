@@ -46,7 +46,7 @@ void ImageSurface::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, i
       if (column >= 0 && column < image_.width()) line[column] = rgb;
     }
   }
-  if (const auto last = LastGlyphPixel(x, y, rows)) position_ = *last;
+  LastGlyphPixel(x, y, rows, position_);
 }
 
 void ImageSurface::FillRect(int x1, int y1, int x2, int y2, int color) {

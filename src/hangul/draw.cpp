@@ -43,24 +43,18 @@ class PlacedParts {
   std::array<std::vector<CellRows>, kGlyphTableCount> parts_;
 };
 
-// A cell under composition: each part is OR-ed in where its table places it.
-class Cell {
- public:
-  Cell& Add(GlyphTableId id, int index) {
-    const CellRows& part = parts_(id, index);
-    for (int r = 0; r < kCellSize; ++r) cell_.row[r] |= part.row[r];
-    return *this;
-  }
-  CellRows Rows() const { return cell_; }
+const PlacedParts& Parts() {
+  static const PlacedParts parts;  // on the first drawing, after LoadGlyphTables
+  return parts;
+}
 
- private:
-  static const PlacedParts& Parts() {
-    static const PlacedParts parts;  // on the first drawing, after LoadGlyphTables
-    return parts;
-  }
-  const PlacedParts& parts_ = Parts();
-  CellRows cell_{};
-};
+// The cell holding every one of the parts, row by row.
+template <class... Parts>
+CellRows Union(const Parts&... parts) {
+  CellRows cell;
+  for (int r = 0; r < kCellSize; ++r) cell.row[r] = (parts.row[r] | ...);
+  return cell;
+}
 
 void DrawRows(DrawTarget& t, const CellRows& cell) {
   t.DrawWindow->PlotGlyphRows(t.PenX, t.PenY, cell.row, t.GlyphColor);
@@ -68,37 +62,25 @@ void DrawRows(DrawTarget& t, const CellRows& cell) {
 
 }  // namespace
 
-CellRows ComposeLoneConsonant(int a) { return Cell().Add(LoneConsonantGlyphs, a).Rows(); }
+CellRows ComposeLoneConsonant(int a) { return Parts()(LoneConsonantGlyphs, a); }
 
 CellRows ComposeOpenSyllable(int a, int b) {
-  Cell c;
-  if (IsRightVowel(b)) {
-    c.Add(OpenRightInitials, a).Add(OpenRightVowels, b);
-  } else if (IsLowerVowel(b)) {
-    c.Add(OpenLowerInitials, a).Add(OpenLowerVowels, LowerVowelPart(b));
-  } else {
-    const int compound = b - kFirstCompoundVowel;
-    c.Add(OpenRightParts, kCompoundRightPart[compound])
-        .Add(OpenCompoundInitials, a)
-        .Add(OpenLowerParts, kCompoundLowerPart[compound]);
-  }
-  return c.Rows();
+  const PlacedParts& Part = Parts();
+  if (IsRightVowel(b)) return Union(Part(OpenRightInitials, a), Part(OpenRightVowels, b));
+  if (IsLowerVowel(b)) return Union(Part(OpenLowerInitials, a), Part(OpenLowerVowels, LowerVowelPart(b)));
+  const int compound = b - kFirstCompoundVowel;
+  return Union(Part(OpenRightParts, kCompoundRightPart[compound]), Part(OpenCompoundInitials, a),
+               Part(OpenLowerParts, kCompoundLowerPart[compound]));
 }
 
 CellRows ComposeClosedSyllable(int a, int b, int f) {
-  Cell c;
-  if (IsRightVowel(b)) {
-    c.Add(ClosedRightInitials, a).Add(ClosedRightVowels, b);
-  } else if (IsLowerVowel(b)) {
-    c.Add(ClosedLowerInitials, a).Add(ClosedLowerVowels, LowerVowelPart(b));
-  } else {
-    const int compound = b - kFirstCompoundVowel;
-    c.Add(ClosedRightParts, kCompoundRightPart[compound])
-        .Add(ClosedCompoundInitials, a)
-        .Add(ClosedLowerParts, kCompoundLowerPart[compound]);
-  }
-  if (f > 0) c.Add(FinalGlyphs, f);
-  return c.Rows();
+  const PlacedParts& Part = Parts();
+  const CellRows& final = Part(FinalGlyphs, f > 0 ? f : 0);  // index 0: no final
+  if (IsRightVowel(b)) return Union(Part(ClosedRightInitials, a), Part(ClosedRightVowels, b), final);
+  if (IsLowerVowel(b)) return Union(Part(ClosedLowerInitials, a), Part(ClosedLowerVowels, LowerVowelPart(b)), final);
+  const int compound = b - kFirstCompoundVowel;
+  return Union(Part(ClosedRightParts, kCompoundRightPart[compound]), Part(ClosedCompoundInitials, a),
+               Part(ClosedLowerParts, kCompoundLowerPart[compound]), final);
 }
 
 void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits) {

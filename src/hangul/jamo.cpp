@@ -203,6 +203,26 @@ constexpr std::u32string_view kUnicodeVowels = U"ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘ�
 constexpr std::u32string_view kUnicodeInitials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
 constexpr std::u32string_view kUnicodeFinals = U"ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ";  // 1..27
 
+// Where each entry of InitialsList, VowelsList and FinalsList (by list index)
+// stands in Unicode's order: initial and vowel 0-based, final 1..27 and 0 for
+// the filler x (no final).
+struct UnicodeOrder {
+  std::array<uint8_t, 20> initial{};
+  std::array<uint8_t, 22> vowel{};
+  std::array<uint8_t, 31> final{};
+  UnicodeOrder() {
+    auto place = [](std::u32string_view order, char jamo) {
+      return order.find(CompatFromJamoByte(static_cast<unsigned char>(jamo)));
+    };
+    for (std::size_t i = 1; i < initial.size(); ++i) initial[i] = static_cast<uint8_t>(place(kUnicodeInitials, InitialAt(static_cast<int>(i))));
+    for (std::size_t i = 1; i < vowel.size(); ++i) vowel[i] = static_cast<uint8_t>(place(kUnicodeVowels, VowelAt(static_cast<int>(i))));
+    for (std::size_t i = 1; i < final.size(); ++i) {
+      const auto position = place(kUnicodeFinals, FinalAt(static_cast<int>(i)));
+      final[i] = position == std::u32string_view::npos ? 0 : static_cast<uint8_t>(position + 1);
+    }
+  }
+};
+
 }  // namespace
 
 std::optional<JamoString> JamoFromKorean(std::string_view utf8) {
@@ -229,17 +249,13 @@ std::string JamoToComposedUtf8(std::string_view jamo) {
   MixedText text = ToMixedText(jamo);
   std::string out;
   out.reserve(jamo.size() * 3);
+  // Unicode's place of each entry of the lists, by list index, made once.
+  static const UnicodeOrder unicode;
   for (const JamoGroup& g : GroupSyllables(text)) {
     bool syllable = g.kind == GroupKind::OpenSyllable || (g.kind == GroupKind::ClosedSyllable && g.vowel);
     if (syllable) {
-      char32_t initial = text[g.start], vowel = text[g.start + 1];
-      auto ii = kUnicodeInitials.find(initial), vi = kUnicodeVowels.find(vowel);
-      std::size_t fi = 0;
-      if (g.kind == GroupKind::ClosedSyllable) {
-        char32_t final = text[g.start + 2];
-        auto pos = kUnicodeFinals.find(final);
-        fi = pos == std::u32string_view::npos ? 0 : pos + 1;  // the filler x: no final
-      }
+      const int ii = unicode.initial[static_cast<std::size_t>(g.initial)], vi = unicode.vowel[static_cast<std::size_t>(g.vowel)];
+      const int fi = g.kind == GroupKind::ClosedSyllable ? unicode.final[static_cast<std::size_t>(g.final)] : 0;
       AppendUtf8(out, kFirstSyllable + static_cast<char32_t>((ii * 21 + vi) * 28 + fi));
     } else {
       for (std::size_t k = 0; k < g.length; ++k)

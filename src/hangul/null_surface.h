@@ -11,7 +11,7 @@ class NullSurface : public DrawingSurface {
  public:
   void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
   void PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int) override {
-    if (const auto last = LastGlyphPixel(x, y, rows)) position_ = *last;
+    LastGlyphPixel(x, y, rows, position_);
   }
   void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
   Point PrintPosition() const override { return position_; }

@@ -23,10 +23,4 @@ void DrawingSurface::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows,
     }
 }
 
-std::optional<Point> LastGlyphPixel(int x, int y, std::span<const uint32_t> rows) {
-  for (std::size_t r = rows.size(); r-- > 0;)
-    if (const uint32_t bits = rows[r] & 0xFFFFu) return Point{x + 15 - std::countr_zero(bits), y + static_cast<int>(r)};
-  return std::nullopt;
-}
-
 }  // namespace mestul

@@ -7,8 +7,9 @@
 // surfaces that need no display.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -62,8 +63,15 @@ class DrawingSurface {
   virtual void PrintText(std::string_view utf8) = 0;
 };
 
-// The pixel that plotting these glyph rows at (x, y) plots last: the rightmost
-// set bit of the lowest non-empty row; nullopt when no bit is set.
-std::optional<Point> LastGlyphPixel(int x, int y, std::span<const uint32_t> rows);
+// The pixel that plotting these glyph rows at (x, y) plots last, the rightmost
+// set bit of the lowest non-empty row, into `last`; false when no bit is set.
+inline bool LastGlyphPixel(int x, int y, std::span<const uint32_t> rows, Point& last) {
+  for (std::size_t r = rows.size(); r-- > 0;)
+    if (const uint32_t bits = rows[r] & 0xFFFFu) {
+      last = {x + 15 - std::countr_zero(bits), y + static_cast<int>(r)};
+      return true;
+    }
+  return false;
+}
 
 }  // namespace mestul

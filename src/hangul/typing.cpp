@@ -1,5 +1,7 @@
 #include "hangul/typing.h"
 
+#include <array>
+
 namespace mestul {
 
 namespace {
@@ -12,6 +14,7 @@ struct VowelCombination {
   char32_t key;
   char32_t result;
 };
+constexpr int kVowelCount = 21;  // the length of VowelsList
 constexpr VowelCombination kVowelCombinations[] = {
     {U'ㅏ', U'ㅣ', U'ㅐ'},  // a i
     {U'ㅏ', U'ㅔ', U'ㅐ'},
@@ -34,15 +37,19 @@ constexpr VowelCombination kVowelCombinations[] = {
     {U'ㅝ', U'ㅣ', U'ㅞ'},
 };
 
-char32_t VowelJamo(int vowelIndex) { return CompatFromJamoByte(static_cast<unsigned char>(VowelAt(vowelIndex))); }
 int VowelIndexOf(char32_t compat) { return VowelIndex(static_cast<char>(JamoByteFromCompat(compat))); }
 
-// The vowel index that (current, key) combine into, 0 when they do not combine.
+// The vowel index that (current, key) combine into, 0 when they do not
+// combine: the combinations by vowel index, made once.
 int CombinedVowel(int current, int key) {
-  const char32_t currentJamo = VowelJamo(current), keyJamo = VowelJamo(key);
-  for (const VowelCombination& rule : kVowelCombinations)
-    if (rule.current == currentJamo && rule.key == keyJamo) return VowelIndexOf(rule.result);
-  return 0;
+  static const auto combined = [] {
+    std::array<std::array<uint8_t, kVowelCount + 1>, kVowelCount + 1> table{};
+    for (const VowelCombination& rule : kVowelCombinations)
+      table[static_cast<std::size_t>(VowelIndexOf(rule.current))][static_cast<std::size_t>(VowelIndexOf(rule.key))] =
+          static_cast<uint8_t>(VowelIndexOf(rule.result));
+    return table;
+  }();
+  return combined[static_cast<std::size_t>(current)][static_cast<std::size_t>(key)];
 }
 
 // ㄸ ㅃ ㅉ never end a syllable.

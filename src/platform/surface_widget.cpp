@@ -113,7 +113,7 @@ void SurfaceWidget::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, 
     for (uint32_t rest = rows[static_cast<std::size_t>(r)] & 0xFFFFu; rest != 0; rest &= rest - 1)
       line[x + 15 - std::countr_zero(rest)] = rgb;
   }
-  position_ = *LastGlyphPixel(x, y, rows);
+  LastGlyphPixel(x, y, rows, position_);
   update();
 }
 
