@@ -58,12 +58,6 @@ bool CanEndSyllable(int consonantIndex) {
   return consonant != U'ㄸ' && consonant != U'ㅃ' && consonant != U'ㅉ';
 }
 
-int KeyIndex(const std::string& keys, char32_t key) {
-  if (key == 0 || key > 0x7F) return 0;  // every key string is ASCII
-  auto position = keys.find(static_cast<char>(key));
-  return position == std::string::npos ? 0 : static_cast<int>(position) + 1;
-}
-
 void Append(TypingState& s, char jamo) { s.InputJamo.push_back(jamo); }
 void DropLastJamo(TypingState& s) {
   if (!s.InputJamo.empty()) s.InputJamo.pop_back();
@@ -122,8 +116,8 @@ void UseKeyboardMode(TypingState& s, KeyboardMode mode) {
   s.CurrentVowelKeys = VowelKeysOf(mode);
 }
 
-int ConsonantKeyIndex(const TypingState& s, char32_t key) { return KeyIndex(s.CurrentInitialKeys, key); }
-int VowelKeyIndex(const TypingState& s, char32_t key) { return KeyIndex(s.CurrentVowelKeys, key); }
+int ConsonantKeyIndex(const TypingState& s, char32_t key) { return s.CurrentInitialKeys.IndexOf(key); }
+int VowelKeyIndex(const TypingState& s, char32_t key) { return s.CurrentVowelKeys.IndexOf(key); }
 
 bool NewCellStep(DrawTarget& draw) {
   const int nextX = draw.PenX + kCellSize;  // in int: a pen near the 16-bit limit still wraps

@@ -3,6 +3,7 @@
 // the syllable being typed at the pen after every key.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,6 +97,30 @@ inline constexpr std::string_view KoreanInitialKeys = detail::kKoreanInitials.vi
 inline constexpr std::string_view KoreanVowelKeys = detail::kKoreanVowels.view();
 
 enum class KeyboardMode { Roman, KOA2, Korean };
+
+// A key string with the key index of every ASCII key kept beside it: the
+// 1-based position of its first occurrence, 0 when absent (every key string
+// is ASCII), so that looking a key up does not search the string.
+class KeyString {
+ public:
+  KeyString(std::string_view keys) { *this = keys; }
+  KeyString& operator=(std::string_view keys) {
+    keys_ = keys;
+    index_.fill(0);
+    for (std::size_t i = keys_.size(); i-- > 0;)
+      if (const auto key = static_cast<unsigned char>(keys_[i]); key != 0 && key < index_.size())
+        index_[key] = static_cast<int>(i) + 1;
+    return *this;
+  }
+  int IndexOf(char32_t key) const { return key < index_.size() ? index_[key] : 0; }
+  std::string_view view() const { return keys_; }
+  friend bool operator==(const KeyString& a, std::string_view b) { return a.keys_ == b; }
+
+ private:
+  std::string keys_;
+  std::array<int, 128> index_{};
+};
+
 std::string_view InitialKeysOf(KeyboardMode mode);
 std::string_view VowelKeysOf(KeyboardMode mode);
 
@@ -129,8 +154,8 @@ struct TypingState {
   JamoString InputJamo;
   int16_t InputState = kCellEmpty;  // an InputStateValue, kept as the 16-bit integer of the shared state
   int16_t Syllable[5] = {};   // [1] initial, [2] vowel, [3] simple final, [4] second consonant of a compound final
-  std::string CurrentInitialKeys{RomanInitialKeys};
-  std::string CurrentVowelKeys{RomanVowelKeys};
+  KeyString CurrentInitialKeys{RomanInitialKeys};
+  KeyString CurrentVowelKeys{RomanVowelKeys};
   // Every line the input has wrapped from, oldest first, so that Backspace at
   // the start of a continuation line goes back to the end of the line above
   // instead of leaving the deleted syllable on screen.  Emptied whenever a

@@ -324,6 +324,15 @@ TEST(Typing, KeyLookupTakesTheFirstOccurrenceAndResetKeepsTheMode) {
   EXPECT_EQ(state.InputJamo, JamoString());
   EXPECT_EQ(state.InputState, 1);
   EXPECT_EQ(state.CurrentInitialKeys, KOA2InitialKeys);
+  EXPECT_EQ(ConsonantKeyIndex(state, U']'), 2);
+  EXPECT_EQ(ConsonantKeyIndex(state, U'k'), 0) << "the keys of the mode before are gone";
+  // Key strings assigned directly (as the mode menus do) are looked up as they are now.
+  state.CurrentVowelKeys = std::string("abca");
+  EXPECT_EQ(VowelKeyIndex(state, U'a'), 1);
+  EXPECT_EQ(VowelKeyIndex(state, U'c'), 3);
+  EXPECT_EQ(VowelKeyIndex(state, U'k'), 0);
+  EXPECT_EQ(VowelKeyIndex(state, 0), 0);
+  EXPECT_EQ(VowelKeyIndex(state, U'a' + 0x100), 0);
 }
 
 // The key rows name their jamo in list order and give the modes' key strings.
