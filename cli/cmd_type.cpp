@@ -119,7 +119,8 @@ int RunType(const std::vector<std::string>& argv) {
       out += ",\"beeps\":" + std::to_string(beeper.beeps);
       out += ",\"pen\":[" + std::to_string(draw.PenX) + "," + std::to_string(draw.PenY) + "]}";
     } else {
-      out = JamoToComposedUtf8(typing.InputJamo);
+      out.clear();
+      AppendComposedUtf8(out, typing.InputJamo);
     }
     out.push_back('\n');
     std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));

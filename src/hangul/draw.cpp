@@ -49,8 +49,8 @@ const PlacedParts& Parts() {
 }
 
 // The cell holding every one of the parts, row by row.
-template <class... Parts>
-CellRows Union(const Parts&... parts) {
+template <class... Cells>
+CellRows Union(const Cells&... parts) {
   CellRows cell;
   for (int r = 0; r < kCellSize; ++r) cell.row[r] = (parts.row[r] | ...);
   return cell;

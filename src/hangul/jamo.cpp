@@ -87,21 +87,36 @@ class IndexOfChar {
 
 }  // namespace
 
-MixedText ToMixedText(std::string_view jamo) {
-  MixedText text(jamo.size(), U'\0');
+namespace {
+
+void WriteMixedText(std::string_view jamo, MixedText& text) {
+  text.resize(jamo.size());
   for (std::size_t i = 0; i < jamo.size(); ++i) {
     const auto b = static_cast<unsigned char>(jamo[i]);
     if (char32_t c = CompatFromJamoByte(b)) text[i] = c;
     else if (b < 0x80) text[i] = b;
     else text[i] = U'\uFFFD';
   }
+}
+
+}  // namespace
+
+MixedText ToMixedText(std::string_view jamo) {
+  MixedText text;
+  WriteMixedText(jamo, text);
   return text;
 }
 
 std::vector<JamoGroup> GroupSyllables(std::u32string_view text) {
-  static const IndexOfChar initials(InitialsList()), vowels(VowelsList()), finals(FinalsList());
   std::vector<JamoGroup> groups;
+  GroupSyllables(text, groups);
+  return groups;
+}
+
+void GroupSyllables(std::u32string_view text, std::vector<JamoGroup>& groups) {
+  static const IndexOfChar initials(InitialsList()), vowels(VowelsList()), finals(FinalsList());
   const std::size_t n = text.size();
+  groups.clear();
   groups.reserve(n);
   auto initialOf = [&](std::size_t i) { return i < n ? initials(text[i]) : 0; };
   auto vowelOf = [&](std::size_t i) { return i < n ? vowels(text[i]) : 0; };
@@ -133,7 +148,6 @@ std::vector<JamoGroup> GroupSyllables(std::u32string_view text) {
     groups.push_back(g);
     i += g.length;
   }
-  return groups;
 }
 
 // ---- UTF-8 ----
@@ -246,12 +260,21 @@ std::optional<JamoString> JamoFromKorean(std::string_view utf8) {
 std::string JamoToCompatUtf8(std::string_view jamo) { return U32ToUtf8(ToMixedText(jamo)); }
 
 std::string JamoToComposedUtf8(std::string_view jamo) {
-  MixedText text = ToMixedText(jamo);
   std::string out;
-  out.reserve(jamo.size() * 3);
+  AppendComposedUtf8(out, jamo);
+  return out;
+}
+
+void AppendComposedUtf8(std::string& out, std::string_view jamo) {
   // Unicode's place of each entry of the lists, by list index, made once.
   static const UnicodeOrder unicode;
-  for (const JamoGroup& g : GroupSyllables(text)) {
+  // Buffers kept from call to call: a batch converts one line after another.
+  thread_local MixedText text;
+  thread_local std::vector<JamoGroup> groups;
+  WriteMixedText(jamo, text);
+  GroupSyllables(text, groups);
+  out.reserve(out.size() + jamo.size() * 3);
+  for (const JamoGroup& g : groups) {
     bool syllable = g.kind == GroupKind::OpenSyllable || (g.kind == GroupKind::ClosedSyllable && g.vowel);
     if (syllable) {
       const int ii = unicode.initial[static_cast<std::size_t>(g.initial)], vi = unicode.vowel[static_cast<std::size_t>(g.vowel)];
@@ -262,7 +285,6 @@ std::string JamoToComposedUtf8(std::string_view jamo) {
         if (text[g.start + k] != U'x') AppendUtf8(out, text[g.start + k]);
     }
   }
-  return out;
 }
 
 }  // namespace mestul
