@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli_common.h"
-#include "hangul/typing.h"
 #include "hangul/null_surface.h"
+#include "hangul/typing.h"
 
 namespace mestul::cli {
 namespace {
@@ -73,7 +73,8 @@ void ParseKeys(const std::string& keys, std::u32string& characters, std::u32stri
     const char32_t c = characters[i];
     if (c == U'\r' || c == U'\n' || c == 27)
       throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: \"" + Shown(keys) + "\"");
-    if (c == kBackspaceToken[0] && std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
+    if (c == kBackspaceToken[0] &&
+        std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
       codes.push_back(kBackspaceKey);
       i += kBackspaceToken.size() - 1;
       continue;

@@ -73,7 +73,8 @@ namespace {
 class IndexOfChar {
  public:
   explicit IndexOfChar(const JamoString& list) {
-    for (std::size_t i = list.size(); i-- > 0;) index_[static_cast<unsigned char>(list[i])] = static_cast<uint8_t>(i + 1);
+    for (std::size_t i = list.size(); i-- > 0;)
+      index_[static_cast<unsigned char>(list[i])] = static_cast<uint8_t>(i + 1);
   }
   int operator()(char32_t c) const {
     if (c == U'x') return index_['x'];
@@ -93,9 +94,12 @@ void WriteMixedText(std::string_view jamo, MixedText& text) {
   text.resize(jamo.size());
   for (std::size_t i = 0; i < jamo.size(); ++i) {
     const auto b = static_cast<unsigned char>(jamo[i]);
-    if (char32_t c = CompatFromJamoByte(b)) text[i] = c;
-    else if (b < 0x80) text[i] = b;
-    else text[i] = U'\uFFFD';
+    if (char32_t c = CompatFromJamoByte(b))
+      text[i] = c;
+    else if (b < 0x80)
+      text[i] = b;
+    else
+      text[i] = U'\uFFFD';
   }
 }
 
@@ -180,9 +184,12 @@ std::u32string Utf8ToU32(std::string_view utf8) {
 namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) out.push_back(static_cast<char>(c));
-  else if (c < 0x800) { out.push_back(static_cast<char>(0xC0 | (c >> 6))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-  else if (c < 0x10000) {
+  if (c < 0x80)
+    out.push_back(static_cast<char>(c));
+  else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
     const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
                            static_cast<char>(0x80 | (c & 0x3F))};
     out.append(bytes, 3);
@@ -228,8 +235,10 @@ struct UnicodeOrder {
     auto place = [](std::u32string_view order, char jamo) {
       return order.find(CompatFromJamoByte(static_cast<unsigned char>(jamo)));
     };
-    for (std::size_t i = 1; i < initial.size(); ++i) initial[i] = static_cast<uint8_t>(place(kUnicodeInitials, InitialAt(static_cast<int>(i))));
-    for (std::size_t i = 1; i < vowel.size(); ++i) vowel[i] = static_cast<uint8_t>(place(kUnicodeVowels, VowelAt(static_cast<int>(i))));
+    for (std::size_t i = 1; i < initial.size(); ++i)
+      initial[i] = static_cast<uint8_t>(place(kUnicodeInitials, InitialAt(static_cast<int>(i))));
+    for (std::size_t i = 1; i < vowel.size(); ++i)
+      vowel[i] = static_cast<uint8_t>(place(kUnicodeVowels, VowelAt(static_cast<int>(i))));
     for (std::size_t i = 1; i < final.size(); ++i) {
       const auto position = place(kUnicodeFinals, FinalAt(static_cast<int>(i)));
       final[i] = position == std::u32string_view::npos ? 0 : static_cast<uint8_t>(position + 1);
@@ -277,7 +286,8 @@ void AppendComposedUtf8(std::string& out, std::string_view jamo) {
   for (const JamoGroup& g : groups) {
     bool syllable = g.kind == GroupKind::OpenSyllable || (g.kind == GroupKind::ClosedSyllable && g.vowel);
     if (syllable) {
-      const int ii = unicode.initial[static_cast<std::size_t>(g.initial)], vi = unicode.vowel[static_cast<std::size_t>(g.vowel)];
+      const int ii = unicode.initial[static_cast<std::size_t>(g.initial)],
+                vi = unicode.vowel[static_cast<std::size_t>(g.vowel)];
       const int fi = g.kind == GroupKind::ClosedSyllable ? unicode.final[static_cast<std::size_t>(g.final)] : 0;
       AppendUtf8(out, kFirstSyllable + static_cast<char32_t>((ii * 21 + vi) * 28 + fi));
     } else {

@@ -264,11 +264,16 @@ void InputBackspace(TypingContext& c) {
 void TypeKey(TypingContext& c, char32_t key) {
   if (key == kBackspaceKey) return InputBackspace(c);
   switch (c.typing.InputState) {
-    case kCellEmpty: return InputInitial(c, key);
-    case kCellInitial: return InputVowel(c, key);
-    case kCellOpenSyllable: return InputAfterVowel(c, key);
-    case kCellSimpleFinal: return InputAfterFinal(c, key);
-    case kCellCompoundFinal: return InputAfterCompoundFinal(c, key);
+    case kCellEmpty:
+      return InputInitial(c, key);
+    case kCellInitial:
+      return InputVowel(c, key);
+    case kCellOpenSyllable:
+      return InputAfterVowel(c, key);
+    case kCellSimpleFinal:
+      return InputAfterFinal(c, key);
+    case kCellCompoundFinal:
+      return InputAfterCompoundFinal(c, key);
   }
 }
 

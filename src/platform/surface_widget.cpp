@@ -105,7 +105,8 @@ void SurfaceWidget::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, 
     }
   if (used == 0) return;
   const int left = x + std::countl_zero(static_cast<uint16_t>(used)), right = x + 15 - std::countr_zero(used);
-  const bool inside = !image_.isNull() && left >= 0 && y + top >= 0 && right < image_.width() && y + bottom < image_.height();
+  const bool inside =
+      !image_.isNull() && left >= 0 && y + top >= 0 && right < image_.width() && y + bottom < image_.height();
   if (!inside) return DrawingSurface::PlotGlyphRows(x, y, rows, color);
   const QRgb rgb = PaletteColor(color).rgb();
   for (int r = top; r <= bottom; ++r) {

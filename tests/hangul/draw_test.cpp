@@ -114,7 +114,8 @@ TEST(CellOperations, RowPlottingLeavesThePrintPositionOfPixelByPixelPlotting) {
     for (int b = 0; b <= 21; ++b) {
       if (b > 0) check(ComposeOpenSyllable(a, b), "open " + std::to_string(a) + " " + std::to_string(b));
       for (int f = 1; f <= 30; ++f)
-        check(ComposeClosedSyllable(a, b, f), "closed " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(f));
+        check(ComposeClosedSyllable(a, b, f),
+              "closed " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(f));
     }
   }
   NullSurface empty;

@@ -340,9 +340,12 @@ TEST(KeyStrings, EachRowTypesTheJamoOfItsIndexInEveryMode) {
   ASSERT_EQ(std::size(kConsonantKeyRows), InitialsList().size());
   ASSERT_EQ(std::size(kVowelKeyRows), 14u);
   for (std::size_t k = 0; k < std::size(kConsonantKeyRows); ++k)
-    EXPECT_EQ(kConsonantKeyRows[k].jamo, CompatFromJamoByte(static_cast<unsigned char>(InitialAt(static_cast<int>(k) + 1)))) << k + 1;
+    EXPECT_EQ(kConsonantKeyRows[k].jamo,
+              CompatFromJamoByte(static_cast<unsigned char>(InitialAt(static_cast<int>(k) + 1))))
+        << k + 1;
   for (std::size_t k = 0; k < std::size(kVowelKeyRows); ++k)
-    EXPECT_EQ(kVowelKeyRows[k].jamo, CompatFromJamoByte(static_cast<unsigned char>(VowelAt(static_cast<int>(k) + 1)))) << k + 1;
+    EXPECT_EQ(kVowelKeyRows[k].jamo, CompatFromJamoByte(static_cast<unsigned char>(VowelAt(static_cast<int>(k) + 1))))
+        << k + 1;
 
   EXPECT_EQ(RomanInitialKeys, "kgndwlmvbsqfjzcxtph");
   EXPECT_EQ(RomanVowelKeys, "a`y`r```io`u`e");
@@ -352,7 +355,8 @@ TEST(KeyStrings, EachRowTypesTheJamoOfItsIndexInEveryMode) {
   EXPECT_EQ(KoreanVowelKeys, "koiOjpuPlhynbm");
   for (KeyboardMode mode : {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean})
     for (char key : InitialKeysOf(mode))
-      EXPECT_EQ(VowelKeysOf(mode).find(key), std::string_view::npos) << "consonant and vowel keys are disjoint: " << key;
+      EXPECT_EQ(VowelKeysOf(mode).find(key), std::string_view::npos)
+          << "consonant and vowel keys are disjoint: " << key;
 }
 
 }  // namespace
