@@ -45,8 +45,10 @@ package:
 	cmake --build $(BUILD_PKG) -j $(JOBS)
 	cd $(BUILD_PKG) && cpack -G DEB
 
-bench: build
+bench: deps
 	@sh scripts/install-deps.sh bench
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null  # finds libhangul once it is installed
+	cmake --build $(BUILD) -j $(JOBS)
 	python3 scripts/bench.py $(BUILD)
 
 clean:

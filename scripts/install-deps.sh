@@ -10,8 +10,9 @@ gstreamer1.0-plugins-base"
 case "${1:-}" in
   # What the fuzz targets need.
   fuzz) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;
-  # What the start-up measurement drives the windows with.
-  bench) PACKAGES="$PACKAGES xdotool" ;;
+  # What the start-up measurement drives the windows with, and libhangul,
+  # which the typing batch is compared with.
+  bench) PACKAGES="$PACKAGES xdotool libhangul-dev" ;;
   # What `cpack -G DEB` runs: file (it tells the programs from the data) and
   # dpkg-shlibdeps of dpkg-dev (the package's Depends).
   package) PACKAGES="$PACKAGES file dpkg-dev" ;;
