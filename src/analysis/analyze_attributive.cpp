@@ -11,11 +11,6 @@ namespace mestul {
 
 namespace {
 
-JamoString Base(std::string_view stem, std::string_view tail) { return Concat({stem, tail}); }
-
-// A noun before the copula 이 of the stem: the stem without 이.
-JamoString NounBeforeI(std::string_view stem) { return DropLastJamo(DropLastJamo(stem)); }
-
 // The base form and tag of a one-line reading; the label follows the tag.
 struct BaseAndTag {
   JamoString base;
@@ -62,7 +57,7 @@ std::optional<BaseAndTag> BaseBeforeEu(std::string_view stem, bool withGess) {
   if (PassesDIrregularTest(stem)) return BaseAndTag{Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo), "<匸変則>"};
   if (!IsConsonantFinal(stem)) return BaseAndTag{};  // after a vowel: no base form
   if (PassesIssTest(stem)) return BaseAndTag{Base(stem, "ㄷㅏ"_jamo), ""};
-  if (withGess && PassesGessTest(stem)) return BaseAndTag{Base(Minus(stem, 3), "ㄷㅏ"_jamo), "<推量>"};
+  if (withGess && PassesGessTest(stem)) return BaseAndTag{Base(AllButLastN(stem, 3), "ㄷㅏ"_jamo), "<推量>"};
   if (PassesPastTest(stem)) return std::nullopt;
   return BaseAndTag{Base(stem, "ㄷㅏ"_jamo), ""};
 }
@@ -79,13 +74,13 @@ BaseAndTag BaseBeforeU(std::string_view stem, std::string_view bIrregularTag) {
 
 void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
   if (EndsWith(s, "ㄷㅓㄴ"_jamo)) {  // -던
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     if (PassesIssTest(stem)) {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), "の過去連体形");
     } else if (PassesGessTest(stem)) {
-      out.Reading(Base(Minus(stem, 3), "ㄷㅏ"_jamo), "の過去推量連体形");
+      out.Reading(Base(AllButLastN(stem, 3), "ㄷㅏ"_jamo), "の過去推量連体形");
       out.PrintEmptyLine();
-      AnalyzeCopula(out, Minus(stem, 3), "過去推量連体形", "");
+      AnalyzeCopula(out, AllButLastN(stem, 3), "過去推量連体形", "");
     } else if (PassesPastTest(stem)) {
       AnalyzePast(out, stem, "", "推量連体形");
     } else {
@@ -96,7 +91,7 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
       }
       if (EndsWith(stem, "ㅇㅣ"_jamo)) {
         out.NextAnalysisLine();
-        out.Reading(NounBeforeI(stem), "<体言＋指定詞>の過去連体形");
+        out.Reading(DropLastTwo(stem), "<体言＋指定詞>の過去連体形");
       }
     }
   } else if (s == "ㄱㅏㄴㅡㄴ"_jamo) {  // 가는
@@ -106,18 +101,18 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
     out.NextAnalysisLine();
     out.Reading("ㄱㅏㄴㅡㄹㄷㅏ"_jamo, "<己語幹形容詞> の現在連体形");
   } else if (EndsWith(s, "ㄴㅡㄴ"_jamo)) {  // -는
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "の現在連体形");
     if (IsVowelFinal(stem)) {
       out.NextAnalysisLine();
       out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞> の現在連体形");
     }
   } else if (EndsWith(s, "ㅇㅡㄴ"_jamo)) {  // -은
-    AnalyzeEun(out, Minus(s, 3));
+    AnalyzeEun(out, AllButLastN(s, 3));
   } else if (EndsWith(s, "ㅇㅜㄴ"_jamo)) {  // -운
-    AnalyzeUn(out, s, Minus(s, 3));
+    AnalyzeUn(out, s, AllButLastN(s, 3));
   } else if (LastJamoIs(s, "ㄴ"_jamo)) {  // -ㄴ
-    const std::string_view stem = Minus(s, 1);
+    const JamoString stem = AllButLastN(s, 1);
     out.Reading(Base(stem, "ㄷㅏ"_jamo), kPresentOrPast);
     out.NextAnalysisLine();
     out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> ", kPresentOrPast);
@@ -127,22 +122,22 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
     }
     if (EndsWith(stem, "ㅇㅣ"_jamo)) {
       out.NextAnalysisLine();
-      out.Reading(NounBeforeI(stem), "<体言＋指定詞> の現在連体形");
+      out.Reading(DropLastTwo(stem), "<体言＋指定詞> の現在連体形");
     }
   } else if (EndsWith(s, "ㅇㅡㄹ"_jamo)) {  // -을
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     if (auto reading = BaseBeforeEu(stem, /*withGess=*/false)) {
       out.Reading(reading->base, reading->tag, "の未来連体形");
     } else {
       AnalyzePast(out, stem, "", "推量連体形");
     }
   } else if (EndsWith(s, "ㅇㅜㄹ"_jamo)) {  // -울
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     const BaseAndTag reading = s == "ㅇㅜㄹ"_jamo ? BaseAndTag{Base(s, "ㄷㅏ"_jamo), "<己語幹>"}  // 울: 울다
                                                    : BaseBeforeU(stem, "廿変則");
     out.Reading(reading.base, reading.tag, "の未来連体形");
   } else if (LastJamoIs(s, "ㄹ"_jamo)) {  // -ㄹ
-    const std::string_view stem = Minus(s, 1);
+    const JamoString stem = AllButLastN(s, 1);
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "の未来連体形");
     out.NextAnalysisLine();
     out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> 未来連体形");
@@ -152,7 +147,7 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
     }
     if (EndsWith(stem, "ㅇㅣ"_jamo)) {
       out.NextAnalysisLine();
-      out.Reading(NounBeforeI(stem), "<体言＋指定詞> の未来連体形");
+      out.Reading(DropLastTwo(stem), "<体言＋指定詞> の未来連体形");
     }
   } else {
     out.PrintMessage(kFormNotAnalyzable);
@@ -161,17 +156,17 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
 
 void AnalyzeConditional(AnalysisOutput& out, std::string_view s) {
   if (EndsWith(s, "ㅇㅡㅁㅕㄴ"_jamo)) {  // -으면
-    const std::string_view stem = Minus(s, 5);
+    const JamoString stem = AllButLastN(s, 5);
     if (auto reading = BaseBeforeEu(stem, /*withGess=*/true)) {
       out.Reading(reading->base, reading->tag, "の仮定形");
     } else {
       AnalyzePast(out, stem, "", "仮定形");
     }
   } else if (EndsWith(s, "ㅇㅜㅁㅕㄴ"_jamo)) {  // -우면
-    const BaseAndTag reading = BaseBeforeU(Minus(s, 5), "<廿変則>");
+    const BaseAndTag reading = BaseBeforeU(AllButLastN(s, 5), "<廿変則>");
     out.Reading(reading.base, reading.tag, "の仮定形");
   } else if (EndsWith(s, "ㅁㅕㄴ"_jamo)) {  // -면
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     if (IsVowelFinal(stem)) {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), "の仮定形");
       if (IsATypeFinal(stem)) {
@@ -182,15 +177,15 @@ void AnalyzeConditional(AnalysisOutput& out, std::string_view s) {
       out.Reading(JamoString(stem), "<体言＋指定詞省略> の仮定形");
       if (EndsWith(stem, "ㄹㅏ"_jamo)) {  // -라면
         out.NextAnalysisLine();
-        out.Reading(JamoString(Minus(stem, 2)), "<体言＋指定詞省略> の仮定形");
+        out.Reading(DropLastTwo(stem), "<体言＋指定詞省略> の仮定形");
       }
       if (EndsWith(stem, "ㅇㅣㄹㅏ"_jamo)) {  // -이라면
         out.NextAnalysisLine();
-        out.Reading(JamoString(Minus(stem, 4)), "<体言＋指定詞> の仮定形");
+        out.Reading(AllButLastN(stem, 4), "<体言＋指定詞> の仮定形");
       }
       if (EndsWith(stem, "ㅇㅣ"_jamo)) {  // -이면
         out.NextAnalysisLine();
-        out.Reading(JamoString(Minus(stem, 2)), "<体言＋指定詞> の仮定形");
+        out.Reading(DropLastTwo(stem), "<体言＋指定詞> の仮定形");
       }
     } else if (LastJamoIs(stem, "ㄹ"_jamo)) {  // 살면: 살다
       out.Reading(Base(stem, "ㄷㅏ"_jamo), "の仮定形");

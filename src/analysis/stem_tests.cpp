@@ -19,16 +19,13 @@ bool IsATypeFinal(std::string_view s) {
 bool LastJamoIs(std::string_view s, std::string_view jamo) { return !s.empty() && s.back() == jamo[0]; }
 
 int16_t VowelHarmony(std::string_view stem) {
-  if (stem.empty()) return kHarmonyDark;
+  if (stem.empty()) return kDark;
   std::string_view deciding = stem;
   if (!IsVowelFinal(stem)) {
     deciding = stem.substr(0, stem.size() - 1);
-    if (deciding.empty()) return kHarmonyDark;
+    if (deciding.empty()) return kDark;
   }
-  const char vowel = deciding.back();
-  for (const char bright : "ㅏㅑㅗㅘ"_jamo)
-    if (vowel == bright) return kHarmonyBright;
-  return kHarmonyDark;
+  return IsBrightLastVowel(deciding.back()) ? kBright : kDark;
 }
 
 bool PassesMoTest(std::string_view stem) { return stem == "ㅁㅗ"_jamo; }

@@ -11,9 +11,6 @@
 
 namespace mestul {
 
-inline constexpr int16_t kHarmonyBright = 1;  // 陽
-inline constexpr int16_t kHarmonyDark = 2;    // 陰
-
 // The last jamo is a vowel (below the divider byte); the empty string counts.
 bool IsVowelFinal(std::string_view s);
 // The last jamo is above ㅣ; the empty string is not consonant-final.
@@ -24,8 +21,9 @@ bool IsATypeFinal(std::string_view s);
 // The last jamo is exactly `jamo` (false for the empty string).
 bool LastJamoIs(std::string_view s, std::string_view jamo);
 
-// Harmony of a stem: its last jamo if that is a vowel, else the last jamo
-// before it; bright for ㅏ ㅑ ㅗ ㅘ, dark for anything else (also the empty stem).
+// Harmony of a stem (kBright, kDark): its last jamo if that is a vowel, else
+// the last jamo before it; bright for ㅏ ㅑ ㅗ ㅘ (IsBrightLastVowel), dark for
+// anything else (also the empty stem).
 int16_t VowelHarmony(std::string_view stem);
 
 bool PassesMoTest(std::string_view stem);             // exactly 모 (모으다)
