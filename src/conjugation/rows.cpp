@@ -56,8 +56,7 @@ struct Pieces {
   JamoString S1;  // S-1
   JamoString S2;  // S-2
   JamoString v;   // the last jamo of S ("" for the empty stem)
-  explicit Pieces(const JamoString& stem)
-      : S(stem), S1(DropLastJamo(stem)), S2(DropLastTwo(stem)), v(LastN(stem, 1)) {}
+  explicit Pieces(const JamoString& stem) : S(stem), S1(DropLastJamo(stem)), S2(DropLastTwo(stem)), v(LastN(stem, 1)) {}
 };
 
 bool IsAdjectiveOrCopula(PartOfSpeech part) { return part == PartOfSpeech::Adjective || part == PartOfSpeech::Copula; }

@@ -33,7 +33,9 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choi
 }
 
 bool IsBrightStemVowel(std::string_view jamo) { return IsOneOf(jamo, {"ㅏ"_jamo, "ㅑ"_jamo, "ㅗ"_jamo}); }
-bool IsBrightLastVowel(char jamo) { return IsOneOf(std::string_view(&jamo, 1), {"ㅏ"_jamo, "ㅑ"_jamo, "ㅗ"_jamo, "ㅘ"_jamo}); }
+bool IsBrightLastVowel(char jamo) {
+  return IsOneOf(std::string_view(&jamo, 1), {"ㅏ"_jamo, "ㅑ"_jamo, "ㅗ"_jamo, "ㅘ"_jamo});
+}
 
 namespace {
 

@@ -25,7 +25,6 @@ struct AnswerContext {
   }
 };
 
-
 // Kind 1: by stem type only.
 JamoString PresentEndingAnswer(const AnswerContext& a) {
   if (a.facts.StemType == kVowelStem) return a.s() + "ㅂㄴㅣㄷㅏ"_jamo;
@@ -81,11 +80,15 @@ JamoString ConditionalAnswer(const AnswerContext& a) {
 }
 
 // x + 아/어 + P, chosen by the harmony of the whole stem as analysed.
-JamoString PastWithHarmony(const AnswerContext& a, std::string_view x) { return mestul::PastWithHarmony(x, a.facts.Harmony); }
+JamoString PastWithHarmony(const AnswerContext& a, std::string_view x) {
+  return mestul::PastWithHarmony(x, a.facts.Harmony);
+}
 
 // x: a stem whose final ㅡ has been removed.  No vowel found before its last
 // jamo (no valid entry gives that) takes ㅓ.
-JamoString PastAfterEuDrop(const JamoString& x) { return mestul::PastAfterEuDrop(x).value_or(x + "ㅓ"_jamo + PastEnding()); }
+JamoString PastAfterEuDrop(const JamoString& x) {
+  return mestul::PastAfterEuDrop(x).value_or(x + "ㅓ"_jamo + PastEnding());
+}
 
 // Kind 6: the only kind with a second accepted form.  A category outside
 // 1..61 has no past ending form: both answers stay empty.
@@ -111,7 +114,8 @@ ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
   if (a.Is({21, 51})) return only(DropLastJamo(s) + "ㅐ"_jamo + P);
   if (a.Is({22, 52})) return only(DropLastJamo(s) + "ㅇㅘ"_jamo + P);
   if (a.Is({23, 53, 54})) return only(DropLastJamo(s) + "ㅇㅝ"_jamo + P);
-  if (a.Is({24})) return both(DropLastJamo(s) + "ㅇㅓ"_jamo + P, DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
+  if (a.Is({24}))
+    return both(DropLastJamo(s) + "ㅇㅓ"_jamo + P, DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
   if (a.Is({25, 26})) return only(PastWithHarmony(a, DropLastJamo(s) + "ㄹ"_jamo));
   if (a.Is({27, 28, 55})) return only(PastWithHarmony(a, DropLastJamo(s)));
   if (a.Is({57})) return only(DropLastTwo(s) + "ㅒ"_jamo + P);
