@@ -1,5 +1,6 @@
 #include "analysis/stem_tests.h"
 
+#include "analysis/analysis_text.h"
 #include "conjugation/stem.h"
 
 namespace mestul {
@@ -47,5 +48,28 @@ bool PassesIssTest(std::string_view stem) { return EndsWith(stem, "ㅇㅣㅆ"_ja
 bool PassesGessTest(std::string_view stem) { return EndsWith(stem, "ㄱㅔㅆ"_jamo); }
 
 bool PassesPastTest(std::string_view stem) { return LastJamoIs(stem, "ㅆ"_jamo); }
+
+LostSound LostSoundOf(std::string_view stem, bool withMoTest) {
+  if (withMoTest && PassesMoTest(stem)) return LostSound::Mo;
+  if (PassesSIrregularTest(stem)) return LostSound::SIrregular;
+  if (PassesDIrregularTest(stem)) return LostSound::DIrregular;
+  return LostSound::None;
+}
+
+JamoString LostSoundBase(std::string_view stem, LostSound sound) {
+  switch (sound) {
+    case LostSound::Mo:
+      return "ㅁㅗㅇㅡㄷㅏ"_jamo;
+    case LostSound::SIrregular:
+      return Base(stem, "ㅅㄷㅏ"_jamo);
+    case LostSound::DIrregular:
+      return Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
+    case LostSound::None:
+      break;
+  }
+  return Base(stem, "ㄷㅏ"_jamo);
+}
+
+bool LostBieupBeforeU(std::string_view stem) { return stem == "ㄷㅗ"_jamo || !PassesUTest(stem); }
 
 }  // namespace mestul
