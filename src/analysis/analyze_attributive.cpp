@@ -19,19 +19,19 @@ struct BaseAndTag {
 
 constexpr std::string_view kPresentOrPast = "(形容詞)の現在連体形または(動詞)の過去連体形";
 
-// -은 after a stem: one line.
+// -은 after a stem: one line.  모은 is present; 나은 (낫다) is "better" now or
+// "healed"; the other lost-sound readings are past.
 void AnalyzeEun(AnalysisOutput& out, std::string_view stem) {
-  if (PassesMoTest(stem)) {
-    out.Reading(Base(stem, "ㅇㅡㄷㅏ"_jamo), "の現在連体形");
-  } else if (PassesSIrregularTest(stem)) {
-    const bool nat = stem == "ㄴㅏ"_jamo;  // 나은: 낫다, "to be better" or "to heal"
-    out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), nat ? "(優れている)の現在連体形，または(治る)の過去連体形" : "の過去連体形");
-  } else if (PassesDIrregularTest(stem)) {
-    out.Reading(Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo), "<匸変則> の過去連体形");
-  } else if (IsConsonantFinal(stem)) {
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), kPresentOrPast);
+  const LostSound sound = LostSoundOf(stem, /*withMoTest=*/true);
+  if (sound == LostSound::None) {
+    if (IsConsonantFinal(stem)) out.Reading(Base(stem, "ㄷㅏ"_jamo), kPresentOrPast);
+    return;  // after any other vowel: nothing after the prefix
   }
-  // After any other vowel: nothing after the prefix.
+  std::string_view label = "の過去連体形";
+  if (sound == LostSound::Mo) label = "の現在連体形";
+  if (sound == LostSound::SIrregular && stem == "ㄴㅏ"_jamo)
+    label = "(優れている)の現在連体形，または(治る)の過去連体形";
+  out.Reading(LostSoundBase(stem, sound), LostSoundTags{"", "<匸変則> "}.Of(sound), label);
 }
 
 // -운 after a stem (s is the whole form): one line.
@@ -52,9 +52,8 @@ void AnalyzeUn(AnalysisOutput& out, std::string_view s, std::string_view stem) {
 // The base form and tag before -을 and -으면, shared by both (the 모, ㅅ and ㄷ
 // tests, then 있 and, for -으면 only, 겠).  nullopt for a past stem.
 std::optional<BaseAndTag> BaseBeforeEu(std::string_view stem, bool withGess) {
-  if (PassesMoTest(stem)) return BaseAndTag{Base(stem, "ㅇㅡㄷㅏ"_jamo), ""};
-  if (PassesSIrregularTest(stem)) return BaseAndTag{Base(stem, "ㅅㄷㅏ"_jamo), "<人変則>"};
-  if (PassesDIrregularTest(stem)) return BaseAndTag{Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo), "<匸変則>"};
+  if (const LostSound sound = LostSoundOf(stem, /*withMoTest=*/true); sound != LostSound::None)
+    return BaseAndTag{LostSoundBase(stem, sound), LostSoundTags{"<人変則>", "<匸変則>"}.Of(sound)};
   if (!IsConsonantFinal(stem)) return BaseAndTag{};  // after a vowel: no base form
   if (PassesIssTest(stem)) return BaseAndTag{Base(stem, "ㄷㅏ"_jamo), ""};
   if (withGess && PassesGessTest(stem)) return BaseAndTag{Base(AllButLastN(stem, 3), "ㄷㅏ"_jamo), "<推量>"};
@@ -62,12 +61,10 @@ std::optional<BaseAndTag> BaseBeforeEu(std::string_view stem, bool withGess) {
   return BaseAndTag{Base(stem, "ㄷㅏ"_jamo), ""};
 }
 
-// The base form and tag before -울 and -우면: 돕다, a verb in -우다, else a
-// ㅂ-irregular stem.
+// The base form and tag before -울 and -우면: a lost ㅂ, else a verb in -우다.
 BaseAndTag BaseBeforeU(std::string_view stem, std::string_view bIrregularTag) {
-  if (stem == "ㄷㅗ"_jamo) return {Base(stem, "ㅂㄷㅏ"_jamo), bIrregularTag};
-  if (PassesUTest(stem)) return {Base(stem, "ㅇㅜㄷㅏ"_jamo), ""};
-  return {Base(stem, "ㅂㄷㅏ"_jamo), bIrregularTag};
+  if (LostBieupBeforeU(stem)) return {Base(stem, "ㅂㄷㅏ"_jamo), bIrregularTag};
+  return {Base(stem, "ㅇㅜㄷㅏ"_jamo), ""};
 }
 
 }  // namespace

@@ -50,28 +50,21 @@ void AnalyzeOSo(AnalysisOutput& out, std::string_view s) {
       out.ColloquialOrMistyped();
       return;
     }
+    // The ㄷ-irregular tag is printed without its brackets here.
+    const LostSound sound = LostSoundOf(stem, /*withMoTest=*/true);
     JamoString base;  // after a vowel that passes no test, only the label is printed
-    std::string_view tag;
-    if (PassesMoTest(stem)) {
-      base = "ㅁㅗㅇㅡㄷㅏ"_jamo;
-    } else if (PassesSIrregularTest(stem)) {
-      base = Base(stem, "ㅅㄷㅏ"_jamo);
-      tag = "<人変則>";
-    } else if (PassesDIrregularTest(stem)) {
-      base = Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
-      tag = "匸変則";
+    if (sound != LostSound::None) {
+      base = LostSoundBase(stem, sound);
     } else if (IsConsonantFinal(stem)) {
       base = Base(stem, "ㄷㅏ"_jamo);
     }
-    out.Reading(base, tag, present);
-  } else if (EndsWith(s, "ㅇㅜㅇㅗ"_jamo)) {  // -우오
+    out.Reading(base, LostSoundTags{"<人変則>", "匸変則"}.Of(sound), present);
+  } else if (EndsWith(s, "ㅇㅜㅇㅗ"_jamo)) {  // -우오: the ㅂ-irregular tag without its brackets
     const JamoString stem = AllButLastN(s, 4);
-    if (stem == "ㄷㅗ"_jamo) {
+    if (LostBieupBeforeU(stem)) {
       out.Reading(Base(stem, "ㅂㄷㅏ"_jamo), "廿変則", present);
-    } else if (PassesUTest(stem)) {
-      out.Reading(Base(stem, "ㅇㅜㄷㅏ"_jamo), present);
     } else {
-      out.Reading(Base(stem, "ㅂㄷㅏ"_jamo), "廿変則", present);
+      out.Reading(Base(stem, "ㅇㅜㄷㅏ"_jamo), present);
     }
   } else if (EndsWith(s, "ㅇㅗ"_jamo)) {  // -오
     const JamoString stem = AllButLastN(s, 2);
