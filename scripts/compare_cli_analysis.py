@@ -4,8 +4,10 @@ commands: same inputs, byte-identical standard output, standard error and exit
 status expected.
 
 Inputs: the entries of an exercise file (their stems, and as forms to analyse
-every answer the reference gives for them), plus random inputs built from
-syllables, the endings the recognisers know and stray jamo.
+every answer the reference gives for them), every listed stem piece before
+every listed ending, plus random inputs built from
+syllables, the endings the recognisers know and stray jamo; and the listing of
+the exercise file itself (exercises, JSON and plain).
 
   scripts/compare_cli_analysis.py REFERENCE_CLI NEW_CLI [--random N] [--seed S]
 
@@ -41,8 +43,9 @@ STEM_PIECES = """
 ㄲㅐㄷㅏㄷ ㅅㅣㄷ ㄴㅏㅅ ㅈㅣㅅ ㅈㅓㅅ ㅂㅜㅅ ㄱㅡㅅ ㅇㅣㅅ ㄱㅜㅂ ㄱㅣㅂ ㄴㅜㅂ ㅈㅜㅂ ㄷㅗㅂ ㅂㅚㅂ ㅁㅏㄴㄴㅏㅂㅚㅂ
 ㅇㅕㅉㅜㅂ ㄱㅗㅂ ㅈㅗㅂ ㅈㅗㅎ ㅇㅣㅆ ㅇㅓㅄ ㅇㅣㄹㅡ ㅍㅜㄹㅡ ㄴㅗㄹㅡ ㄴㅜㄹㅡ ㄸㅏㄹㅡ ㅊㅣㄹㅡ ㄷㅏㄷㅏㄹㅡ ㄷㅡㄹㄹㅡ
 ㄱㅡㄹㅓㅎ ㅇㅣㄹㅓㅎ ㅇㅓㄸㅓㅎ ㄴㅜㄹㅓㅎ ㅎㅏㅇㅑㅎ ㅂㅏㅃㅡ ㅆㅡ ㅇㅗ ㅂㅗ ㅈㅜ ㄷㅚ ㄱㅡㄹㅓ ㅇㅓㅉㅓ ㅋㅕ ㅍㅕ ㅁㅓㄱ
+ㄷㅓㅇㅜ ㄱㅗㅇㅜ ㅊㅜㅇㅜ ㅂㅐㅇㅜ
 """.split()
-POS_ANSWERS = ["1", "2", "3", "4", "0", "-7", " 3 ", "2.5", "x", "", "40000"]
+POS_ANSWERS = ["1", "2", "3", "4", "0", "-7", " 3 ", "2.5", "3.5", "x", "", "40000", "2e0", "4E+0", "1e", "-32769"]
 ANALYSIS_KINDS = ["1", "2", "3", "0", "4"]
 ANSWER_KINDS = range(0, 8)
 ANSWER_CATEGORIES = range(-1, 64)
@@ -118,6 +121,11 @@ class Comparison:
         self.differences.append(" ".join(args) + "\n" + "\n".join(shown))
 
 
+def exercise_listing(binary, exercise_file, mode):
+    done = subprocess.run([binary, "exercises", *mode, exercise_file], capture_output=True)
+    return done.returncode, done.stdout, done.stderr
+
+
 def exercise_entries(binary, exercise_file):
     done = subprocess.run([binary, "exercises", "--json", exercise_file], capture_output=True)
     listing = json.loads(done.stdout)
@@ -139,6 +147,10 @@ def main():
     stems = [entry["stem"] for entry in entries]
     forms = sorted({answer[key] for entry in entries for answer in entry["answers"] for key in ("main", "alt")
                     if answer[key]})
+    # Every stem piece before every ending (bare, after ㅆ and after 었), then
+    # random forms.
+    systematic_forms = [piece + middle + ending for piece in STEM_PIECES + [""] for middle in ("", "ㅆ", "ㅇㅓㅆ")
+                        for ending in ENDINGS]
     random_forms = [random_form(rng) for _ in range(options.random)]
     random_bases = [random_stem(rng) + ("ㄷㅏ" if rng.random() < 0.9 else "") for _ in range(options.random)]
     # The answer command takes its category and kind as options: the random
@@ -151,6 +163,7 @@ def main():
     for kind in ANALYSIS_KINDS:
         for mode in (["--json"], []):
             jobs.append((["analyze", "--kind", kind, *mode], forms + stems))
+        jobs.append((["analyze", "--kind", kind, "--json"], systematic_forms))
         jobs.append((["analyze", "--kind", kind, "--json"], random_forms))
     for pos in POS_ANSWERS:
         for mode in (["--json"], []):
@@ -167,7 +180,15 @@ def main():
         for result in pool.map(lambda job: comparison.compare(*job), jobs):
             comparison.record(result)
 
-    print(f"{len(entries)} exercise entries ({len(forms)} answer forms); "
+    # The exercise file itself, listed with its names and answers.
+    for mode in (["--json"], []):
+        comparison.commands += 1
+        if exercise_listing(options.reference, options.exercises, mode) != exercise_listing(
+                options.new, options.exercises, mode):
+            comparison.differences.append("exercises " + " ".join(mode) + ": output differs")
+
+    print(f"{len(entries)} exercise entries ({len(forms)} answer forms); {len(systematic_forms)} forms of every "
+          "stem piece and ending per analyze kind; "
           f"{options.random} random inputs per analyze kind and conjugate answer, "
           f"{per_pair} per answer category and kind ({per_pair * len(pairs)} in all)")
     print(f"{comparison.commands} runs, {comparison.lines} input lines compared")

@@ -67,6 +67,30 @@ BaseAndTag BaseBeforeU(std::string_view stem, std::string_view bIrregularTag) {
   return {Base(stem, "ㅇㅜㄷㅏ"_jamo), ""};
 }
 
+// The labels of the readings of a stem before -ㄴ or -ㄹ.
+struct StemReadingLabels {
+  std::string plain;   // the stem itself
+  std::string rieul;   // a ㄹ-stem that dropped its ㄹ
+  std::string hieut;   // an ㅎ-irregular stem (a-type vowel before the ending)
+  std::string copula;  // a noun with the copula 이
+};
+
+// -ㄴ and -ㄹ: the plain and the ㄹ-stem readings, then the ㅎ-irregular one
+// for an a-type stem and the noun-plus-이 one for a stem ending in 이.
+void PrintStemReadings(AnalysisOutput& out, std::string_view stem, const StemReadingLabels& labels) {
+  out.Reading(Base(stem, "ㄷㅏ"_jamo), labels.plain);
+  out.NextAnalysisLine();
+  out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), labels.rieul);
+  if (IsATypeFinal(stem)) {
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), labels.hieut);
+  }
+  if (EndsWith(stem, "ㅇㅣ"_jamo)) {
+    out.NextAnalysisLine();
+    out.Reading(DropLastTwo(stem), labels.copula);
+  }
+}
+
 }  // namespace
 
 void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
@@ -109,18 +133,9 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
   } else if (EndsWith(s, "ㅇㅜㄴ"_jamo)) {  // -운
     AnalyzeUn(out, s, AllButLastN(s, 3));
   } else if (LastJamoIs(s, "ㄴ"_jamo)) {  // -ㄴ
-    const JamoString stem = AllButLastN(s, 1);
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), kPresentOrPast);
-    out.NextAnalysisLine();
-    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> ", kPresentOrPast);
-    if (IsATypeFinal(stem)) {
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則> (形容詞)の現在連体形");
-    }
-    if (EndsWith(stem, "ㅇㅣ"_jamo)) {
-      out.NextAnalysisLine();
-      out.Reading(DropLastTwo(stem), "<体言＋指定詞> の現在連体形");
-    }
+    PrintStemReadings(out, AllButLastN(s, 1),
+                      {std::string(kPresentOrPast), Concat({"<己語幹> ", kPresentOrPast}),
+                       "<ｈ変則> (形容詞)の現在連体形", "<体言＋指定詞> の現在連体形"});
   } else if (EndsWith(s, "ㅇㅡㄹ"_jamo)) {  // -을
     const JamoString stem = AllButLastN(s, 3);
     if (auto reading = BaseBeforeEu(stem, /*withGess=*/false)) {
@@ -134,18 +149,8 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
                                                    : BaseBeforeU(stem, "廿変則");
     out.Reading(reading.base, reading.tag, "の未来連体形");
   } else if (LastJamoIs(s, "ㄹ"_jamo)) {  // -ㄹ
-    const JamoString stem = AllButLastN(s, 1);
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), "の未来連体形");
-    out.NextAnalysisLine();
-    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> 未来連体形");
-    if (IsATypeFinal(stem)) {
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㅎㄷㅏ"_jamo), "<ｈ変則> の未来連体形");
-    }
-    if (EndsWith(stem, "ㅇㅣ"_jamo)) {
-      out.NextAnalysisLine();
-      out.Reading(DropLastTwo(stem), "<体言＋指定詞> の未来連体形");
-    }
+    PrintStemReadings(out, AllButLastN(s, 1),
+                      {"の未来連体形", "<己語幹> 未来連体形", "<ｈ変則> の未来連体形", "<体言＋指定詞> の未来連体形"});
   } else {
     out.PrintMessage(kFormNotAnalyzable);
   }

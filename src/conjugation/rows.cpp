@@ -59,6 +59,18 @@ struct Pieces {
   explicit Pieces(const JamoString& stem) : S(stem), S1(DropLastJamo(stem)), S2(DropLastTwo(stem)), v(LastN(stem, 1)) {}
 };
 
+bool IsVowelOrRieulStem(const RowInput& in) { return in.StemType == kVowelStem || in.StemType == kRieulStem; }
+
+// S + ending; a ㄹ stem drops its ㄹ before the ending (S-1) and shows the ㄹ marker.
+void WordDroppingRieul(const RowInput& in, const Pieces& p, RowOutput& out, const JamoString& ending) {
+  if (in.StemType == kRieulStem) {
+    out.Word(p.S1 + ending);
+    out.RieulMark();
+  } else {
+    out.Word(p.S + ending);
+  }
+}
+
 bool IsAdjectiveOrCopula(PartOfSpeech part) { return part == PartOfSpeech::Adjective || part == PartOfSpeech::Copula; }
 bool IsExistingOrNot(std::string_view stem) { return IsOneOf(stem, {"ㅇㅣㅆ"_jamo, "ㅇㅓㅄ"_jamo}); }  // 있, 없
 
@@ -69,11 +81,8 @@ bool IsExistingOrNot(std::string_view stem) { return IsOneOf(stem, {"ㅇㅣㅆ"_
 void PresentFinalRow(const RowInput& in, std::vector<TableRow>& rows) {
   RowOutput out(rows, RowKind::PresentFinal, "現在終止形 : ");
   const Pieces p(in.Stem);
-  if (in.StemType == kVowelStem) {
-    out.Word(p.S + "ㅂㄴㅣㄷㅏ"_jamo);
-  } else if (in.StemType == kRieulStem) {
-    out.Word(p.S1 + "ㅂㄴㅣㄷㅏ"_jamo);
-    out.RieulMark();
+  if (IsVowelOrRieulStem(in)) {
+    WordDroppingRieul(in, p, out, "ㅂㄴㅣㄷㅏ"_jamo);
   } else {
     out.Word(p.S + "ㅅㅡㅂㄴㅣㄷㅏ"_jamo);
   }
@@ -121,17 +130,9 @@ void PresentPrenominalRow(const RowInput& in, std::vector<TableRow>& rows) {
   RowOutput out(rows, RowKind::PresentPrenominal, "現在連体形 : ");
   const Pieces p(in.Stem);
   if (!IsAdjectiveOrCopula(in.Part)) {
-    if (in.StemType == kRieulStem) {
-      out.Word(p.S1 + "ㄴㅡㄴ"_jamo);
-      out.RieulMark();
-    } else {
-      out.Word(p.S + "ㄴㅡㄴ"_jamo);
-    }
-  } else if (in.StemType == kVowelStem) {
-    out.Word(p.S + "ㄴ"_jamo);
-  } else if (in.StemType == kRieulStem) {
-    out.Word(p.S1 + "ㄴ"_jamo);
-    out.RieulMark();
+    WordDroppingRieul(in, p, out, "ㄴㅡㄴ"_jamo);
+  } else if (IsVowelOrRieulStem(in)) {
+    WordDroppingRieul(in, p, out, "ㄴ"_jamo);
   } else {
     AdjectiveConsonantPresentPrenominal(in, p, out);
   }
@@ -181,11 +182,8 @@ void PastPrenominalRow(const RowInput& in, std::vector<TableRow>& rows) {
   const Pieces p(in.Stem);
   if (in.Part != PartOfSpeech::Verb) {
     out.Word(p.S + "ㄷㅓㄴ"_jamo);
-  } else if (in.StemType == kVowelStem) {
-    out.Word(p.S + "ㄴ"_jamo);
-  } else if (in.StemType == kRieulStem) {
-    out.Word(p.S1 + "ㄴ"_jamo);
-    out.RieulMark();
+  } else if (IsVowelOrRieulStem(in)) {
+    WordDroppingRieul(in, p, out, "ㄴ"_jamo);
   } else {
     VerbConsonantPastPrenominal(in, p, out);
   }
@@ -243,7 +241,7 @@ void FuturePrenominalRow(const RowInput& in, std::vector<TableRow>& rows) {
 void ConditionalRow(const RowInput& in, std::vector<TableRow>& rows) {
   RowOutput out(rows, RowKind::Conditional, "仮　定　形 : ");
   const Pieces p(in.Stem);
-  if (in.StemType == kVowelStem || in.StemType == kRieulStem) {
+  if (IsVowelOrRieulStem(in)) {  // no ㄹ marker: the ㄹ stays before 면
     out.Word(p.S + "ㅁㅕㄴ"_jamo);
   } else {
     ConsonantStemWithEnding(in, p, {"ㅁㅕㄴ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo, "ㄹㅇㅡㅁㅕㄴ"_jamo, "ㅇㅜㅁㅕㄴ"_jamo}, out);
