@@ -33,10 +33,7 @@ enum StemTypeCode : int16_t { kConsonantStem = 10, kRieulStem = 20, kVowelStem =
 enum FinalTypeCode : int16_t { kFinalD = 21, kFinalB = 22, kFinalS = 23, kFinalH = 24, kFinalOther = 29 };
 enum HarmonyCode : int16_t { kBright = 1, kDark = 2 };
 
-// Bright (陽) vowels, in two sets because the rules differ: the stem's Harmony
-// reads one jamo and counts only ㅏ ㅑ ㅗ (a stem ending in ㅘ is dark), while a
-// rule that looks for the last vowel itself (the analysis, the past after a
-// dropped ㅡ) counts ㅘ too.
+// Two bright (陽) sets: a stem's Harmony counts ㅏ ㅑ ㅗ only; rules that seek the last vowel add ㅘ (it holds ㅗ).
 bool IsBrightStemVowel(std::string_view jamo);  // ㅏ ㅑ ㅗ
 bool IsBrightLastVowel(char jamo);              // ㅏ ㅑ ㅗ ㅘ
 
