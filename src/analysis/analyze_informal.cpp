@@ -30,20 +30,20 @@ enum class Form : uint8_t { Informal, Past, Both };
 
 // What a line of a rule prints.
 enum class Print : uint8_t {
-  Reading,  // the base form (the stem without its last `drop` jamo, then `tail`), the tag, the label
-  HieutReading,  // the ㅎ-irregular base before ㅐ: stem + ㅏㅎ다 or ㅓㅎ다 by the harmony before ㅐ (빨개 → 빨갛다)
-  Copula,      // an empty line, then the noun-plus-copula reading of the stem without its last `drop` jamo
+  Reading,  // the stem without its last `drop` jamo + `tail`, then the tag and the label
+  HieutReading,  // the ㅎ-irregular base before ㅐ: stem + ㅏㅎ다 or ㅓㅎ다 (빨개 → 빨갛다, 그래 → 그렇다)
+  Copula,      // an empty line, then AnalyzeCopula of the stem without its last `drop` jamo
   Colloquial,  // a beep and "口語形か入力間違いの可能性があります"; nothing follows
 };
 
 // When a line is printed.
 enum class When : uint8_t {
   Always,
-  StemOverTwoJamo,
-  EoIrregularStem,
-  StemEndsWithI,
-  VowelFinalStem,
-  StemEndsWithIeung
+  StemOverTwoJamo,    // a whole syllable before the vowel (바빠 → 바쁘다; not 가 → 그다)
+  EoIrregularStem,    // 그ㄹ, 어ㅉ, 이ㄹ, 저ㄹ (그러다, 어쩌다, 이러다, 저러다)
+  StemEndsWithI,      // a noun with the copula 이 may stand before the ending
+  VowelFinalStem,     // a noun may stand before the copula's 였
+  StemEndsWithIeung,  // the form ends in 에 (학생이에 → 학생)
 };
 
 // How a line after the first begins (the first follows the prefix already printed).
@@ -201,42 +201,38 @@ class RulePrinter {
 
  private:
   bool TryChoice(const Choice& choice) {
-    switch (choice.test) {
-      case Test::Always:
-        break;
-      case Test::StemIs:
-        if (stem_ != choice.word) return false;
-        break;
-      case Test::DarkStem:
-        if (VowelHarmony(stem_) != kDark) return false;
-        break;
-      case Test::BrightStem:
-        if (VowelHarmony(stem_) != kBright) return false;
-        break;
-      case Test::BrightPresentStem:
-        if (VowelHarmony(stem_) != kBright || PassesPastTest(stem_)) return false;
-        break;
-      case Test::ConsonantFinal:
-        if (!IsConsonantFinal(stem_)) return false;
-        break;
-      case Test::LostSound:
-        return TryLostSound(choice);
-      case Test::DoubleRieul:
-        if (!EndsWith(stem_, "ㄹㄹ"_jamo)) return false;
-        break;
-      case Test::DoOrGo:
-        if (!IsOneOf(stem_, {"ㄷㅗ"_jamo, "ㄱㅗ"_jamo})) return false;
-        break;
-      case Test::U:
-        if (!PassesUTest(stem_)) return false;
-        break;
-      case Test::Reo:
-        if (!PassesReoTest(stem_)) return false;
-        break;
-      case Test::Tense:
-        return AnalyzeTense(out_, stem_, reading_.level, reading_.type);
-    }
+    if (choice.test == Test::LostSound) return TryLostSound(choice);
+    if (choice.test == Test::Tense) return AnalyzeTense(out_, stem_, reading_.level, reading_.type);
+    if (!Holds(choice)) return false;
     PrintLines(choice.lines);
+    return true;
+  }
+
+  bool Holds(const Choice& choice) const {
+    switch (choice.test) {
+      case Test::StemIs:
+        return stem_ == choice.word;
+      case Test::DarkStem:
+        return VowelHarmony(stem_) == kDark;
+      case Test::BrightStem:
+        return VowelHarmony(stem_) == kBright;
+      case Test::BrightPresentStem:
+        return VowelHarmony(stem_) == kBright && !PassesPastTest(stem_);
+      case Test::ConsonantFinal:
+        return IsConsonantFinal(stem_);
+      case Test::DoubleRieul:
+        return EndsWith(stem_, "ㄹㄹ"_jamo);
+      case Test::DoOrGo:
+        return IsOneOf(stem_, {"ㄷㅗ"_jamo, "ㄱㅗ"_jamo});
+      case Test::U:
+        return PassesUTest(stem_);
+      case Test::Reo:
+        return PassesReoTest(stem_);
+      case Test::Always:
+      case Test::LostSound:
+      case Test::Tense:
+        break;
+    }
     return true;
   }
 
