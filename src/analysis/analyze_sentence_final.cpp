@@ -132,6 +132,34 @@ void IrregularAdjectiveAndCopulaReadings(AnalysisOutput& out, std::string_view s
   AnalyzeCopula(out, stem, level, type);
 }
 
+// -느냐 and -는가 after a stem: a verb, after a vowel also a ㄹ-stem verb, and
+// after 가 the ㄹ-stem adjective 가늘다.
+void VerbReadings(AnalysisOutput& out, std::string_view stem, std::string_view present) {
+  out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
+  if (IsVowelFinal(stem)) {
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
+  }
+  if (stem == "ㄱㅏ"_jamo) {  // 가늘다
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
+  }
+}
+
+// -으냐, -으니 and -은가 after a stem: an adjective after a consonant, 나 the
+// ㅅ-irregular 낫다, and with moVerb (-으니) a stem in 모 the verb 모으다.
+void AdjectiveAfterEu(AnalysisOutput& out, std::string_view stem, std::string_view present, bool moVerb) {
+  if (stem == "ㄴㅏ"_jamo) {  // 낫다
+    out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
+  } else if (moVerb && EndsWith(stem, "ㅁㅗ"_jamo)) {  // 모으다
+    out.Reading(Base(stem, "ㅇㅡㄷㅏ"_jamo), "<動詞>", present);
+  } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
+    out.ColloquialOrMistyped();
+  } else {
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
+  }
+}
+
 }  // namespace
 
 void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
@@ -141,27 +169,9 @@ void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
 
   if (EndsWith(s, "ㄴㅡㄴㅑ"_jamo)) {  // -느냐
     const JamoString stem = AllButLastN(s, 4);
-    if (AnalyzeTense(out, stem, level, type)) return;
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
-    if (IsVowelFinal(stem)) {
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
-    }
-    if (stem == "ㄱㅏ"_jamo) {  // 가늘다
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
-    }
+    if (!AnalyzeTense(out, stem, level, type)) VerbReadings(out, stem, present);
   } else if (EndsWith(s, "ㅇㅡㄴㅑ"_jamo) || EndsWith(s, "ㅇㅡㄴㅣ"_jamo)) {  // -으냐, -으니
-    const JamoString stem = AllButLastN(s, 4);
-    if (stem == "ㄴㅏ"_jamo) {  // 낫다
-      out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
-    } else if (EndsWith(stem, "ㅁㅗ"_jamo) && EndsWith(s, "ㅇㅡㄴㅣ"_jamo)) {  // 모으다
-      out.Reading(Base(stem, "ㅇㅡㄷㅏ"_jamo), "<動詞>", present);
-    } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
-      out.ColloquialOrMistyped();
-    } else {
-      out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
-    }
+    AdjectiveAfterEu(out, AllButLastN(s, 4), present, /*moVerb=*/EndsWith(s, "ㅇㅡㄴㅣ"_jamo));
   } else if (EndsWith(s, "ㄴㅣ"_jamo)) {  // -니
     const JamoString stem = AllButLastN(s, 2);
     if (AnalyzeTense(out, stem, level, type)) return;
@@ -188,27 +198,14 @@ void AnalyzeNga(AnalysisOutput& out, std::string_view s) {
   const std::string present = PresentLabel(level, type);
 
   if (EndsWith(s, "ㅇㅡㄴㄱㅏ"_jamo)) {  // -은가
-    const JamoString stem = AllButLastN(s, 5);
-    if (stem == "ㄴㅏ"_jamo) {  // 낫다
-      out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
-    } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
-      out.ColloquialOrMistyped();
-    } else {
-      out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
-    }
+    AdjectiveAfterEu(out, AllButLastN(s, 5), present, /*moVerb=*/false);
   } else if (EndsWith(s, "ㄴㅡㄴㄱㅏ"_jamo)) {  // -는가
     const JamoString stem = AllButLastN(s, 5);
     if (AnalyzeTense(out, stem, level, type)) return;
-    if (!IsVowelFinal(stem)) {
+    if (IsVowelFinal(stem)) {
+      VerbReadings(out, stem, present);
+    } else {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
-      return;
-    }
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
-    out.NextAnalysisLine();
-    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
-    if (stem == "ㄱㅏ"_jamo) {  // 가늘다
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
     }
   } else {  // -ㄴ가
     const JamoString stem = AllButLastN(s, 3);
