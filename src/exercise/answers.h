@@ -76,8 +76,7 @@ class CategorySet {
 };
 
 // Verbs (動詞).  The ㅎ-final verbs (넣, 낳, 13) conjugate as consonant stems.
-inline constexpr CategorySet kVowelVerbs =
-    CategorySet::Range(1, 10);  // 母音: 가, 서, 개, 쉬, 보, 되, 주, 마시, 떠나, 오
+inline constexpr CategorySet kVowelVerbs = CategorySet::Range(1, 10);       // 母音: 가, 서, 개, 보, 마시, 오
 inline constexpr CategorySet kConsonantVerbs = CategorySet::Range(11, 13);  // 子音: 잡, 먹, 넣
 inline constexpr CategorySet kEuVerbs = CategorySet::Range(14, 15);         // ㅇㅡ変則: 모으, 쓰
 inline constexpr CategorySet kReuVerbs = CategorySet::Range(16, 17);        // ㄹㅡ変則: 모르, 부르
