@@ -175,10 +175,17 @@ Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place) {
           {"questions", questions}};
 }
 
-Json RecordsJson(const LearnerRecords& records) {
-  Json drills = Json::array();
+std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// One file's object on one line.  It is written a drill at a time, so that a
+// file of a few hundred thousand drills is never held as one JSON value.
+void PrintJson(const LearnerRecords& records) {
+  const Json head{{"file", records.path}, {"learner", records.learner}};
+  std::string text = Dumped(head);
+  text.pop_back();  // the closing brace: the drills come next
+  std::cout << text << ",\"drills\":[";
   for (std::size_t i = 0; i < records.file.blocks.size(); ++i)
-    drills.push_back(DrillJson(records.file.blocks[i], records.file.places[i]));
+    std::cout << (i > 0 ? "," : "") << Dumped(DrillJson(records.file.blocks[i], records.file.places[i]));
   Json kinds = Json::array();
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
@@ -193,15 +200,11 @@ Json RecordsJson(const LearnerRecords& records) {
   Json problems = Json::array();
   for (const auto& problem : records.problems)
     problems.push_back({{"block", problem.block}, {"line", problem.line}, {"message", problem.message}});
-  return {{"file", records.path},
-          {"learner", records.learner},
-          {"drills", drills},
-          {"summary",
-           {{"drills", records.file.blocks.size()},
-            {"first", date(records.first)},
-            {"last", date(records.last)},
-            {"kinds", kinds}}},
-          {"problems", problems}};
+  const Json summary{{"drills", records.file.blocks.size()},
+                     {"first", date(records.first)},
+                     {"last", date(records.last)},
+                     {"kinds", kinds}};
+  std::cout << "],\"summary\":" << Dumped(summary) << ",\"problems\":" << Dumped(problems) << "}\n";
 }
 
 // Plain text: a heading per file, one tab-separated line per drill (block,
@@ -263,7 +266,7 @@ int RunRecords(const std::vector<std::string>& argv) {
   for (const auto& path : args.positionals) {
     LearnerRecords records = ReadLearner(path);
     if (json)
-      std::cout << RecordsJson(records).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+      PrintJson(records);
     else
       PrintPlain(records);
     for (const auto& problem : records.problems) {
@@ -276,9 +279,10 @@ int RunRecords(const std::vector<std::string>& argv) {
     }
     if (!records.file.readable) status = kExitUnreadable;
     else if (!records.problems.empty() && status == 0) status = kExitProblems;
-    // The class table needs only the summary: a long file's drills are not kept.
+    // The class table needs only the summary: a long file's drills and problems are not kept.
     records.file.blocks = {};
     records.file.places = {};
+    records.problems = {};
     learners.push_back(std::move(records));
   }
   if (!json && learners.size() > 1) PrintClassTable(learners);
