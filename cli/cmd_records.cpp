@@ -17,8 +17,8 @@
 // 1 the output could not be written (main).
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -154,9 +154,9 @@ LearnerRecords ReadLearner(const std::string& path) {
   }
   // The mark alone ends an old DOS file; anything after it is never read.
   if (file.bytesAfterEndMark > 1)
-    records.problems.push_back({0, file.endMarkLine,
-                                "ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark - 1) +
-                                    " バイトは読みません"});
+    records.problems.push_back(
+        {0, file.endMarkLine,
+         "ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark - 1) + " バイトは読みません"});
   std::stable_sort(records.problems.begin(), records.problems.end(),
                    [](const RecordFileProblem& a, const RecordFileProblem& b) { return a.line < b.line; });
   return records;
@@ -277,8 +277,10 @@ int RunRecords(const std::vector<std::string>& argv) {
       else
         std::cerr << "mestul-cli records: " << problem.message << '\n';
     }
-    if (!records.file.readable) status = kExitUnreadable;
-    else if (!records.problems.empty() && status == 0) status = kExitProblems;
+    if (!records.file.readable)
+      status = kExitUnreadable;
+    else if (!records.problems.empty() && status == 0)
+      status = kExitProblems;
     // The class table needs only the summary: a long file's drills and problems are not kept.
     records.file.blocks = {};
     records.file.places = {};

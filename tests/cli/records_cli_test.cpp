@@ -124,7 +124,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   using mestul::EncodeRecordBlock;
   std::string shortCount = EncodeRecordBlock(Drill("12-20-1995", 2, 4));
   shortCount.replace(shortCount.find("\r\n 4 \r\n") + 2, 3, " x ");  // line 3 of block 2 (line 16)
-  DrillRecord odd = Drill("02-30-1996", 9, 3);                        // no such date, no such kind
+  DrillRecord odd = Drill("02-30-1996", 9, 3);                       // no such date, no such kind
   odd.Questions[0].EntryIndex = 0;
   odd.Questions[1].Result = 2;
   DrillRecord miscounted = Drill("01-03-1996", 3, 4);
@@ -179,8 +179,9 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   const CliResult plain = Run({"records", path});
   EXPECT_EQ(plain.status, 3);
   EXPECT_NE(plain.out.find("\n3\t02-30-1996\t（練習の種類 9 ）\t3\t0○ 2? 3○ 4× "), std::string::npos) << plain.out;
-  EXPECT_NE(plain.out.find("学習回数\t4\t12-19-1995〜01-05-1996\n現在終止形\t2 回\t平均 8.0\n過去連体形\t1 回\t平均 5.0\n"),
-            std::string::npos)
+  EXPECT_NE(
+      plain.out.find("学習回数\t4\t12-19-1995〜01-05-1996\n現在終止形\t2 回\t平均 8.0\n過去連体形\t1 回\t平均 5.0\n"),
+      std::string::npos)
       << plain.out;
   EXPECT_EQ(plain.out.find("01-06-1996"), std::string::npos);
   EXPECT_NE(plain.err.find(path + ":16: block 2: 学習記録の第 2 件目（14 行目から）が壊れています（16 行目）\n"),
@@ -245,7 +246,7 @@ TEST_F(RecordsCliTest, RefusedAndUnreadableFiles) {
   const std::vector<Case> cases{
       {{"records"}, "expected one or more record files"},
       {{"records", "--table"}, "unknown option --table"},
-      {{"records", Path("fifo.scr")}, "は通常のファイルではない"},  // never waited for
+      {{"records", Path("fifo.scr")}, "は通常のファイルではない"},    // never waited for
       {{"records", "--json", Path("")}, "は通常のファイルではない"},  // a folder
       {{"records", Path("none.scr")}, "ファイルがありません"},
   };
