@@ -74,9 +74,17 @@ void RecordWindow::ShowRecords() {
   mestul::ShowRecords(host, context_.state.Exercise.ExerciseFileName, context_.state.Exercise.DisplayMode,
                       windows_.ExerciseList());
   displaying_ = false;
+  BackToExam();
+}
+
+void RecordWindow::BackToExam() {
   HideWindow();
   windows_.RestoreLearnerFile();
   windows_.ShowExam();
+}
+
+void RecordWindow::CloseRequested() {
+  if (!displaying_) BackToExam();  // a running display ends by itself, through its messages
 }
 
 }  // namespace mestul
