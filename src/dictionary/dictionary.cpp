@@ -1,9 +1,8 @@
 #include "dictionary/dictionary.h"
 
-#include <hunspell/hunspell.hxx>
-
 #include <cstdlib>
 #include <filesystem>
+#include <hunspell/hunspell.hxx>
 #include <system_error>
 
 namespace mestul {
