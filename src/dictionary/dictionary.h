@@ -60,7 +60,4 @@ std::string SystemDictionaryPath();
 // (later calls, from any thread, wait for it and share it).
 const Dictionary& SystemDictionary();
 
-// The window's one note when the dictionary is not installed.
-inline constexpr const char* kDictionaryMissingNote = "韓国語辞書（hunspell-ko）がないため、辞書チェックは行いません";
-
 }  // namespace mestul
