@@ -3,10 +3,10 @@
 
     make bench        (builds first, then runs this)
 
-Figures: the Google Benchmark programs (automaton, drawing, table, analysis),
-mestul-cli batch throughput, start-up to the first visible window and peak
-memory of the program against a minimal Qt window with a menu bar, both
-started the same way under Xvfb, and idle CPU.
+Figures: the Google Benchmark programs (automaton, drawing, table, analysis,
+dictionary), mestul-cli batch throughput, start-up to the first visible window
+and peak memory of the program against a minimal Qt window with a menu bar,
+both started the same way under Xvfb, and idle CPU.
 """
 import json
 import os
@@ -55,6 +55,16 @@ add_us("one key through the automaton, cell redrawn", find(engine, "key"), 20)
 add_us("DrawJamoText of a ten-syllable word", find(engine, "drawjamotext"), 20)
 add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
 add_us("one form analysed", find(engine, "analy"), 20)
+knows = find(engine, "dictionaryknows")
+if knows is None or "items_per_second" not in knows:
+    rows.append(("dictionary look-ups (whole words of conjugation tables)", "not measured", "≥ 50,000 words/s", False))
+else:
+    rate = knows["items_per_second"]
+    rows.append(("dictionary look-ups (whole words of conjugation tables)", f"{rate:,.0f} words/s",
+                 "≥ 50,000 words/s", rate >= 50000))
+load = find(engine, "dictionaryload")
+if load is not None and "error_occurred" not in load:
+    rows.append(("dictionary loaded (once, on first use)", f"{microseconds(load) / 1000:.0f} ms", "(information)", True))
 ours, theirs = qt.get("BM_DrawJamoTextOnImage"), qt.get("BM_QPainterKoreanText")
 if ours and theirs:
     ratio = microseconds(ours) / microseconds(theirs)
