@@ -57,14 +57,17 @@ void AppendJsonJamo(std::string& out, std::string_view jamo) {
   out += '"';
 }
 
-// {"input": ..., "kind": K, "beeps": N, "lines": [...]} on one line; with a
-// dictionary, each line with a base form also says whether it is a word.
+// {"input": ..., "kind": K, "beeps": N, "lines": [...]} on one line.  With a
+// dictionary, "inputKnown" says whether the typed form itself is a word (a
+// rule-made form of a real predicate, 돕았습니다 read as 돕다, is not), and
+// each line with a base form whether the base form is one.
 std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult& result,
                          const Dictionary* dictionary) {
   std::string json;
   json.reserve(1024);
   json += "{\"input\": ";
   AppendJsonJamo(json, input);
+  if (dictionary) json += ", \"inputKnown\": " + KnownJson(*dictionary, input);
   json += ", \"kind\": " + std::to_string(kind) + ", \"beeps\": " + std::to_string(result.Beeps) + ", \"lines\": [";
   bool first = true;
   for (const AnalysisLine& line : result.Lines) {
@@ -89,10 +92,13 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
 }
 
 // The window's look: the typed form after its label, then the analysis lines,
-// base forms in Hangul (with a dictionary, a known one followed by ★), with
-// the empty lines between them.
+// base forms in Hangul, with the empty lines between them.  With a
+// dictionary, a typed form it does not know is followed by "?" and a known
+// base form by ★.
 std::string AnalysisText(const JamoString& input, const AnalysisResult& result, const Dictionary* dictionary) {
-  std::string text = "活用形：" + JamoToComposedUtf8(input) + "\n";
+  std::string text = "活用形：" + JamoToComposedUtf8(input);
+  if (dictionary && !input.empty()) text += UnknownMark(*dictionary, input);
+  text += '\n';
   for (const AnalysisLine& line : result.Lines) {
     if (line.Gap) text += '\n';
     text += kAnalysisPrefix;

@@ -36,12 +36,24 @@ std::string Without(std::string text, const std::string& what) {
   return text;
 }
 
+// Every value of a "known", "altKnown" or "inputKnown" field anywhere in value.
+void KnownValues(const nlohmann::json& value, std::vector<nlohmann::json>& found) {
+  if (value.is_array())
+    for (const auto& element : value) KnownValues(element, found);
+  if (!value.is_object()) return;
+  for (const auto& [key, element] : value.items()) {
+    if (key == "known" || key == "altKnown" || key == "inputKnown") found.push_back(element);
+    KnownValues(element, found);
+  }
+}
+
 // The output of --dict with its additions taken out again: what remains must
 // be the output without --dict byte for byte.
 std::string WithoutKnown(std::string out) {
   for (const char* field :
-       {", \"known\": true", ", \"known\": false", ", \"known\": null", ",\"known\":true", ",\"known\":false",
-        ",\"known\":null", ",\"altKnown\":true", ",\"altKnown\":false", ",\"altKnown\":null", "★", "?"})
+       {", \"inputKnown\": true", ", \"inputKnown\": false", ", \"inputKnown\": null", ", \"known\": true",
+        ", \"known\": false", ", \"known\": null", ",\"known\":true", ",\"known\":false", ",\"known\":null",
+        ",\"altKnown\":true", ",\"altKnown\":false", ",\"altKnown\":null", "★", "?"})
     out = Without(out, field);
   return out;
 }
@@ -68,15 +80,22 @@ class DictCli : public ::testing::Test {
 
 TEST_F(DictCli, AnalyzeSaysOfEachBaseFormWhetherItIsAWord) {
   if (!DictionaryInstalled()) GTEST_SKIP() << "hunspell-ko is not installed";
-  const CliResult run = Run({"analyze", "--kind", "1", "--json", "--dict"}, "도왔습니다\n믇습니다\n학생입니다\n");
+  const CliResult run =
+      Run({"analyze", "--kind", "1", "--json", "--dict"}, "도왔습니다\n믇습니다\n학생입니다\n돕았습니다\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const auto answers = JsonLines(run.out);
-  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0]["inputKnown"], true);
   EXPECT_EQ(answers[0]["lines"], nlohmann::json::parse(R"([{"base": "ㄷㅗㅂㄷㅏ", "label": "<廿変則>の上称過去平叙文",
                                                            "known": true, "gap": false}])"));
   EXPECT_EQ(answers[1]["lines"][0]["base"], "ㅁㅡㄷㄷㅏ");
   EXPECT_EQ(answers[1]["lines"][0]["known"], false);
+  EXPECT_EQ(answers[1]["inputKnown"], false);
+  // A rule-made form of a real predicate: the base form is a word, the form is not.
+  EXPECT_EQ(answers[3]["inputKnown"], false);
+  EXPECT_EQ(answers[3]["lines"][0]["base"], "ㄷㅗㅂㄷㅏ");
+  EXPECT_EQ(answers[3]["lines"][0]["known"], true);
   // 학생입니다: 학생이다 and the noun 학생 are words, the ㄹ-stem reading 학생일다 is not.
   std::vector<std::pair<std::string, bool>> bases;
   for (const auto& line : answers[2]["lines"]) bases.emplace_back(line["base"], line["known"]);
@@ -95,8 +114,9 @@ TEST_F(DictCli, AnalyzeSaysOfEachBaseFormWhetherItIsAWord) {
     for (const auto& line : lines[0]["lines"]) EXPECT_FALSE(line.contains("known")) << line;
   }
 
-  EXPECT_EQ(Run({"analyze", "--kind", "1", "--dict", "도왔습니다"}).out,
-            "活用形：도왔습니다\n分析 : 돕다★ <廿変則>の上称過去平叙文\n");
+  EXPECT_EQ(Run({"analyze", "--kind", "1", "--dict"}, "도왔습니다\n돕았습니다\n").out,
+            "活用形：도왔습니다\n分析 : 돕다★ <廿変則>の上称過去平叙文\n"
+            "活用形：돕았습니다?\n分析 : 돕다★ の上称過去平叙文\n");
 }
 
 TEST_F(DictCli, ConjugateAndAnswerSayOfEachWordWhetherItIsAWord) {
@@ -188,11 +208,10 @@ TEST_F(DictCli, WithoutTheDictionaryTheCommandsWorkAndSaySoOnce) {
     }
     // No marks in plain text; "known": null (not a guess) in JSON.
     EXPECT_EQ(text.out, Run(c.arguments, c.input).out);
-    EXPECT_EQ(json.out.find("\"known\": true"), std::string::npos);
-    EXPECT_EQ(json.out.find("\"known\":true"), std::string::npos);
-    EXPECT_EQ(json.out.find("\"known\": false"), std::string::npos);
-    EXPECT_EQ(json.out.find("\"known\":false"), std::string::npos);
-    EXPECT_NE(json.out.find("null"), std::string::npos);
+    std::vector<nlohmann::json> known;
+    for (const auto& answer : JsonLines(json.out)) KnownValues(answer, known);
+    EXPECT_FALSE(known.empty());
+    for (const auto& value : known) EXPECT_TRUE(value.is_null()) << value;
   }
 }
 
