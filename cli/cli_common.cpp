@@ -1,7 +1,9 @@
 #include "cli_common.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -64,13 +66,113 @@ Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::stri
   return args;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at `at`, or 0 with the reason it is none.
+std::size_t SequenceAt(std::string_view text, std::size_t at, const char*& reason) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    reason = lead <= 0xBF   ? "a continuation byte without its lead byte"
+             : lead <= 0xC1 ? "an overlong form"
+             : lead <= 0xF7 ? "beyond U+10FFFF"
+                            : "no byte of UTF-8";
+    return 0;
+  }
+  if (at + 1 >= text.size() || (byte(at + 1) & 0xC0) != 0x80) {
+    reason = "a sequence cut short";
+    return 0;
+  }
+  if (byte(at + 1) < low || byte(at + 1) > high) {
+    reason = lead == 0xED ? "a UTF-16 surrogate" : lead == 0xF4 ? "beyond U+10FFFF" : "an overlong form";
+    return 0;
+  }
+  for (std::size_t k = 2; k < length; ++k)
+    if (at + k >= text.size() || (byte(at + k) & 0xC0) != 0x80) {
+      reason = "a sequence cut short";
+      return 0;
+    }
+  return length;
+}
+
+std::string Hex(unsigned char byte) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[byte >> 4], kDigits[byte & 0xF]};
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string Shown(std::string_view text) {
+  std::string shown = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    const char* reason = nullptr;
+    const std::size_t length = SequenceAt(text, i, reason);
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (length == 0) {
+      shown += "\\x" + Hex(byte);
+      ++i;
+      continue;
+    }
+    if (text.substr(i, length) == kByteOrderMark) shown += "\\uFEFF";
+    else if (byte == 0) shown += "\\0";
+    else if (byte == '\t') shown += "\\t";
+    else if (byte == '\r') shown += "\\r";
+    else if (byte == '\n') shown += "\\n";
+    else if (byte < 0x20 || byte == 0x7F) shown += "\\x" + Hex(byte);
+    else shown.append(text.substr(i, length));
+    i += length;
+  }
+  return shown + "\"";
+}
+
+std::optional<std::string> TextProblem(std::string_view text, bool encodingOnly) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char* reason = nullptr;
+    const std::size_t length = SequenceAt(text, i, reason);
+    const std::string where = " at byte " + std::to_string(i);
+    if (length == 0) {
+      std::string bytes;
+      for (std::size_t k = i; k < text.size() && k < i + 4; ++k) {
+        if (k > i && (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) break;
+        if (k > i) bytes += ' ';
+        bytes += Hex(static_cast<unsigned char>(text[k]));
+      }
+      return "invalid UTF-8" + where + ": " + bytes + ", " + reason;
+    }
+    if (!encodingOnly && text[i] == '\0') return "NUL" + where;
+    if (!encodingOnly && text.substr(i, length) == kByteOrderMark) return "byte-order mark (EF BB BF)" + where;
+    i += length;
+  }
+  return std::nullopt;
+}
+
+void CheckText(std::string_view text, const std::string& what, bool encodingOnly) {
+  if (auto problem = TextProblem(text, encodingOnly)) throw UsageError(what + " " + Shown(text) + ": " + *problem);
+}
+
 JamoString ParseKorean(const std::string& text) {
   std::size_t b = 0, e = text.size();
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
   while (b < e && blank(text[b])) ++b;
   while (e > b && blank(text[e - 1])) --e;
+  CheckText(text, "Korean text");
   auto jamo = JamoFromKorean(std::string_view(text).substr(b, e - b));
-  if (!jamo) throw UsageError("not Korean text: \"" + text + "\"");
+  if (!jamo) throw UsageError("not Korean text: " + Shown(text));
   return *jamo;
 }
 
@@ -80,6 +182,44 @@ int ParseIntOption(const std::string& name, const std::string& value) {
   if (ec != std::errc() || end != value.data() + value.size() || value.empty())
     throw UsageError("option " + name + " needs an integer, not \"" + value + "\"");
   return result;
+}
+
+bool ReadInputLine(std::string& line, long long lineNumber) {
+  const auto tooLong = [&] {
+    return UsageError("line " + std::to_string(lineNumber) + " of standard input is longer than " +
+                      std::to_string(kMaxInputLineBytes) + " bytes");
+  };
+  line.clear();
+  std::streambuf& in = *std::cin.rdbuf();
+  for (;;) {
+    const int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty()) return false;
+      break;
+    }
+    if (c == '\n') break;
+    if (line.size() > kMaxInputLineBytes) throw tooLong();  // one byte more is the CR of a CR LF
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxInputLineBytes) throw tooLong();
+  return true;
+}
+
+namespace {
+int firstOutputError = 0;  // errno of the write that first failed during a batch
+}  // namespace
+
+bool OutputWritten() {
+  errno = 0;
+  std::cout.flush();
+  const bool streamFine = static_cast<bool>(std::cout);
+  const int streamError = errno;
+  const bool stdioFine = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (streamFine && stdioFine) return true;
+  if (firstOutputError != 0) errno = firstOutputError;
+  else if (!streamFine && streamError != 0) errno = streamError;
+  return false;
 }
 
 int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer) {
@@ -92,8 +232,8 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
   std::cin.tie(nullptr);  // no flush of the answers before every line read
   int status = 0;
   std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (long long lineNumber = 1; ReadInputLine(line, lineNumber); ++lineNumber) {
+    errno = 0;
     try {
       answer(line);
     } catch (const UsageError& e) {
@@ -104,6 +244,10 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
       } else {
         std::cerr << "mestul-cli: " << e.what() << '\n';
       }
+    }
+    if (!std::cout) {  // the output cannot be written: the rest of the batch would be lost too
+      firstOutputError = errno;
+      break;
     }
   }
   std::cout.flush();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hangul/jamo.h"
@@ -34,12 +35,42 @@ Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::stri
 // Korean argument text -> JamoString (trims ASCII blanks); throws UsageError naming the input.
 JamoString ParseKorean(const std::string& text);
 
+// Input text as a message shows it, in double quotes: control characters,
+// bytes that are no UTF-8 and a byte-order mark escaped (\0, \t, \xED,
+// \uFEFF), so that the message stays one readable line.
+std::string Shown(std::string_view text);
+
+// What makes `text` unacceptable to every command, with the byte offset
+// (from 0) where it is: invalid UTF-8 ("invalid UTF-8 at byte 0: ED A0 80,
+// a UTF-16 surrogate"), and, unless only the encoding is checked, a NUL
+// ("NUL at byte 3") or a byte-order mark ("byte-order mark at byte 0").
+// Nothing when the text is fine.
+std::optional<std::string> TextProblem(std::string_view text, bool encodingOnly = false);
+// Throws UsageError naming `what` ("text", "keys", ...) and the problem.
+void CheckText(std::string_view text, const std::string& what, bool encodingOnly = false);
+
+// The longest line of standard input a command reads (64 KiB, far above any
+// word or line of text): a longer line ends the command with exit status 2
+// instead of being held in memory whole.
+inline constexpr std::size_t kMaxInputLineBytes = 65536;
+
+// Reads the next line of standard input (without its LF, or CR LF) into
+// `line`; false at the end of the input.  Throws UsageError naming the line
+// when it is longer than kMaxInputLineBytes.
+bool ReadInputLine(std::string& line, long long lineNumber);
+
 // Runs `answer` on the word argument, or, when it is "-" or missing, on every
 // line of standard input (CR LF or LF, empty line = empty input).  `answer`
 // writes one result; on an input error it throws UsageError, which batch mode
 // reports as {"input": LINE, "error": MESSAGE} (JSON) or "LINE: MESSAGE" on
 // stderr (plain) and goes on.  Returns the exit status: 0, or 2 when a line failed.
+// A batch stops early when standard output can no longer be written.
 int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer);
+
+// Flushes standard output and checks that everything written reached it.
+// Returns false (with errno of the failure) when a write failed: a full disk,
+// /dev/full, a closed stream.
+bool OutputWritten();
 
 // Integer option parsing with a clear error.
 int ParseIntOption(const std::string& name, const std::string& value);

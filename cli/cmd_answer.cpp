@@ -42,10 +42,15 @@ int RunAnswer(const std::vector<std::string>& argv) {
     // As the exercise window shows a correct text: the second form after a
     // slash; with a dictionary, a form it does not know followed by "?".
     const auto marked = [&](const JamoString& form) {
-      return JamoToComposedUtf8(form) + (dictionary ? UnknownMark(*dictionary, form) : "");
+      std::string text = JamoToComposedUtf8(form);
+      if (dictionary) text += UnknownMark(*dictionary, form);
+      return text;
     };
     std::string shown = marked(answer.MainAnswer);
-    if (!answer.AltAnswer.empty()) shown += "/" + marked(answer.AltAnswer);
+    if (!answer.AltAnswer.empty()) {
+      shown += '/';
+      shown += marked(answer.AltAnswer);
+    }
     std::cout << shown << '\n';
   });
 }

@@ -60,6 +60,7 @@ int RunConjugate(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--pos"}, {"--json", "--dict"});
   const std::optional<std::string> answer = args.Option("--pos");
   if (!answer) throw UsageError("--pos is required (the answer to the part-of-speech box)");
+  CheckText(*answer, "--pos", /*encodingOnly=*/true);
   const bool json = args.Has("--json");
   const Dictionary* dictionary = DictionaryForFlag(args, "conjugate");
   return RunOnWords(args, json, [&](const std::string& word) {

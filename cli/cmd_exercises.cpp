@@ -17,7 +17,10 @@ constexpr int kExitUnreadable = 2;
 
 std::string CorrectText(const ExerciseAnswer& answer) {
   std::string shown = JamoToComposedUtf8(answer.MainAnswer);
-  if (!answer.AltAnswer.empty()) shown += "/" + JamoToComposedUtf8(answer.AltAnswer);
+  if (!answer.AltAnswer.empty()) {
+    shown += '/';
+    shown += JamoToComposedUtf8(answer.AltAnswer);
+  }
   return shown;
 }
 

@@ -1,10 +1,18 @@
 // mestul-cli render: draws text with the system's own Hangul drawing into an
 // image of one text line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +25,13 @@ namespace mestul::cli {
 namespace {
 
 constexpr int kMaxScale = 64;
-constexpr std::size_t kMaxCharacters = (32767 - kCellSize) / kCellSize;
+// The pen is a 16-bit coordinate: a line may move it from 0 to at most this.
+constexpr long long kMaxPenAdvance = 32767;
+// The largest image written: at most 1,000,000 pixels a side (the PNG
+// library's limit, which PNG readers apply too) and 64 Mi pixels in all
+// (256 MB in memory), checked before any pixel is allocated.
+constexpr long long kMaxImageSide = 1000000;
+constexpr long long kMaxImagePixels = 64LL << 20;
 
 // The text to draw: syllables decomposed into their jamo, compatibility jamo
 // kept, everything else kept to be printed as the drawing operation prints it.
@@ -28,12 +42,11 @@ MixedText DrawableText(const std::string& utf8) {
   while (end > begin && blank(utf8[end - 1])) --end;
   const std::string trimmed = utf8.substr(begin, end - begin);
 
+  CheckText(trimmed, "text");
   const std::u32string characters = Utf8ToU32(trimmed);
-  if (characters.find(U'\uFFFD') != std::u32string::npos && trimmed.find("\uFFFD") == std::string::npos)
-    throw UsageError("text is not valid UTF-8");
   MixedText text;
   for (char32_t c : characters) {
-    if (c < 0x20 || c == 0x7F) throw UsageError("text holds a control character: \"" + utf8 + "\"");
+    if (c < 0x20 || c == 0x7F) throw UsageError("text holds a control character: " + Shown(utf8));
     if (auto jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(&c, 1)))) text += ToMixedText(*jamo);
     else text.push_back(c);
   }
@@ -46,18 +59,18 @@ bool NeedsFonts(const MixedText& text) {
   return false;
 }
 
-// How far DrawJamoText moves the pen for this text.
-int PenAdvance(const MixedText& text) {
-  struct PenOnly : DrawingSurface {
-    void PlotPixel(int, int, int) override {}
-    void FillRect(int, int, int, int, int) override {}
-    Point PrintPosition() const override { return {}; }
-    void SetPrintPosition(Point) override {}
-    void PrintText(std::string_view) override {}
-  } surface;
-  DrawTarget target{&surface, 0, 0};
-  DrawJamoText(target, text);
-  return target.PenX;
+// How far DrawJamoText moves the pen for this text, counted without drawing
+// (and without the 16-bit pen, which would wrap): a cell for every syllable
+// group, 8 for an ASCII character and 16 for any other; a text of one
+// character is drawn at the pen and leaves it.
+long long PenAdvance(const MixedText& text) {
+  if (text.size() <= 1) return 0;
+  long long advance = 0;
+  for (const JamoGroup& group : GroupSyllables(text)) {
+    if (group.kind != GroupKind::Other) advance += kCellSize;
+    else advance += text[group.start] < 128 ? 8 : 16;
+  }
+  return advance;
 }
 
 // Printing text needs fonts, and fonts need a QGuiApplication; the offscreen
@@ -74,10 +87,43 @@ std::unique_ptr<QGuiApplication> MakeFontApplication() {
 }
 
 std::string ReadTextFromStandardInput() {
-  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  // One line with its line end (and perhaps a few empty lines after it), read
+  // no further than that.
+  constexpr std::size_t kMaxInputBytes = kMaxInputLineBytes + 64;
+  std::string text;
+  std::streambuf& in = *std::cin.rdbuf();
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    if (text.size() == kMaxInputBytes)
+      throw UsageError("standard input is longer than one line of " + std::to_string(kMaxInputLineBytes) + " bytes");
+    text.push_back(static_cast<char>(c));
+  }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   if (text.find('\n') != std::string::npos) throw UsageError("render draws one line of text; standard input holds several");
   return text;
+}
+
+// Writes the encoded image to the file and checks every step; on failure
+// the message names the file and the system's reason.
+std::optional<std::string> WriteImageFile(const std::string& path, const QByteArray& bytes) {
+  struct stat status {};
+  const bool existed = ::lstat(path.c_str(), &status) == 0;
+  // Not blocking on opening: a FIFO without a reader is an error, not a hang.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) return std::string(std::strerror(errno));
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::optional<std::string> error;
+  for (qsizetype done = 0; done < bytes.size() && !error;) {
+    const ssize_t written = ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) error = std::strerror(errno);
+    else done += written;
+  }
+  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  // A full disk may show only when the data reaches it.
+  if (!error && regular && ::fsync(descriptor) != 0) error = std::strerror(errno);
+  if (::close(descriptor) != 0 && !error) error = std::strerror(errno);
+  if (error && regular && !existed) ::unlink(path.c_str());  // no truncated image of our own is left behind
+  return error;
 }
 
 const char* ImageFormatFor(const std::string& path) {
@@ -99,23 +145,36 @@ int RunRender(const std::vector<std::string>& argv) {
   if (args.positionals.size() > 1) throw UsageError("expected one text, got " + std::to_string(args.positionals.size()));
   const bool fromInput = args.positionals.empty() || args.positionals[0] == "-";
   const MixedText text = DrawableText(fromInput ? ReadTextFromStandardInput() : args.positionals[0]);
-  // Every character moves the 16-bit pen by at most one cell.
-  if (text.size() > kMaxCharacters) throw UsageError("text too long for one line (at most " + std::to_string(kMaxCharacters) + " characters)");
+  const long long advance = PenAdvance(text);
+  if (advance > kMaxPenAdvance)
+    throw UsageError("text too wide for one line: the pen would advance " + std::to_string(advance) +
+                     " pixels, at most " + std::to_string(kMaxPenAdvance));
 
   std::unique_ptr<QGuiApplication> application;
   if (NeedsFonts(text)) application = MakeFontApplication();
 
   // One text line: as wide as the pen advances, at least one cell.
-  const int width = std::max(PenAdvance(text), kCellSize);
+  const int width = std::max(static_cast<int>(advance), kCellSize);
+  const long long imageWidth = static_cast<long long>(width) * scale, imageHeight = 1LL * kCellSize * scale;
+  if (imageWidth > kMaxImageSide || imageWidth * imageHeight > kMaxImagePixels)
+    throw UsageError("the image would be " + std::to_string(imageWidth) + " x " + std::to_string(imageHeight) +
+                     " pixels; at most " + std::to_string(kMaxImageSide) + " pixels a side and " +
+                     std::to_string(kMaxImagePixels) + " pixels in all");
   ImageSurface surface(width, kCellSize, kDarkBlue);
   DrawTarget target{&surface, 0, 0, kWhite};
   DrawJamoText(target, text);
 
   const QImage image = scale == 1 ? surface.Image()
                                   : surface.Image().scaled(width * scale, kCellSize * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  if (image.isNull()) throw UsageError("the image would be too large at scale " + std::to_string(scale));
-  if (!image.save(QString::fromStdString(*output), ImageFormatFor(*output))) {
-    std::cerr << "mestul-cli render: cannot write \"" << *output << "\"\n";
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, ImageFormatFor(*output))) {
+    std::cerr << "mestul-cli render: cannot encode the image for \"" << *output << "\"\n";
+    return 1;
+  }
+  if (const auto error = WriteImageFile(*output, encoded)) {
+    std::cerr << "mestul-cli render: cannot write \"" << *output << "\": " << *error << '\n';
     return 1;
   }
   return 0;

@@ -44,30 +44,18 @@ PenPosition ParsePen(const std::string& text) {
   return {ParseCoordinate(text.substr(0, comma), text), ParseCoordinate(text.substr(comma + 1), text)};
 }
 
-// The keys as a message shows them: control characters written as \r, \n, \e.
-std::string Shown(const std::string& keys) {
-  std::string shown;
-  for (char c : keys) {
-    if (c == '\r') shown += "\\r";
-    else if (c == '\n') shown += "\\n";
-    else if (c == 27) shown += "\\e";
-    else shown.push_back(c);
-  }
-  return shown;
-}
-
 // KEYS as key codes: "{BS}" is one Backspace, every other character one key.
 std::u32string ParseKeys(const std::string& keys) {
+  // Keys are taken as they are, but only as characters: any byte that is no UTF-8 is refused.
+  CheckText(keys, "keys", /*encodingOnly=*/true);
   const std::u32string characters = Utf8ToU32(keys);
-  if (characters.find(U'\uFFFD') != std::u32string::npos && keys.find("\uFFFD") == std::string::npos)
-    throw UsageError("keys are not valid UTF-8");
   constexpr std::u32string_view kBackspaceToken = U"{BS}";
   std::u32string codes;
   codes.reserve(characters.size());
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t c = characters[i];
     if (c == U'\r' || c == U'\n' || c == 27)
-      throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: \"" + Shown(keys) + "\"");
+      throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: " + Shown(keys));
     if (std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
       codes.push_back(kBackspaceKey);
       i += kBackspaceToken.size() - 1;

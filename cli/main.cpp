@@ -1,4 +1,6 @@
 // mestul-cli: the engines of MESTUL without windows.
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,10 +18,18 @@ void PrintHelp(std::ostream& out) {
   out << "\n  mestul-cli --help | --version\n";
 }
 
-}  // namespace
+// The exit status once the output is flushed: a failed write to standard
+// output (a full disk, /dev/full, a closed stream) is never reported as success.
+int Finish(const std::string& who, int status) {
+  if (mestul::cli::OutputWritten()) return status;
+  const int error = errno;
+  std::cerr << who << ": cannot write the output" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+            << '\n';
+  return 1;
+}
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+// Runs the command line; `who` names it in a message about the output.
+int Run(const std::vector<std::string>& args, std::string& who) {
   if (args.empty()) {
     PrintHelp(std::cerr);
     return 2;
@@ -40,13 +50,22 @@ int main(int argc, char** argv) {
         std::cout << "usage: mestul-cli " << c.usage << '\n';
         return 0;
       }
+    who = std::string("mestul-cli ") + c.name;
     try {
       return c.run(rest);
     } catch (const mestul::cli::UsageError& e) {
-      std::cerr << "mestul-cli " << c.name << ": " << e.what() << '\n';
+      std::cerr << who << ": " << e.what() << '\n';
       return 2;
     }
   }
   std::cerr << "mestul-cli: unknown command \"" << args[0] << "\" (see mestul-cli --help)\n";
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string who = "mestul-cli";
+  const int status = Run(std::vector<std::string>(argv + 1, argv + argc), who);
+  return Finish(who, status);
 }

@@ -28,7 +28,9 @@ std::string ItemText(const TableItem& item, const WordMark& mark) {
 std::string MarkerInLabel(const TableItem& marker) {
   std::string text = marker.Text;
   const std::size_t room = text.find(kMarkerRoom);
-  const std::string shown = " " + JamoToComposedUtf8(marker.Jamo) + " ";
+  std::string shown = " ";  // appended, not "literal" + string&& (a false -Wrestrict of GCC 12)
+  shown += JamoToComposedUtf8(marker.Jamo);
+  shown += ' ';
   if (room == std::string::npos) return shown + text;
   return text.replace(room, kMarkerRoom.size(), shown);
 }

@@ -74,22 +74,35 @@ class ExerciseFileParser {
   }
 
   // Reads the three fields of one entry; false when the file ends inside it
-  // (the cut-off entry is not loaded).
+  // (the cut-off entry is not loaded).  A quote left open ends its field with
+  // its line and is reported at the line where it opened; the entry keeps its
+  // place, so the entries after it keep their numbers (which record files
+  // refer to).  With the stem or the category open the entry ends there and
+  // cannot be asked; an open note is read to the end of its line.
   bool ReadEntry(int entryNumber, int line) {
     ExerciseEntry entry;
     auto stem = reader_.ReadText();
-    if (stem->unterminatedQuote) return ReportCutOff(entryNumber, line, "語幹");
     entry.Stem = stem->text;
+    if (stem->unterminatedQuote) return KeepUnusable(std::move(entry), entryNumber, stem->line, "語幹");
 
     auto category = reader_.ReadInteger();
     if (!category) return ReportCutOff(entryNumber, line, "分類番号");
+    if (category->unterminatedQuote) return KeepUnusable(std::move(entry), entryNumber, category->line, "分類番号");
     auto note = reader_.ReadText();
     if (!note) return ReportCutOff(entryNumber, line, "備考");
-    if (note->unterminatedQuote) return ReportCutOff(entryNumber, line, "備考");
 
     CheckStem(entryNumber, line, entry.Stem);
     entry.Category = CheckCategory(entryNumber, line, *category);
     entry.Note = DecodeNote(entryNumber, line, note->text);
+    if (note->unterminatedQuote)
+      Report(entryNumber, note->line, "備考の「\"」が閉じていません（この行の終わりまでを備考として読みます）");
+    file_.entries.push_back(std::move(entry));
+    return true;
+  }
+
+  bool KeepUnusable(ExerciseEntry entry, int entryNumber, int quoteLine, const std::string& field) {
+    Report(entryNumber, quoteLine, field + "の「\"」が閉じていません（この問題は使いません）");
+    entry.Category = 0;
     file_.entries.push_back(std::move(entry));
     return true;
   }
@@ -133,17 +146,18 @@ class ExerciseFileParser {
 
 std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis); }
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+bool IsValidUtf8(std::string_view bytes) { return Convert("UTF-16LE", "UTF-8", bytes).has_value(); }
 
 ExerciseFile ParseExerciseFile(std::string_view content) { return ExerciseFileParser(content).Parse(); }
 
 ExerciseFile LoadExerciseFile(const std::string& path) {
-  auto content = ReadWholeFile(path);
-  if (!content) {
+  const FileContent read = ReadRegularFile(path);
+  if (!read.content) {
     ExerciseFile file;
-    file.error = "練習問題ファイル「" + path + "」を読めません";
+    file.error = "練習問題ファイル「" + path + "」" + ReadFailureReason(read);
     return file;
   }
-  return ParseExerciseFile(*content);
+  return ParseExerciseFile(*read.content);
 }
 
 bool EntryIsUsable(const ExerciseEntry& entry) {
@@ -151,7 +165,8 @@ bool EntryIsUsable(const ExerciseEntry& entry) {
 }
 
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry) {
-  if (!IsJamoText(entry.Stem) || entry.Note.find('"') != std::string::npos) return std::nullopt;
+  // A note ends at its line's end: a line break in it could not be read back.
+  if (!IsJamoText(entry.Stem) || entry.Note.find_first_of("\"\r\n") != std::string::npos) return std::nullopt;
   auto note = Utf8ToShiftJis(entry.Note);
   if (!note) return std::nullopt;
   return entry.Stem + "," + std::to_string(entry.Category) + ",\"" + *note + "\"\r\n";

@@ -2,7 +2,8 @@
 //
 // The file is a sequence of fields separated by commas or line ends; blanks
 // and line ends before a field are skipped; a field may be enclosed in double
-// quotes (and may then hold commas); an integer field also ends at a blank.
+// quotes (and may then hold commas, but not a line end: a quote left open is
+// reported at its entry and line); an integer field also ends at a blank.
 // Fields come in threes, one entry each: the stem as jamo bytes (without
 // 다), the category 1..61 as a decimal integer, the note in Shift-JIS.
 // At most kMaxExerciseEntries entries are held.
@@ -48,6 +49,9 @@ struct ExerciseFile {
 };
 
 // Reads and checks a whole exercise file.  Never throws for file content.
+// Only a regular file of at most kMaxReadFileBytes (64 MiB) is read: a
+// folder, FIFO, device or socket is refused before it is opened, and the
+// error says which it is.
 ExerciseFile LoadExerciseFile(const std::string& path);
 // The same over file content already in memory (used by LoadExerciseFile).
 ExerciseFile ParseExerciseFile(std::string_view content);
@@ -57,8 +61,8 @@ bool EntryIsUsable(const ExerciseEntry& entry);
 
 // One entry as a line of an exercise file: the stem bytes, a comma, the
 // category, a comma, the note in Shift-JIS in double quotes, CR LF.  A note
-// that cannot be written in Shift-JIS (or holds a double quote) gives
-// nullopt.
+// that cannot be written in Shift-JIS (or holds a double quote or a line
+// break) gives nullopt.
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry);
 // A whole file of such lines; nullopt when any note cannot be encoded.
 std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries);
@@ -67,5 +71,7 @@ std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& 
 // byte sequence or character that has no counterpart.
 std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis);
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8);
+// Whether the bytes are valid UTF-8 (no surrogate, no overlong form, nothing beyond U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace mestul

@@ -50,21 +50,13 @@ void FieldReader::EndField() {
 std::optional<FieldReader::TextField> FieldReader::ReadText() {
   if (AtEnd()) return std::nullopt;
   TextField field;
+  field.line = line_;
   if (Peek() == '"') {
     ++position_;
-    while (!Exhausted() && Peek() != '"') {
-      if (AtLineEnd()) {
-        // A quoted field may run over a line end; keep the count of lines right.
-        const std::size_t start = position_;
-        SkipLineEnd();
-        field.text.append(content_.substr(start, position_ - start));
-        continue;
-      }
-      field.text.push_back(Peek());
-      ++position_;
-    }
-    if (Exhausted()) {
+    while (!Exhausted() && Peek() != '"' && !AtLineEnd()) field.text.push_back(content_[position_++]);
+    if (Exhausted() || AtLineEnd()) {
       field.unterminatedQuote = true;
+      EndField();  // the field ends with its line
       return field;
     }
     ++position_;  // the closing quote
@@ -82,6 +74,7 @@ std::optional<FieldReader::TextField> FieldReader::ReadWord() {
   if (AtEnd()) return std::nullopt;
   if (Peek() == '"') return ReadText();
   TextField field;
+  field.line = line_;
   while (!Exhausted() && Peek() != ',' && !AtLineEnd() && !IsBlank(Peek())) field.text.push_back(content_[position_++]);
   EndField();
   return field;
@@ -92,6 +85,8 @@ std::optional<FieldReader::IntegerField> FieldReader::ReadInteger() {
   if (!word) return std::nullopt;
   IntegerField field;
   field.text = std::move(word->text);
+  field.unterminatedQuote = word->unterminatedQuote;
+  field.line = word->line;
   std::string_view digits = field.text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   long long value = 0;

@@ -3,7 +3,10 @@
 // Fields are separated by commas or line ends (CR LF, LF or CR); blanks and
 // line ends before a field are skipped; a field may be enclosed in double
 // quotes (it may then hold commas and ends at the closing quote; anything up
-// to the next comma or line end after it is ignored); an unquoted text field
+// to the next comma or line end after it is ignored).  A quoted field does not
+// run over a line end: a quote still open at the end of its line ends the
+// field there and is reported, so that a missing closing quote cannot swallow
+// the lines after it.  An unquoted text field
 // runs to the next comma or line end, trailing blanks removed; an integer
 // field also ends at a blank.  Two commas in a row hold an empty field;
 // a line end after a comma is skipped like any line end before a field, so
@@ -27,7 +30,8 @@ class FieldReader {
 
   struct TextField {
     std::string text;
-    bool unterminatedQuote = false;  // the file ended inside a quoted field
+    bool unterminatedQuote = false;  // the quote was not closed on its line (or the file ended inside it)
+    int line = 0;                    // the line the field starts on (where its quote opened)
   };
   // nullopt at the end of the file.
   std::optional<TextField> ReadText();
@@ -39,6 +43,8 @@ class FieldReader {
   struct IntegerField {
     std::string text;            // the characters read
     std::optional<long long> value;  // nullopt when text is not a decimal integer
+    bool unterminatedQuote = false;  // as for a text field
+    int line = 0;
   };
   std::optional<IntegerField> ReadInteger();
 

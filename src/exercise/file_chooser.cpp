@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "exercise/exercise_file.h"
+
 namespace mestul {
 
 namespace fs = std::filesystem;
@@ -154,6 +156,46 @@ std::vector<std::string> ListSubdirectories(const std::string& directory) {
   });
 }
 
+std::string ShownFileName(std::string_view name) {
+  std::string shown;
+  for (std::size_t start = 0; start <= name.size();) {
+    std::size_t end = name.find(kSeparator, start);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view part = name.substr(start, end - start);
+    if (IsValidUtf8(part)) {
+      shown.append(part);
+    } else if (auto decoded = ShiftJisToUtf8(part)) {
+      shown += *decoded;
+    } else {
+      // Byte by byte: what is UTF-8 stays, each other byte is U+FFFD.
+      for (std::size_t i = 0; i < part.size();) {
+        std::size_t length = 1;
+        while (length <= 4 && i + length <= part.size() && !IsValidUtf8(part.substr(i, length))) ++length;
+        if (length <= 4 && i + length <= part.size()) {
+          shown.append(part.substr(i, length));
+          i += length;
+        } else {
+          shown += "\uFFFD";
+          ++i;
+        }
+      }
+    }
+    if (end == name.size()) break;
+    shown.push_back(kSeparator);
+    start = end + 1;
+  }
+  return shown;
+}
+
+bool HasExtension(std::string_view name, std::string_view extension) {
+  const std::size_t lastPart = name.find_last_of(kSeparator);
+  const std::string_view own = lastPart == std::string_view::npos ? name : name.substr(lastPart + 1);
+  if (own.size() <= extension.size()) return false;
+  const std::string_view tail = own.substr(own.size() - extension.size());
+  return std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(),
+                    [](char a, char b) { return Fold(a) == Fold(b); });
+}
+
 std::string JoinPath(std::string_view directory, std::string_view name) {
   std::string joined(directory);
   if (joined.empty() || joined.back() != kSeparator) joined.push_back(kSeparator);
@@ -213,13 +255,22 @@ std::string DriveErrorMessage(int errorNumber) {
   return "エラー" + std::to_string(errorNumber) + "　が発生しました";
 }
 
-FileChooserModel::FileChooserModel(std::vector<std::string> drives, std::string startDirectory)
-    : drives_(std::move(drives)) {
+FileChooserModel::FileChooserModel(std::vector<std::string> drives, std::string startDirectory,
+                                   std::string fileSystemRoot)
+    : fileSystemRoot_(std::move(fileSystemRoot)), drives_(std::move(drives)) {
+  while (fileSystemRoot_.size() > 1 && fileSystemRoot_.back() == kSeparator) fileSystemRoot_.pop_back();
   if (drives_.empty()) drives_.push_back(std::string(1, kSeparator));
   driveDirectories_ = drives_;
+  // Under a root of its own a relative start is taken from that root.
+  if (!fileSystemRoot_.empty() && !fs::path(startDirectory).is_absolute()) startDirectory = JoinPath("/", startDirectory);
   directory_ = Normalized(startDirectory);
   currentDrive_ = DriveOf(directory_);
   driveDirectories_[static_cast<std::size_t>(currentDrive_)] = directory_;
+}
+
+std::string FileChooserModel::OnDisk(const std::string& path) const {
+  if (fileSystemRoot_.empty()) return path;
+  return path == std::string(1, kSeparator) ? fileSystemRoot_ : fileSystemRoot_ + path;
 }
 
 int FileChooserModel::DriveOf(const std::string& path) const {
@@ -239,7 +290,7 @@ void FileChooserModel::Activate() { RefreshFileLists(); }
 void FileChooserModel::RefreshFileLists() {
   fileListPattern_ = patternText_;
   directoryText_ = directory_;
-  files_ = ListMatchingFiles(directory_, fileListPattern_);
+  files_ = ListMatchingFiles(OnDisk(directory_), fileListPattern_);
   selectedFile_ = -1;
   if (!files_.empty()) ClickFile(0);
 }
@@ -252,7 +303,7 @@ void FileChooserModel::ChoosePattern(std::string_view patternText) {
 void FileChooserModel::SetPattern(std::string_view patternText) {
   patternText_ = std::string(patternText);
   fileListPattern_ = patternText_;
-  files_ = ListMatchingFiles(directory_, fileListPattern_);
+  files_ = ListMatchingFiles(OnDisk(directory_), fileListPattern_);
   selectedFile_ = -1;
 }
 
@@ -267,7 +318,7 @@ std::optional<std::string> FileChooserModel::ChangeDrive(int driveIndex) {
   if (driveIndex < 0 || driveIndex >= static_cast<int>(drives_.size())) return std::nullopt;
   const std::string target = driveDirectories_[static_cast<std::size_t>(driveIndex)];
   std::error_code error;
-  fs::directory_iterator probe(target, error);
+  fs::directory_iterator probe(OnDisk(target), error);
   if (error) {
     int number = kPathAccessError;
     if (error == std::errc::no_such_file_or_directory || error == std::errc::no_such_device ||
@@ -305,8 +356,9 @@ AcceptDecision FileChooserModel::Accept(int displayMode, int recordMode) const {
     decision.outcome = ChooserOutcome::ShowRecords;
     return decision;
   }
-  decision.outcome = decision.fileName.find("stm") != std::string::npos ? ChooserOutcome::LoadAndShowExam
-                                                                          : ChooserOutcome::ShowExam;
+  // "stm" anywhere, as always; and an exercise file whose extension is written in capitals.
+  const bool exerciseFile = decision.fileName.find("stm") != std::string::npos || HasExtension(decision.fileName, ".stm");
+  decision.outcome = exerciseFile ? ChooserOutcome::LoadAndShowExam : ChooserOutcome::ShowExam;
   decision.setLearnerName = recordMode > 0;
   return decision;
 }
@@ -329,7 +381,7 @@ std::vector<DirectoryTreeLine> FileChooserModel::DirectoryTree() const {
     lines.push_back({path, path == root ? root : LastName(path), depth, path == directory_});
     ++depth;
   }
-  for (const std::string& name : ListSubdirectories(directory_))
+  for (const std::string& name : ListSubdirectories(OnDisk(directory_)))
     lines.push_back({JoinPath(directory_, name), name, depth, false});
   return lines;
 }

@@ -6,6 +6,11 @@
 // Paths use the platform's separator.  On a system without drive letters the
 // "drives" are the mounted volumes (the root first); each keeps the directory
 // last visited on it, as a drive letter keeps its current directory.
+//
+// The model sees the file system from a root folder: the machine's own root
+// in the program, a folder of their own in tests, so that what the chooser
+// shows never depends on what this machine's folders hold.  Every path the
+// model holds or returns is as seen from that root ("/" is the root folder).
 #pragma once
 
 #include <optional>
@@ -32,6 +37,17 @@ bool MatchesPatternList(std::string_view name, std::string_view patternText);
 std::vector<std::string> ListMatchingFiles(const std::string& directory, std::string_view patternText);
 // The subdirectories of a directory, sorted by name (hidden ones left out).
 std::vector<std::string> ListSubdirectories(const std::string& directory);
+
+// A file name or path as the chooser shows it.  Names are kept and returned
+// as their bytes on disk, whatever their encoding; for showing, each part of
+// a path is taken as it is when it is UTF-8, decoded from Shift-JIS (the
+// encoding of the machines these files come from) when it is that, and
+// otherwise shown with U+FFFD for each byte that is neither.
+std::string ShownFileName(std::string_view name);
+
+// Whether a name's own extension (after its last dot, in its last part) is
+// `extension` without regard to letter case: "EXAM.STM" has ".stm".
+bool HasExtension(std::string_view name, std::string_view extension);
 
 // dir + separator + name, without a second separator when dir already ends in one.
 std::string JoinPath(std::string_view directory, std::string_view name);
@@ -60,7 +76,7 @@ struct DirectoryTreeLine {
 // What the chooser's OK button leads to.
 enum class ChooserOutcome {
   ShowRecords,        // DisplayMode > 0: show the record window
-  LoadAndShowExam,    // the name holds "stm": load it as the exercise list, then show Exam
+  LoadAndShowExam,    // the name holds "stm" or ends in ".stm" in any case: load it as the exercise list, then show Exam
   ShowExam,           // only show Exam again
 };
 
@@ -79,8 +95,12 @@ std::string DriveErrorMessage(int errorNumber);
 class FileChooserModel {
  public:
   // drives: the drive list (SystemDrives() in the program); startDirectory:
-  // the current directory the chooser opens in.
-  FileChooserModel(std::vector<std::string> drives, std::string startDirectory);
+  // the current directory the chooser opens in; fileSystemRoot: the folder
+  // the model sees as the root (empty: the machine's own root).
+  FileChooserModel(std::vector<std::string> drives, std::string startDirectory, std::string fileSystemRoot = {});
+
+  // Where a path of the model is on this machine.
+  std::string OnDisk(const std::string& path) const;
 
   // Window activation: refresh the file list; select the first file, if any.
   void Activate();
@@ -126,6 +146,7 @@ class FileChooserModel {
  private:
   int DriveOf(const std::string& path) const;
 
+  std::string fileSystemRoot_;  // empty: the machine's own root
   std::vector<std::string> drives_;
   std::vector<std::string> driveDirectories_;  // each drive's current directory
   int currentDrive_ = 0;

@@ -223,7 +223,10 @@ void DrawDetailedRecord(DrawingSurface& surface, DrawTarget& target, const Recor
   cursor.MoveDown(kDetailedLineGap);
   for (int i = 1; i <= kQuestionsPerDrill; ++i) {
     const RecordedQuestion& question = record.Questions[static_cast<std::size_t>(i) - 1];
-    cursor.Print("(" + StandardNumber(i) + ")");
+    std::string number = "(";  // appended, not "literal" + string&& (a false -Wrestrict of GCC 12)
+    number += StandardNumber(i);
+    number += ')';
+    cursor.Print(number);
     const Point at = surface.PrintPosition();
     target.PenX = static_cast<int16_t>(at.x + kPenGap);
     target.PenY = static_cast<int16_t>(at.y);

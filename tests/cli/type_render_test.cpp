@@ -179,6 +179,9 @@ TEST_F(CliTest, RenderWritesOneLineAsWideAsThePenAdvances) {
       {{}, "가A", {24, 16}},       // ASCII advances 8
       {{}, "가あ", {32, 16}},      // other characters 16
       {{}, "", {16, 16}},
+      // The line is limited by how far the pen advances, not by the number of jamo.
+      {{}, Repeated("각", 700), {11200, 16}},  // 2100 jamo
+      {{}, Repeated("가", 2047) + "A", {32760, 16}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments{"render"};
@@ -189,6 +192,13 @@ TEST_F(CliTest, RenderWritesOneLineAsWideAsThePenAdvances) {
     EXPECT_EQ(PngSize(ReadWholeFile(File("out.png"))), c.size) << c.text;
     fs::remove(File("out.png"));
   }
+}
+
+TEST_F(CliTest, RenderRefusesALineWiderThanThePenReaches) {
+  const CliResult r = Run({"render", "-o", File("wide.png").string(), Repeated("가", 2047) + "AB"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("the pen would advance 32768 pixels, at most 32767"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(File("wide.png")));
 }
 
 TEST_F(CliTest, RenderDrawsTheGlyphPixelsScaledOnTheTypingBackground) {

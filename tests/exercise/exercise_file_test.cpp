@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "exercise/records.h"
+#include "exercise/text_file.h"
 
 namespace mestul {
 namespace {
@@ -50,8 +59,6 @@ TEST(ExerciseFile, FieldSyntaxCases) {
       // The integer ends at the blank: "2" is the note, "x" the next stem, cut off.
       {"integer ended by a blank", ga + ",1 2,x\r\n", {{ga, 1, "2"}}, {{2, 1}}},
       {"two commas hold an empty note", ga + ",1,,\r\n" + meok + ",12,y\r\n", {{ga, 1, ""}, {meok, 12, "y"}}, {}},
-      {"a quoted note runs over a line end", ga + ",1,\"a\r\nb\"\r\n" + meok + ",12,y\r\n",
-       {{ga, 1, "a\r\nb"}, {meok, 12, "y"}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,6 +68,42 @@ TEST(ExerciseFile, FieldSyntaxCases) {
     for (const auto& problem : file.problems) where.emplace_back(problem.entry, problem.line);
     EXPECT_EQ(where, c.problems);
   }
+}
+
+// A quote left open ends its field at the end of its line and is reported at
+// the entry and the line where it opened; no entry swallows the next one.
+TEST(ExerciseFile, AQuoteLeftOpenIsReportedWhereItOpened) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<ExerciseEntry> entries;
+    int entry, line;
+    const char* message;
+  };
+  const std::string ga = "ㄱㅏ"_jamo, meok = "ㅁㅓㄱ"_jamo, bo = "ㅂㅗ"_jamo;
+  const std::string next = meok + ",12,\"eat\"\r\n" + bo + ",5,\"see\"\r\n";
+  const char* openNote = "備考の「\"」が閉じていません（この行の終わりまでを備考として読みます）";
+  const Case cases[] = {
+      {"note", ga + ",1,\"go\r\n" + next, {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1, openNote},
+      {"note of a later entry", next + ga + ",1,\"go, come\r\n" + next,
+       {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go, come"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 3, 3, openNote},
+      {"note on the third line of its entry", ga + "\r\n1\r\n\"go\r\n" + next,
+       {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 3, openNote},
+      {"note at the end of the file", next + ga + ",1,\"go", {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go"}}, 3, 3,
+       openNote},
+      {"stem", "\"" + ga + ",1,go\r\n" + next, {{ga + ",1,go", 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1,
+       "語幹の「\"」が閉じていません（この問題は使いません）"},
+      {"category", ga + ",\"1,go\r\n" + next, {{ga, 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1,
+       "分類番号の「\"」が閉じていません（この問題は使いません）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ExerciseFile file = ParseExerciseFile(c.content);
+    EXPECT_EQ(file.entries, c.entries);
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0], (ExerciseFileProblem{c.entry, c.line, c.message}));
+  }
+  EXPECT_FALSE(EntryIsUsable(ParseExerciseFile("\"" + ga + ",1,go\r\n").entries.at(0)));
 }
 
 TEST(ExerciseFile, BrokenFileNamesEntryAndLineOfEachProblem) {
@@ -88,7 +131,7 @@ TEST(ExerciseFile, FilesEndingInsideAnEntry) {
   const Case cases[] = {
       {"stem only", first + "ㅁㅓㄱ"_jamo, 1, 2, 2},
       {"no note", first + "\r\n" + "ㅁㅓㄱ"_jamo + ",12", 1, 2, 3},
-      {"open quote", first + "ㅁㅓㄱ"_jamo + ",12,\"" + Sjis("食べ"), 1, 2, 2},
+      {"open quote", first + "ㅁㅓㄱ"_jamo + ",12,\"" + Sjis("食べ"), 2, 2, 2},  // read to the end, reported
       {"Ctrl+Z after the last entry", first + "\x1A" + "garbage", 1, 0, 0},
       {"empty file", "", 0, 0, 0},
       {"blank lines only", "\r\n  \r\n", 0, 0, 0},
@@ -144,6 +187,64 @@ TEST(ExerciseFile, UnreadableFiles) {
   }
 }
 
+// A private folder for files of odd kinds.
+class OddFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("mestul-odd-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::filesystem::path folder_;
+};
+
+// Loads the file on another thread; a load that blocks (a FIFO opened for
+// reading waits for a writer) fails the test and is released by opening the
+// FIFO for writing.
+ExerciseFile LoadWithoutBlocking(const std::string& path) {
+  auto done = std::make_shared<std::promise<ExerciseFile>>();
+  std::future<ExerciseFile> result = done->get_future();
+  std::thread([done, path] { done->set_value(LoadExerciseFile(path)); }).detach();
+  if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "loading " << path << " blocks";
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  return result.get();
+}
+
+TEST_F(OddFiles, NamesThatAreNoRegularFileAreRefusedBeforeOpening) {
+  ASSERT_EQ(::mkfifo(Path("pipe.stm").c_str(), 0600), 0);
+  std::filesystem::create_directory(Path("folder.stm"));
+  struct Case {
+    std::string path;
+    const char* kind;
+  };
+  std::vector<Case> cases = {{Path("pipe.stm"), "パイプ（FIFO）"}, {Path("folder.stm"), "フォルダ"}};
+  // A device that never ends (reading it whole would exhaust the memory).
+  if (std::filesystem::is_character_file("/dev/zero")) cases.push_back({"/dev/zero", "デバイス"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ExerciseFile file = LoadWithoutBlocking(c.path);
+    EXPECT_FALSE(file.readable);
+    EXPECT_EQ(file.error, "練習問題ファイル「" + c.path + "」は" + c.kind + "なので読めません");
+  }
+}
+
+TEST_F(OddFiles, FilesBeyondTheLimitAreRefused) {
+  // A sparse file one byte over 64 MiB.
+  std::ofstream(Path("huge.stm")) << "x";
+  std::filesystem::resize_file(Path("huge.stm"), kMaxReadFileBytes + 1);
+  const ExerciseFile file = LoadExerciseFile(Path("huge.stm"));
+  EXPECT_FALSE(file.readable);
+  EXPECT_EQ(file.error, "練習問題ファイル「" + Path("huge.stm") + "」は大きすぎるので読めません（64 MB まで）");
+
+  std::ofstream(Path("ten.stm")) << "0123456789";
+  EXPECT_EQ(ReadRegularFile(Path("ten.stm"), 10).content, "0123456789");
+  EXPECT_EQ(ReadRegularFile(Path("ten.stm"), 9).failure, ReadFailure::TooLarge);
+}
+
 TEST(ExerciseFile, EncoderWritesWhatTheReaderReads) {
   const std::vector<ExerciseEntry> entries{
       {"ㄱㅏ"_jamo, 1, "行く"}, {"ㄱㅐ"_jamo, 3, "晴れる, 畳む"}, {"ㅇㅕㅉㅜㅂ"_jamo, 24, ""}};
@@ -156,6 +257,7 @@ TEST(ExerciseFile, EncoderWritesWhatTheReaderReads) {
 
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "한국어"}).has_value());  // no Shift-JIS for Hangul
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "say \"hi\""}).has_value());
+  EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "two\r\nlines"}).has_value());
   EXPECT_FALSE(EncodeExerciseEntry({"ga", 1, "x"}).has_value());
 }
 

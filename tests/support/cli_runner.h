@@ -49,7 +49,7 @@ class CliRunner {
     const auto in = folder_ / "stdin", err = folder_ / "stderr";
     std::ofstream(in, std::ios::binary) << input;
     std::string command = ShellQuoted(MESTUL_CLI_PATH);
-    for (const auto& a : arguments) command += " " + ShellQuoted(a);
+    for (const auto& a : arguments) (command += ' ') += ShellQuoted(a);
     command += " <" + ShellQuoted(in.string()) + " 2>" + ShellQuoted(err.string());
     CliResult result;
     FILE* pipe = popen(command.c_str(), "r");

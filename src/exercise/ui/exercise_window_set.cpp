@@ -1,5 +1,7 @@
 #include "exercise/ui/exercise_window_set.h"
 
+#include <filesystem>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,6 +14,15 @@
 
 namespace mestul {
 
+namespace {
+// The current directory as its bytes (a name in another encoding stays whole), or the root.
+std::string CurrentDirectory() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string("/") : current.string();
+}
+}  // namespace
+
 ExerciseWindowSet::ExerciseWindowSet(WindowContext& context)
     : context_(context),
       exam_(std::make_unique<mestul::ExamWindow>(context, *this)) {}
@@ -22,7 +33,7 @@ FileDialogWindow& ExerciseWindowSet::Chooser() {
   // The program never changes its folder: the chooser starts where the program was started.
   if (!chooser_)
     chooser_ = std::make_unique<FileDialogWindow>(context_, *this,
-                                                  FileChooserModel(SystemDrives(), QDir::currentPath().toStdString()));
+                                                  FileChooserModel(SystemDrives(), CurrentDirectory()));
   return *chooser_;
 }
 

@@ -15,6 +15,8 @@ namespace mestul {
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+// A file name or path as the controls show it; the model keeps its bytes.
+QString Shown(const std::string& name) { return Text(ShownFileName(name)); }
 
 void Place(QWidget* widget, const char* name, TwipsRect rect) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -64,7 +66,7 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
   for (const std::string& pattern : FilePatternChoices()) combo1_->addItem(Text(pattern));
   for (const std::string& drive : model_.Drives()) drive1_->addItem(Text(drive));
   text3_->setReadOnly(true);
-  text1_->setText(Text(model_.NameText()));
+  text1_->setText(Shown(model_.NameText()));
   ShowModel();
 
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.SetNameText(text.toStdString()); });
@@ -87,7 +89,7 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
     AcceptFileChoice();
   });
   connect(dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    model_.ChangeDirectory(item->data(Qt::UserRole).toString().toStdString());
+    model_.ChangeDirectory(item->data(Qt::UserRole).toByteArray().toStdString());  // the path's own bytes
     ShowModel();
   });
   connect(drive1_, &QComboBox::activated, this, [this](int index) {
@@ -105,26 +107,26 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
 void FileDialogWindow::ShowModel() {
   showing_ = true;
   if (combo1_->currentText() != Text(model_.PatternText())) combo1_->setEditText(Text(model_.PatternText()));
-  text3_->setText(Text(model_.DirectoryText()));
+  text3_->setText(Shown(model_.DirectoryText()));
   file1_->clear();
-  for (const std::string& name : model_.Files()) file1_->addItem(Text(name));
+  for (const std::string& name : model_.Files()) file1_->addItem(Shown(name));
   file1_->setCurrentRow(model_.SelectedFile());
   dir1_->clear();
   for (const DirectoryTreeLine& line : model_.DirectoryTree()) {
     const bool open = line.current || line.path.size() < model_.Directory().size();
     auto* item = new QListWidgetItem(style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon),
-                                     QString(line.depth * 2, QLatin1Char(' ')) + Text(line.label), dir1_);
-    item->setData(Qt::UserRole, Text(line.path));
+                                     QString(line.depth * 2, QLatin1Char(' ')) + Shown(line.label), dir1_);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(line.path));
     if (line.current) dir1_->setCurrentItem(item);
   }
   drive1_->setCurrentIndex(model_.CurrentDrive());
-  if (text1_->text() != Text(model_.NameText())) text1_->setText(Text(model_.NameText()));
+  if (text1_->text() != Shown(model_.NameText())) text1_->setText(Shown(model_.NameText()));
   showing_ = false;
 }
 
 void FileDialogWindow::ClickFile(int row, bool focusOk) {
   model_.ClickFile(row);
-  text1_->setText(Text(model_.NameText()));
+  text1_->setText(Shown(model_.NameText()));
   if (focusOk) command1_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -158,7 +160,8 @@ void FileDialogWindow::SetNameText(const QString& text) {
 }
 
 void FileDialogWindow::AcceptFileChoice() {
-  model_.SetNameText(text1_->text().toStdString());
+  // The box as the learner left it; a name shown as chosen keeps its bytes on disk.
+  if (text1_->text() != Shown(model_.NameText())) model_.SetNameText(text1_->text().toStdString());
   ExerciseState& exercise = context_.state.Exercise;
   AcceptDecision decision = model_.Accept(exercise.DisplayMode, exercise.RecordMode);
   exercise.ExerciseFileName = decision.fileName;
