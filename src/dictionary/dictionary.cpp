@@ -20,6 +20,9 @@ bool IsReadableRegularFile(const std::string& path) {
 // or damaged file, another language's dictionary) is no Korean dictionary.
 constexpr const char* kProbeWord = "하다";
 
+constexpr char32_t kFirstSyllable = U'\uAC00';  // 가
+constexpr char32_t kLastSyllable = U'\uD7A3';   // 힣
+
 }  // namespace
 
 Dictionary::Dictionary(std::string basePath) : basePath_(std::move(basePath)) {
@@ -42,7 +45,11 @@ bool Dictionary::KnowsUtf8(const std::string& word) const {
 
 bool Dictionary::Knows(const JamoString& word) const {
   if (!speller_ || word.empty()) return false;
-  return KnowsUtf8(JamoToComposedUtf8(word));
+  const std::string composed = JamoToComposedUtf8(word);
+  // Only whole syllables make a word: hunspell-ko takes a lone jamo (ㄱ) for one.
+  for (const char32_t c : Utf8ToU32(composed))
+    if (c < kFirstSyllable || c > kLastSyllable) return false;
+  return KnowsUtf8(composed);
 }
 
 bool Dictionary::TakeMissingNotice() const {

@@ -35,7 +35,8 @@ class Dictionary {
 
   // Whether the whole word is a word of the dictionary: the jamo text is
   // grouped into syllables as the system writes it and looked up as UTF-8.
-  // False for the empty word and whenever the dictionary is not installed.
+  // False for the empty word, for text with a jamo that forms no syllable,
+  // and whenever the dictionary is not installed.
   // Safe to call from several threads.
   bool Knows(const JamoString& word) const;
   // The same for a word already in UTF-8 (precomposed syllables).

@@ -54,6 +54,7 @@ TEST_F(InstalledDictionary, EmptyTextAndNonKoreanAreNoWords) {
   EXPECT_FALSE(dictionary_->Knows(""));  // hunspell itself accepts the empty word
   EXPECT_FALSE(dictionary_->KnowsUtf8(""));
   EXPECT_FALSE(dictionary_->Knows(Jamo("ㅂㄷㅏ")));  // jamo that form no syllable
+  EXPECT_FALSE(dictionary_->Knows(Jamo("ㄱ")));      // hunspell-ko itself takes a lone jamo for a word
   EXPECT_FALSE(dictionary_->TakeMissingNotice());    // nothing to report
 }
 
