@@ -4,9 +4,10 @@
     make bench        (builds first, then runs this)
 
 Figures: the Google Benchmark programs (automaton, drawing, table, analysis,
-dictionary), mestul-cli batch throughput, start-up to the first visible window
-and peak memory of the program against a minimal Qt window with a menu bar,
-both started the same way under Xvfb, and idle CPU.
+the simple record display of 100,000 drills, dictionary), mestul-cli batch
+throughput, start-up to the first visible window and peak memory of the
+program against a minimal Qt window with a menu bar, both started the same
+way under Xvfb, and idle CPU.
 """
 import json
 import os
@@ -71,6 +72,23 @@ if ours and theirs:
     rows.append(("DrawJamoText vs QPainter text (Noto Sans CJK KR), onto a QImage",
                  f"{microseconds(ours):.2f} µs vs {microseconds(theirs):.2f} µs ({ratio:.2f}×)", "(comparison)", True))
 
+# The simple record display of a learner with 100,000 drills (record window
+# of the design size, the program's font): until the first page is up, and
+# every one of its pages drawn (the learner answering Yes to each).
+records = google_benchmarks(f"{BUILD}/bench/mestul_bench_records")
+first, every = records.get("BM_SimpleRecordDisplayFirstPage/100000"), records.get(
+    "BM_SimpleRecordDisplayAllPages/100000/iterations:1")
+first10k = records.get("BM_SimpleRecordDisplayFirstPage/10000")
+if first and first10k:
+    ms = microseconds(first) / 1000
+    rows.append(("simple record display of 100,000 drills, file read and first page up",
+                 f"{ms:.0f} ms (10,000 drills: {microseconds(first10k) / 1000:.0f} ms)", "< 1 s", ms < 1000))
+if every:
+    pages = every.get("pages", 0)
+    ms = microseconds(every) / 1000
+    rows.append((f"the same, all {pages:,.0f} pages drawn", f"{ms:,.0f} ms ({ms / max(pages, 1):.1f} ms a page)",
+                 "(figure)", True))
+
 # mestul-cli batch throughput
 forms = ["살다", "갑니다", "먹었습니다", "학생입니다", "가는", "읽으면", "좋아요", "했어요"] * 12500
 with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
@@ -117,7 +135,7 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
-mestul = f"{BUILD}/src/mestul"
+mestul = f"{BUILD}/app/mestul"
 minimal = f"{BUILD}/bench/minimal_window"
 display = ":77"
 xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"], stdout=subprocess.DEVNULL,
