@@ -4,7 +4,7 @@
     make bench        (builds first, then runs this)
 
 Figures: the Google Benchmark programs (automaton, drawing, table, analysis,
-the simple record display of 100,000 drills), DrawJamoText against QPainter's
+the simple record display of 100,000 drills, dictionary), DrawJamoText against QPainter's
 text drawing, mestul-cli batch throughput, mestul-cli type against libhangul
 on the same keys, start-up to the first visible window and peak
 memory of the program against a minimal Qt window with a menu bar, both
@@ -58,6 +58,16 @@ add_us("one key through the automaton, cell redrawn", find(engine, "key"), 20)
 add_us("DrawJamoText of a ten-syllable word", find(engine, "drawjamotext"), 20)
 add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
 add_us("one form analysed", find(engine, "analy"), 20)
+knows = find(engine, "dictionaryknows")
+if knows is None or "items_per_second" not in knows:
+    rows.append(("dictionary look-ups (whole words of conjugation tables)", "not measured", "≥ 50,000 words/s", False))
+else:
+    rate = knows["items_per_second"]
+    rows.append(("dictionary look-ups (whole words of conjugation tables)", f"{rate:,.0f} words/s",
+                 "≥ 50,000 words/s", rate >= 50000))
+load = find(engine, "dictionaryload")
+if load is not None and "error_occurred" not in load:
+    rows.append(("dictionary loaded (once, on first use)", f"{microseconds(load) / 1000:.0f} ms", "(information)", True))
 ours, theirs = qt.get("BM_DrawJamoTextOnImage"), qt.get("BM_QPainterKoreanText")
 if ours and theirs:
     ratio = microseconds(ours) / microseconds(theirs)

@@ -7,6 +7,8 @@ set -e
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvfb xauth \
 gstreamer1.0-plugins-base"
+# The Korean dictionary (libhunspell and hunspell-ko's ko_KR) behind the dictionary marks.
+PACKAGES="$PACKAGES libhunspell-dev hunspell-ko"
 case "${1:-}" in
   # What the fuzz targets need.
   fuzz) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;
