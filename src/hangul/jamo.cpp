@@ -169,7 +169,7 @@ std::u32string Utf8ToU32(std::string_view utf8) {
     }
     char32_t c = extra == 0 ? b : static_cast<char32_t>(b & (0x3F >> extra));
     bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(extra); ++k) {
       auto cb = static_cast<unsigned char>(utf8[i + k]);
       if ((cb & 0xC0) != 0x80) { ok = false; break; }
       c = (c << 6) | (cb & 0x3F);
