@@ -1,13 +1,17 @@
 #include "platform/program_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
 
+#include "hangul/typed_text.h"
 #include "platform/fonts.h"
 
 namespace mestul {
@@ -103,6 +107,68 @@ void ProgramWindow::keyPressEvent(QKeyEvent* event) {
   for (char32_t code : text.toUcs4())
     if (code != 127) KeyPress(code);
   event->accept();
+}
+
+void ProgramWindow::AcceptTypedText(const TypingState& typing, const DrawTarget& pen, Beeper& beeper, QMenu& menu) {
+  typedTextState_ = &typing;
+  typedTextPen_ = &pen;
+  typedTextBeeper_ = &beeper;
+  surface_->setAttribute(Qt::WA_InputMethodEnabled);
+  surface_->installEventFilter(this);
+  menu.addSeparator();
+  QAction* paste = menu.addAction(QStringLiteral("クリップボードから入力(&P)"));
+  paste->setObjectName(QStringLiteral("PasteHangul"));
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(paste, &QAction::triggered, this, &ProgramWindow::PasteClipboard);
+}
+
+void ProgramWindow::TypeText(const QString& text) {
+  if (!typedTextState_) return;
+  const std::optional<std::u32string> keys = KeysTypingText(*typedTextState_, text.toStdString());
+  if (!keys) return typedTextBeeper_->Beep();
+  for (char32_t key : *keys) KeyPress(key);
+}
+
+void ProgramWindow::PasteClipboard() { TypeText(QGuiApplication::clipboard()->text()); }
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != surface_ || !typedTextState_) return QMainWindow::eventFilter(watched, event);
+  if (event->type() == QEvent::InputMethod) {
+    // Only committed text is typed (a commit without text only ends a preedit).
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    if (!input->commitString().isEmpty()) TypeText(input->commitString());
+    input->accept();
+    return true;
+  }
+  if (event->type() == QEvent::InputMethodQuery) {
+    auto* query = static_cast<QInputMethodQueryEvent*>(event);
+    for (unsigned bit = 0; bit < 32; ++bit)
+      if (const auto q = static_cast<Qt::InputMethodQuery>(query->queries().toInt() & (1 << bit)))
+        query->setValue(q, TypedTextQuery(q));
+    query->accept();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QVariant ProgramWindow::TypedTextQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled:
+      return true;
+    // The cell at the pen (surface coordinates): the input method puts its windows beside it.
+    case Qt::ImCursorRectangle:
+      return QRect(typedTextPen_->PenX, typedTextPen_->PenY, kCellSize, kCellSize);
+    case Qt::ImHints:
+      return static_cast<int>(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+      return QString();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+      return 0;
+    default:
+      return surface_->inputMethodQuery(query);
+  }
 }
 
 void ProgramWindow::changeEvent(QEvent* event) {
