@@ -103,6 +103,14 @@ void ProgramWindow::keyPressEvent(QKeyEvent* event) {
       default: QMainWindow::keyPressEvent(event); return;
     }
   }
+  // Hangul that arrives as the text of a key press (an input method over XIM
+  // sends its commits so) is typed like a commit; no key of a keyboard mode
+  // is beyond ASCII.
+  if (typedTextState_ && std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7F; })) {
+    TypeText(text);
+    event->accept();
+    return;
+  }
   // Delete is no typed character (as in the old key-press event): only its text 127 arrives.
   for (char32_t code : text.toUcs4())
     if (code != 127) KeyPress(code);

@@ -94,6 +94,16 @@ TEST_P(TypedTextWindowTest, TheWindowTakesTheInputMethodAndACommitIsTypedAsItsJa
   EXPECT_EQ(beeper.count, 0);
 }
 
+TEST_P(TypedTextWindowTest, HangulAsTheTextOfAKeyPressIsTypedLikeACommit) {
+  QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QStringLiteral("닭"), Qt::NoModifier);
+  EXPECT_EQ(JamoToCompatUtf8(state().Typing.InputJamo), "ㄷㅏㄺ");
+  EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(4, 1, 23)));
+  EXPECT_EQ(beeper.count, 0);
+  QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QStringLiteral("あい"), Qt::NoModifier);
+  EXPECT_EQ(beeper.count, 1);  // one beep for the text, as for a commit
+  EXPECT_EQ(JamoToCompatUtf8(state().Typing.InputJamo), "ㄷㅏㄺ");
+}
+
 TEST_P(TypedTextWindowTest, TheKeyTypedAfterACommitGoesOnWithTheSyllable) {
   Commit(QStringLiteral("닭"));
   EXPECT_EQ(state().Typing.InputState, kCellCompoundFinal);
