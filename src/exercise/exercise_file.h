@@ -1,4 +1,5 @@
-// Exercise files (".stm"): the predicates a drill asks.
+// Exercise files (".stm"): the predicates a drill asks.  (The readable
+// UTF-8 format ".tsv" is in tsv_exercise_file.h.)
 //
 // The file is a sequence of fields separated by commas or line ends; blanks
 // and line ends before a field are skipped; a field may be enclosed in double
@@ -45,10 +46,13 @@ struct ExerciseFile {
   // the numbering of the later entries (which record files refer to) holds;
   // an entry cut off by the end of the file is not loaded.
   std::vector<ExerciseEntry> entries;
+  std::vector<int> entryLines;  // the line on which entries[i] starts
   std::vector<ExerciseFileProblem> problems;
 };
 
-// Reads and checks a whole exercise file.  Never throws for file content.
+// Reads and checks a whole exercise file: a readable exercise file when its
+// extension is ".tsv" in any case (tsv_exercise_file.h), otherwise the field
+// format above.  Never throws for file content.
 // Only a regular file of at most kMaxReadFileBytes (64 MiB) is read: a
 // folder, FIFO, device or socket is refused before it is opened, and the
 // error says which it is.

@@ -425,7 +425,7 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_TRUE(chooser().Text1()->text().isEmpty());
   EXPECT_FALSE(exam().isVisible());
-  EXPECT_EQ(chooser().Combo1()->count(), 6);
+  EXPECT_EQ(chooser().Combo1()->count(), 7);
   EXPECT_EQ(chooser().Combo1()->itemText(3), QStringLiteral("*.txt; *.bas"));
 
   // A folder of our own: one exercise file, two record files.
