@@ -93,7 +93,10 @@ std::string ReadFailureReason(const FileContent& result, std::size_t limit) {
 std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadRegularFile(path).content; }
 
 bool ReplaceFile(const std::string& path, std::string_view content) {
-  if (std::filesystem::is_directory(path)) return false;
+  if (std::filesystem::is_directory(path)) {
+    errno = EISDIR;
+    return false;
+  }
   std::string temporary = path + ".XXXXXX";
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) return false;
@@ -101,7 +104,9 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
   const bool complete = WriteAll(descriptor, content) && ::fsync(descriptor) == 0;
   const bool closed = ::close(descriptor) == 0;
   if (!complete || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;  // kept for the caller's message
     std::remove(temporary.c_str());
+    errno = error;
     return false;
   }
   return true;

@@ -43,7 +43,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file by content: writes a temporary file beside it, flushes it
 // to the disk and renames it over the old one, so the old content stays
 // whole until the new one is complete.  false on any failure (the old file
-// is then untouched).
+// is then untouched, and errno tells why).
 bool ReplaceFile(const std::string& path, std::string_view content);
 
 // Appends content in one write and flushes it to the disk; false on failure.

@@ -1,0 +1,83 @@
+#include "exercise/stem_fit.h"
+
+#include <functional>
+#include <string_view>
+
+#include "conjugation/stem.h"
+#include "exercise/answers.h"
+#include "exercise/entry_checks.h"
+
+namespace mestul {
+namespace {
+
+// A stem class as a category's name states it, and what the stem facts must show.
+struct StemClass {
+  std::string_view token;    // in the category name
+  std::string_view needs;    // what the stem must be, for the message
+  std::function<bool(const StemFacts&)> fits;
+};
+
+bool EndsIn(const StemFacts& facts, std::string_view tail) { return EndsWith(facts.Stem, tail); }
+
+const std::vector<StemClass>& IrregularClasses() {
+  static const std::vector<StemClass> classes{
+      {"ㅂ変則", "「ㅂ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalB; }},
+      {"ㄷ変則", "「ㄷ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalD; }},
+      {"ㅅ変則", "「ㅅ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalS; }},
+      {"ㅎ変則", "「ㅎ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalH; }},
+      {"ㄹ語幹", "「ㄹ」で終わる語幹", [](const StemFacts& f) { return f.StemType == kRieulStem; }},
+      {"ㅇㅡ変則", "「ㅡ」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅡ"_jamo); }},
+      {"ㄹㅡ変則", "「르」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㄹㅡ"_jamo); }},
+      {"ㄹㅓ変則", "「르」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㄹㅡ"_jamo); }},
+      {"ㅍㅜ変則", "「푸」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅍㅜ"_jamo); }},
+      {"ㅎㅏ変則", "「하」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅎㅏ"_jamo); }},
+      // 그러다 → 그랬다, and the 하 adjectives whose past is 했- only.
+      {"ㅇㅓ変則", "「ㅓ」か「ㅏ」で終わる語幹",
+       [](const StemFacts& f) { return EndsIn(f, "ㅓ"_jamo) || EndsIn(f, "ㅏ"_jamo); }},
+  };
+  return classes;
+}
+
+// Every jamo of the form stands in a whole syllable (an initial and a vowel).
+bool InWholeSyllables(const JamoString& form) {
+  for (const JamoGroup& group : GroupSyllables(ToMixedText(form))) {
+    const bool whole = group.kind == GroupKind::OpenSyllable || (group.kind == GroupKind::ClosedSyllable && group.vowel != 0);
+    if (!whole) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts, int category) {
+  const std::string& name = CategoryName(category);
+  for (const StemClass& stemClass : IrregularClasses())
+    if (name.find(stemClass.token) != std::string::npos)
+      return stemClass.fits(facts) ? std::nullopt : std::optional<std::string>(std::string(stemClass.needs) + "ではありません");
+
+  if (name.find("母音") != std::string::npos || name.find("子音") != std::string::npos) {
+    // The regular classes: the future prenominal answer joins ㄹ to a vowel and 을 to a consonant.
+    const JamoString future = BuildAnswer(stem, category, kFuturePrenominalKind).MainAnswer;
+    if (future == stem + "ㄹ"_jamo && facts.StemType != kVowelStem) return "母音で終わる語幹ではありません";
+    if (future == stem + "ㅇㅡㄹ"_jamo && facts.StemType != kConsonantStem)
+      return "子音（ㄹ以外）で終わる語幹ではありません";
+  }
+
+  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+    const ExerciseAnswer answer = BuildAnswer(stem, category, kind);
+    for (const JamoString& form : {answer.MainAnswer, answer.AltAnswer})
+      if (!form.empty() && !InWholeSyllables(form))
+        return KindName(kind) + "の答え「" + JamoToComposedUtf8(form) + "」が音節になりません";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> StemCategoryMisfit(const JamoString& stem, int category) {
+  if (stem.empty() || !IsJamoText(stem) || !IsValidCategory(category)) return std::nullopt;
+  const auto reason = Reason(stem, AnalyzeStem(stem), category);
+  if (!reason) return std::nullopt;
+  return "「" + JamoToComposedUtf8(stem + "ㄷㅏ"_jamo) + "」は分類番号 " + std::to_string(category) + "（" +
+         CategoryName(category) + "）に合いません：" + *reason;
+}
+
+}  // namespace mestul
