@@ -73,7 +73,7 @@ class TsvParser {
         Report(entryNumber, lineNumber, TooManyEntriesProblem(entryNumber));
         break;
       }
-      ReadEntry(entryNumber, lineNumber, line, fields);
+      ReadEntry(entryNumber, lineNumber, fields);
     }
     return std::move(file_);
   }
@@ -81,11 +81,9 @@ class TsvParser {
  private:
   void Report(int entry, int line, std::string message) { file_.problems.push_back({entry, line, std::move(message)}); }
 
-  void ReadEntry(int entryNumber, int line, std::string_view text, const LineFields& fields) {
-    const bool validText = IsValidUtf8(text);
-    if (!validText) Report(entryNumber, line, "UTF-8 として読めないバイトがあります");
+  void ReadEntry(int entryNumber, int line, const LineFields& fields) {
     ExerciseEntry entry;
-    entry.Stem = ReadStem(entryNumber, line, TrimSpaces(fields.form), validText);
+    entry.Stem = ReadStem(entryNumber, line, TrimSpaces(fields.form));
     if (!fields.category) {
       Report(entryNumber, line, "分類番号と備考がありません（辞書形の後にタブで区切って書きます）");
     } else {
@@ -94,7 +92,7 @@ class TsvParser {
       if (category.empty()) Report(entryNumber, line, "分類番号がありません");
       else if (auto problem = CategoryProblem(value, ValidUtf8(category))) Report(entryNumber, line, std::move(*problem));
       entry.Category = KeptCategory(value);
-      if (fields.note) entry.Note = ValidUtf8(*fields.note);
+      if (fields.note) entry.Note = ReadNote(entryNumber, line, *fields.note);
       else Report(entryNumber, line, "備考がありません（分類番号の後にタブで区切って書きます）");
     }
     file_.entries.push_back(std::move(entry));
@@ -103,12 +101,18 @@ class TsvParser {
 
   // The stem of the dictionary form (without 다); empty, so that the entry
   // cannot be asked, when the form is no Hangul or does not end in 다.
-  JamoString ReadStem(int entryNumber, int line, std::string_view form, bool validText) {
+  std::string ReadNote(int entryNumber, int line, std::string_view note) {
+    if (IsValidUtf8(note)) return std::string(note);
+    Report(entryNumber, line, "備考に UTF-8 として読めないバイトがあります");
+    return ValidUtf8(note);
+  }
+
+  JamoString ReadStem(int entryNumber, int line, std::string_view form) {
     if (form.empty()) {
       Report(entryNumber, line, "辞書形がありません");
       return {};
     }
-    const std::optional<JamoString> jamo = validText ? JamoFromKorean(form) : std::nullopt;
+    const std::optional<JamoString> jamo = JamoFromKorean(form);
     if (!jamo) {
       Report(entryNumber, line, "辞書形「" + ValidUtf8(form) + "」にハングルでない文字があります");
       return {};
