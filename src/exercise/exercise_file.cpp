@@ -185,8 +185,8 @@ bool EntryIsUsable(const ExerciseEntry& entry) {
 }
 
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry) {
-  // A note ends at its line's end: a line break in it could not be read back.
-  if (!IsJamoText(entry.Stem) || entry.Note.find_first_of("\"\r\n") != std::string::npos) return std::nullopt;
+  // A note ends at its line's end, and a Ctrl+Z ends the file: neither could be read back.
+  if (!IsJamoText(entry.Stem) || entry.Note.find_first_of("\"\r\n\x1A") != std::string::npos) return std::nullopt;
   auto note = Utf8ToShiftJis(entry.Note);
   if (!note) return std::nullopt;
   return entry.Stem + "," + std::to_string(entry.Category) + ",\"" + *note + "\"\r\n";

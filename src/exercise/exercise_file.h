@@ -65,8 +65,8 @@ bool EntryIsUsable(const ExerciseEntry& entry);
 
 // One entry as a line of an exercise file: the stem bytes, a comma, the
 // category, a comma, the note in Shift-JIS in double quotes, CR LF.  A note
-// that cannot be written in Shift-JIS (or holds a double quote or a line
-// break) gives nullopt.
+// that cannot be written in Shift-JIS (or holds a double quote, a line break
+// or a Ctrl+Z, which ends the file) gives nullopt.
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry);
 // A whole file of such lines; nullopt when any note cannot be encoded.
 std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries);
