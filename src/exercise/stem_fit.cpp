@@ -47,11 +47,31 @@ bool InWholeSyllables(const JamoString& form) {
   return true;
 }
 
+// The irregular class of a consonant stem by the lists and tests the
+// conjugation table uses, or nothing for a regular one (and for the stems
+// with both readings: 묻/걷/닫, 굽, 곱).
+std::optional<std::string_view> IrregularClassByLists(const StemFacts& facts, PartOfSpeech part) {
+  const JamoString& s = facts.Stem;
+  if (facts.FinalType == kFinalB && !IsBRegular(s, part) && !IsGup(s) && !IsGop(s)) return "ㅂ変則";
+  if (facts.FinalType == kFinalD && IsDIrregular(s) && !HasBothDReadings(s)) return "ㄷ変則";
+  if (facts.FinalType == kFinalS && (part == PartOfSpeech::Adjective ? IsSIrregularAdjective(s) : IsSIrregular(s)))
+    return "ㅅ変則";
+  if (facts.FinalType == kFinalH && !IsHRegular(s, part)) return "ㅎ変則";
+  return std::nullopt;
+}
+
 std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts, int category) {
   const std::string& name = CategoryName(category);
-  for (const StemClass& stemClass : IrregularClasses())
-    if (name.find(stemClass.token) != std::string::npos)
-      return stemClass.fits(facts) ? std::nullopt : std::optional<std::string>(std::string(stemClass.needs) + "ではありません");
+  const PartOfSpeech part = name.rfind("形容詞", 0) == 0 ? PartOfSpeech::Adjective : PartOfSpeech::Verb;
+  for (const StemClass& stemClass : IrregularClasses()) {
+    if (name.find(stemClass.token) == std::string::npos) continue;
+    if (!stemClass.fits(facts)) return std::string(stemClass.needs) + "ではありません";
+    // The ㅂ verbs' list is whole (the table knows every ㅂ変則 verb): 잡다 is regular.
+    if (stemClass.token == "ㅂ変則" && part == PartOfSpeech::Verb && name.find("特殊語幹") == std::string::npos &&
+        IsBRegular(facts.Stem, part))
+      return "規則どおり活用する語幹です（ㅂ変則ではありません）";
+    return std::nullopt;
+  }
 
   if (name.find("母音") != std::string::npos || name.find("子音") != std::string::npos) {
     // The regular classes: the future prenominal answer joins ㄹ to a vowel and 을 to a consonant.
@@ -59,6 +79,9 @@ std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts
     if (future == stem + "ㄹ"_jamo && facts.StemType != kVowelStem) return "母音で終わる語幹ではありません";
     if (future == stem + "ㅇㅡㄹ"_jamo && facts.StemType != kConsonantStem)
       return "子音（ㄹ以外）で終わる語幹ではありません";
+    if (facts.StemType == kConsonantStem)
+      if (auto irregular = IrregularClassByLists(facts, part))
+        return std::string(*irregular) + "の語幹です（規則どおりには活用しません）";
   }
 
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {

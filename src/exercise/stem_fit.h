@@ -18,8 +18,10 @@ namespace mestul {
 // category's name states (ㅂ変則 needs a stem in ㅂ, ㄹ語幹 a ㄹ-stem, ...);
 // for the regular classes (母音, 子音) the ending the category's future
 // prenominal answer joins to the stem (ㄹ after a vowel, 을 after a
-// consonant); and every one of the six answers must be written in whole
-// syllables.
+// consonant); the irregular-stem lists of the conjugation table (a stem they
+// name irregular is no regular consonant stem; a ㅂ変則 verb must be one
+// they name, as that list holds every such verb); and every one of the six
+// answers must be written in whole syllables.
 std::optional<std::string> StemCategoryMisfit(const JamoString& stem, int category);
 
 }  // namespace mestul

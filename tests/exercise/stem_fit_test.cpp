@@ -40,6 +40,13 @@ TEST(StemFit, AStemOfAnotherClassIsNamedWithTheReason) {
       {"ㅅㅏㄹ", 12, "子音（ㄹ以外）で終わる語幹ではありません"},
       {"ㄱㅏ", 13, "子音（ㄹ以外）で終わる語幹ではありません"},  // 13 takes 을 whatever its name says
       {"ㅁㅓㄱ", 33, "現在連体形の答え「먹ㄴ」が音節になりません"},  // no class in the name: the answers decide
+      {"ㅈㅏㅂ", 22, "規則どおり活用する語幹です（ㅂ変則ではありません）"},  // 잡다 → 잡아, not 자와
+      {"ㄷㅗㅂ", 11, "ㅂ変則の語幹です"},
+      {"ㄷㅡㄷ", 12, "ㄷ変則の語幹です"},
+      {"ㅈㅣㅅ", 12, "ㅅ変則の語幹です"},
+      {"ㄴㅏㅅ", 42, "ㅅ変則の語幹です"},
+      {"ㅃㅏㄹㄱㅏㅎ", 42, "ㅎ変則の語幹です"},
+      {"ㅊㅜㅂ", 43, "ㅂ変則の語幹です"},
   };
   for (const Case& c : cases) {
     const JamoString stem = JamoFromKorean(c.stem).value();
