@@ -34,6 +34,13 @@ const std::vector<StemClass>& IrregularClasses() {
       // 그러다 → 그랬다, and the 하 adjectives whose past is 했- only.
       {"ㅇㅓ変則", "「ㅓ」か「ㅏ」で終わる語幹",
        [](const StemFacts& f) { return EndsIn(f, "ㅓ"_jamo) || EndsIn(f, "ㅏ"_jamo); }},
+      // The existentials and the copula are closed classes: 있다, 없다 (and
+      // words ending in them), 계시다-like honorifics, 이다 after a noun, 아니다.
+      {"存在詞存在", "「있」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅇㅣㅆ"_jamo); }},
+      {"存在詞非存在", "「없」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅇㅓㅄ"_jamo); }},
+      {"存在詞敬語形", "「시」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅅㅣ"_jamo); }},
+      {"指定詞肯定", "「이」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅇㅣ"_jamo); }},
+      {"指定詞否定", "「아니」", [](const StemFacts& f) { return f.Stem == "ㅇㅏㄴㅣ"_jamo; }},
   };
   return classes;
 }
@@ -60,6 +67,33 @@ std::optional<std::string_view> IrregularClassByLists(const StemFacts& facts, Pa
   return std::nullopt;
 }
 
+// The past ending answers contract the stem's last vowel with 아/어: s + ㅆ
+// (가+았 → 갔) needs a vowel that takes 아/어 in, D(s) + ㅘ/ㅙ/ㅝ/ㅕ the vowel
+// that contracts into it (보 → 봐, 되 → 돼, 주 → 줘, 마시 → 마셔), and
+// D(D(s)) + 와 a stem in 오 (오 → 와).  A past form of such a shape whose
+// stem has another vowel is no Korean form.
+std::optional<std::string> ContractionReason(const JamoString& stem, int category) {
+  const JamoString& p = "ㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo;
+  struct Contraction { std::string_view vowel, from; };
+  static constexpr Contraction kContractions[] = {{"ㅘ", "ㅗ"}, {"ㅙ", "ㅚ"}, {"ㅝ", "ㅜ"}, {"ㅕ", "ㅣ"}};
+  const ExerciseAnswer past = BuildAnswer(stem, category, kPastEndingKind);
+  const JamoString last = LastN(stem, 1);
+  for (const JamoString& form : {past.MainAnswer, past.AltAnswer}) {
+    if (form.empty()) continue;
+    if (form == stem + p) {
+      for (std::string_view vowel : {"ㅏ", "ㅓ", "ㅕ", "ㅐ", "ㅔ"})
+        if (last == JamoFromKorean(vowel)) return std::nullopt;
+      return "「ㅏ ㅓ ㅕ ㅐ ㅔ」で終わる語幹ではありません（過去形「" + JamoToComposedUtf8(form) + "」）";
+    }
+    for (const Contraction& c : kContractions)
+      if (form == DropLastJamo(stem) + *JamoFromKorean(c.vowel) + p && last != JamoFromKorean(c.from))
+        return "「" + std::string(c.from) + "」で終わる語幹ではありません（過去形「" + JamoToComposedUtf8(form) + "」）";
+    if (form == DropLastTwo(stem) + "ㅇㅘ"_jamo + p && !EndsWith(stem, "ㅇㅗ"_jamo))
+      return "「오」で終わる語幹ではありません（過去形「" + JamoToComposedUtf8(form) + "」）";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts, int category) {
   const std::string& name = CategoryName(category);
   const PartOfSpeech part = name.rfind("形容詞", 0) == 0 ? PartOfSpeech::Adjective : PartOfSpeech::Verb;
@@ -83,6 +117,7 @@ std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts
       if (auto irregular = IrregularClassByLists(facts, part))
         return std::string(*irregular) + "の語幹です（規則どおりには活用しません）";
   }
+  if (auto reason = ContractionReason(stem, category)) return reason;
 
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const ExerciseAnswer answer = BuildAnswer(stem, category, kind);
