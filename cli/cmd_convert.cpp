@@ -1,18 +1,21 @@
 // mestul-cli convert: an exercise file rewritten in the other format, chosen
 // by the extensions of the two names (".stm" or ".tsv", in any case).
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_common.h"
 #include "exercise/exercise_file.h"
 #include "exercise/file_chooser.h"
-#include "exercise/text_file.h"
 #include "exercise/tsv_exercise_file.h"
 #include "exercise_problems.h"
 
@@ -63,6 +66,32 @@ std::string Encode(const ExerciseFile& file, Format format) {
   return content;
 }
 
+// Replaces OUT by content: a temporary file beside it (so that the rename
+// stays on one file system) is written, flushed to the disk and renamed over
+// it, so an old OUT stays whole until the new one is complete; OUT keeps its
+// permissions.  On failure the temporary file is removed and the system's
+// reason returned.
+std::optional<std::string> ReplaceOutputFile(const std::string& path, std::string_view content) {
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  std::string temporary = path + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) return std::string(std::strerror(errno));
+  int error = ::fchmod(descriptor, mode) == 0 ? 0 : errno;
+  for (std::size_t done = 0; error == 0 && done < content.size();) {
+    const ssize_t written = ::write(descriptor, content.data() + done, content.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) error = written < 0 ? errno : EIO;
+    else done += static_cast<std::size_t>(written);
+  }
+  if (error == 0 && ::fsync(descriptor) != 0) error = errno;  // a full disk may show only here
+  if (::close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) return std::nullopt;
+  ::unlink(temporary.c_str());
+  return std::string(std::strerror(error));
+}
+
 int RunConvert(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {}, {});
   if (args.positionals.size() != 2) throw UsageError("expected IN and OUT, two exercise files");
@@ -79,10 +108,8 @@ int RunConvert(const std::vector<std::string>& argv) {
     throw UsageError(Shown(in) + " has problems; nothing written");
   }
   const std::string content = Encode(file, outFormat);
-  if (!ReplaceFile(out, content)) {
-    const int error = errno;
-    std::cerr << kWho << ": cannot write " << Shown(out) << (error != 0 ? std::string(": ") + std::strerror(error) : "")
-              << '\n';
+  if (const auto error = ReplaceOutputFile(out, content)) {
+    std::cerr << kWho << ": cannot write " << Shown(out) << ": " << *error << '\n';
     return 1;
   }
   return 0;

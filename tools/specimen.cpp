@@ -1,4 +1,4 @@
-// mestul-specimen OUTDIR
+// mestul-specimen OUTDIR [WORDS.txt]
 //
 // Writes review sheets of the Hangul glyph table as PNG files, each at 1x and
 // at 4x (nearest neighbour, so every glyph pixel stays a square):
@@ -9,16 +9,26 @@
 //   parts-1x.png / -4x.png      every part of every table alone, in its place
 //                               in the cell, one line per table
 //   text-1x.png / -4x.png       real Korean text drawn with DrawJamoText
+//   compare-1x.png / -4x.png    common words, the words of WORDS.txt if given,
+//                               and sample syllables of every layout: each line
+//                               drawn from our glyphs, then the same syllables
+//                               from a system Korean font at 16 px, cell under
+//                               cell (for looking only: nothing of the font is
+//                               used by the program)
 //
 // Glyphs are white on the typing windows' dark blue; captions are yellow.
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -74,6 +84,14 @@ class ImageSurface : public DrawingSurface {
     for (int r = 0; r < kCellSize; ++r)
       for (int i = 0; i < 16; ++i)
         if (cell.row[r] & (0x8000u >> i)) PlotPixel(x + i, y + r, kWhite);
+  }
+  // The syllables of text from a font, one per 16-pixel cell from x, the
+  // baseline on the cell's row 14 and the pen on its column 1.
+  void FontLine(int x, int y, const QString& text, const QFont& font) {
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setPen(Palette(kWhite));
+    for (int k = 0; k < text.size(); ++k) painter.drawText(x + 16 * k + 1, y + 13, text.mid(k, 1));
   }
   const QImage& image() const { return image_; }
 
@@ -193,11 +211,113 @@ QImage TextSheet() {
   return s.image();
 }
 
+
+// Words a learner meets in the first lessons.
+const char* const kCommonWords[] = {
+    "먹었습니다", "괜찮아요", "읽었어요", "묻습니다", "듣는", "추워요", "좋네요", "한국어를", "공부합니다", "학생입니다",
+};
+
+// The words of a word list: one item per line, spaces dropped; `#` comments
+// and lines that are not all Hangul are skipped.  In a file with `[section]`
+// headers only the `[words]` section is read.
+QStringList ReadWords(const QString& path) {
+  QStringList words;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "mestul-specimen: cannot read %s\n", qPrintable(path));
+    return words;
+  }
+  QTextStream in(&file);
+  bool inWords = true;
+  while (!in.atEnd()) {
+    QString line = in.readLine().trimmed();
+    if (line.startsWith('[')) {
+      inWords = line == "[words]";
+      continue;
+    }
+    if (!inWords || line.isEmpty() || line.startsWith('#')) continue;
+    line.remove(' ');
+    bool hangul = true;
+    for (QChar c : line) hangul = hangul && c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+    if (hangul) words << line;
+  }
+  return words;
+}
+
+enum class Layout { Right, Lower, Compound };
+
+// The layout of a precomposed syllable's vowel (Unicode vowel order).
+Layout LayoutOfVowel(int v) {
+  if (v == 8 || v == 12 || v == 13 || v == 17 || v == 18) return Layout::Lower;
+  if (v == 9 || v == 10 || v == 11 || v == 14 || v == 15 || v == 16 || v == 19) return Layout::Compound;
+  return Layout::Right;
+}
+
+// Syllables of one layout, open or closed, spread over all initials, vowels
+// and finals of that layout by a fixed sequence (the same sheet every run).
+QString SampleSyllables(Layout layout, bool closed, int count, unsigned seed) {
+  QString out;
+  unsigned x = seed;
+  while (out.size() < count) {
+    x = x * 1103515245u + 12345u;
+    const int code = static_cast<int>((x >> 8) % 11172);
+    const int vowel = code / 28 % 21, final = code % 28;
+    if (LayoutOfVowel(vowel) != layout || (final != 0) != closed) continue;
+    out += QChar(0xAC00 + code);
+  }
+  return out;
+}
+
+QImage CompareSheet(const QStringList& extraWords) {
+  struct Line {
+    QString caption, text;
+  };
+  std::vector<Line> lines;
+  for (const char* w : kCommonWords) lines.push_back({QString(), QString::fromUtf8(w)});
+  const char* const layoutNames[] = {"右の母音", "下の母音", "複合母音"};
+  for (int l = 0; l < 3; ++l)
+    for (int closed = 0; closed < 2; ++closed)
+      for (int k = 0; k < 2; ++k)
+        lines.push_back({QString::fromUtf8(layoutNames[l]) + (closed ? QString::fromUtf8("・終声あり") : QString()),
+                         SampleSyllables(static_cast<Layout>(l), closed != 0, 24, 7u + 100u * l + 10u * closed + k)});
+
+  const int margin = 8, captionWidth = 150, pairHeight = 2 * kCellSize + 10;
+  int widest = 0, longestWord = 1;
+  for (const Line& line : lines) widest = std::max(widest, static_cast<int>(line.text.size()));
+  for (const QString& w : extraWords) longestWord = std::max(longestWord, static_cast<int>(w.size()));
+  // The word list flows into columns as wide as its longest word.
+  const int wordPitch = (longestWord + 1) * kCellSize;
+  const int width = std::max(margin * 2 + captionWidth + widest * kCellSize, 1200);
+  const int perRow = std::max(1, (width - 2 * margin) / wordPitch);
+  const int wordRows = (static_cast<int>(extraWords.size()) + perRow - 1) / perRow;
+  ImageSurface s(width, margin * 2 + 20 + static_cast<int>(lines.size() + wordRows) * pairHeight);
+  s.Caption(margin, margin, QString::fromUtf8("上：MESTUL の字形　下：システムの韓国語フォント 16 px（見比べる用）"));
+  QFont font("Noto Sans CJK KR");
+  font.setPixelSize(16);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  DrawTarget t{&s};
+  auto pair = [&](int x, int y, const QString& text) {
+    t.PenX = static_cast<int16_t>(x);
+    t.PenY = static_cast<int16_t>(y);
+    if (std::optional<JamoString> jamo = JamoFromKorean(text.toStdString())) DrawJamoText(t, *jamo);
+    s.FontLine(x, y + kCellSize + 2, text, font);
+  };
+  int y = margin + 20;
+  for (const Line& line : lines) {
+    if (!line.caption.isEmpty()) s.Caption(margin, y, line.caption);
+    pair(margin + captionWidth, y, line.text);
+    y += pairHeight;
+  }
+  for (int k = 0; k < static_cast<int>(extraWords.size()); ++k)
+    pair(margin + (k % perRow) * wordPitch, y + (k / perRow) * pairHeight, extraWords[k]);
+  return s.image();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mestul-specimen OUTDIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: mestul-specimen OUTDIR [WORDS.txt]\n");
     return 2;
   }
   // Captions need a font, hence an application; no display is needed.
@@ -213,6 +333,7 @@ int main(int argc, char** argv) {
     bool ok = Save(SyllableSheet(), dir, "syllables");
     ok = Save(PartSheet(), dir, "parts") && ok;
     ok = Save(TextSheet(), dir, "text") && ok;
+    ok = Save(CompareSheet(argc == 3 ? ReadWords(QString::fromLocal8Bit(argv[2])) : QStringList()), dir, "compare") && ok;
     return ok ? 0 : 1;
   } catch (const GlyphArtError& e) {
     std::fprintf(stderr, "mestul-specimen: %s\n", e.what());

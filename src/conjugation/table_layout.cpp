@@ -1,23 +1,57 @@
 #include "conjugation/table_layout.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "hangul/null_surface.h"
 
 namespace mestul {
 
 int16_t FirstWordX(int16_t fontSize) { return static_cast<int16_t>(std::lround(130.0 / 14.0 * fontSize)); }
 
+int NominalTextWidth(std::string_view utf8) {
+  int width = 0;
+  // ASCII, or the lead byte of any other character (continuation bytes add nothing).
+  for (unsigned char byte : utf8) width += byte < 0x80 ? 8 : byte >= 0xC0 ? 16 : 0;
+  return width;
+}
+
 namespace {
+
+constexpr std::string_view kFullWidthBlank = "\u3000";
+
+// The text without its trailing blanks (half- or full-width): what has ink.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (text.ends_with(' ') || text.ends_with(kFullWidthBlank))
+    text.remove_suffix(text.ends_with(' ') ? 1 : kFullWidthBlank.size());
+  return text;
+}
+
+// A bracket label "<    変則 >": the opening up to its first blank, the run
+// of blanks the marker stands in, and the rest.
+struct BracketLabel {
+  std::string_view opening, blanks, rest;
+};
+BracketLabel SplitBracketLabel(std::string_view text) {
+  const std::size_t blanks = std::min(text.find(' '), text.size());
+  const std::size_t rest = std::min(text.find_first_not_of(' ', blanks), text.size());
+  return {text.substr(0, blanks), text.substr(blanks, rest - blanks), text.substr(rest)};
+}
 
 // Draws one table; the row counter is the number of the text line on which
 // the current row's bracket labels go.
 class TableDrawing {
  public:
   TableDrawing(DrawTarget& target, const TableFont& font)
-      : target_(target), surface_(*target.DrawWindow), font_(font), firstWordX_(FirstWordX(font.PointSize)) {}
+      : target_(target),
+        surface_(*target.DrawWindow),
+        font_(font),
+        firstWordX_(FirstWordX(font.PointSize)),
+        gap_(Width("\u3000") / 2) {}
 
   void Row(const TableRow& row) {
     BeginRow(row.Kind);
-    surface_.PrintText(row.Caption);
+    Print(row.Caption);
     for (std::size_t line = 0; line < row.Lines.size(); ++line) {
       if (line > 0) SecondLine();
       for (const TableItem& item : row.Lines[line]) Item(row.Kind, item);
@@ -43,12 +77,32 @@ class TableDrawing {
       target_.PenY = static_cast<int16_t>(target_.PenY + kLineStep);
     drewRows_ = true;
     counterAdvancedOnLine_ = true;  // the first line is the counter's own line
+    lineRight_ = 0;
   }
 
   void SecondLine() {
     target_.PenX = firstWordX_;
     target_.PenY = static_cast<int16_t>(target_.PenY + kLineStep);
     counterAdvancedOnLine_ = false;
+    lineRight_ = 0;
+  }
+
+  int Width(std::string_view text) const { return font_.TextWidth ? font_.TextWidth(text) : NominalTextWidth(text); }
+
+  // Prints at the print position and notes how far right its ink reaches on the line.
+  void Print(std::string_view text) {
+    const Point at = surface_.PrintPosition();
+    surface_.PrintText(text);
+    if (const std::string_view ink = WithoutTrailingBlanks(text); !ink.empty())
+      lineRight_ = std::max(lineRight_, at.x + Width(ink));
+  }
+
+  // x if nothing before it on the line reaches there; otherwise just past what does.
+  int PastTheLine(int x) const { return x >= lineRight_ ? x : lineRight_ + gap_; }
+
+  void DrawWord(const JamoString& jamo) {
+    DrawJamoText(target_, jamo);
+    lineRight_ = std::max(lineRight_, static_cast<int>(target_.PenX));
   }
 
   // A second line that carries a bracket label or "< 正則 >" moves the row counter to itself.
@@ -60,7 +114,7 @@ class TableDrawing {
 
   void Item(RowKind kind, const TableItem& item) {
     switch (item.Kind) {
-      case ItemKind::Word: DrawJamoText(target_, item.Jamo); break;
+      case ItemKind::Word: DrawWord(item.Jamo); break;
       case ItemKind::Marker: Marker(kind, item); break;
       case ItemKind::Label: Label(item.Text); break;
       case ItemKind::Separator: Separator(item.Text); break;
@@ -69,34 +123,70 @@ class TableDrawing {
 
   void Marker(RowKind kind, const TableItem& item) {
     CounterToThisLine();
-    target_.PenX = item.MarkerColumn;
-    DrawJamoText(target_, item.Jamo);
-    const Point drawn = surface_.PrintPosition();
+    // Where the designed layout puts the label: 24 left of the marker's last
+    // pixel (fixed at 472 with the marker at 480), on the row counter's line.
+    int markerX = item.MarkerColumn;
+    target_.PenX = static_cast<int16_t>(markerX);
+    const Point drawn = LastPixelOfMarker(item.Jamo);
     Point label{drawn.x - kBracketLabelOffset, LineTop(rowCounter_)};
     if (item.MarkerColumn == kMarkerColumnAfterHarmonyLabel) label.x = kBracketLabelXAfterHarmonyLabel;
     if (kind == RowKind::PresentFinal) label.y = drawn.y - kPresentFinalLabelRise;
     if (kind == RowKind::PresentPrenominal) label.y = target_.PenY;
+
+    const BracketLabel parts = SplitBracketLabel(item.Text);
+    const int openingWidth = Width(parts.opening);
+    const int blanksEnd = label.x + openingWidth + Width(parts.blanks);
+    const bool fits = label.x >= lineRight_ && label.x + openingWidth <= markerX && blanksEnd >= markerX + kCellSize;
+    if (fits) {
+      DrawWord(item.Jamo);
+      surface_.SetPrintPosition(label);
+      Print(item.Text);
+      return;
+    }
+    // The opening bracket just left of the marker, both past what stands before them.
+    label.x = std::min(label.x, markerX - gap_ - openingWidth);
+    if (const int past = PastTheLine(label.x); past != label.x) {
+      markerX += past - label.x;
+      label.x = past;
+    }
+    markerX = std::max(markerX, label.x + openingWidth + gap_);
+    target_.PenX = static_cast<int16_t>(markerX);
+    DrawWord(item.Jamo);
     surface_.SetPrintPosition(label);
-    surface_.PrintText(item.Text);
+    Print(parts.opening);
+    const int restX = std::max(label.x + openingWidth + Width(parts.blanks), markerX + kCellSize + gap_);
+    surface_.SetPrintPosition({restX, label.y});
+    Print(parts.rest);
+  }
+
+  // The print position drawing the marker at the pen would leave.
+  Point LastPixelOfMarker(const JamoString& jamo) const {
+    NullSurface probe;  // keeps only the print position
+    probe.SetPrintPosition(surface_.PrintPosition());
+    DrawTarget trial = target_;
+    trial.DrawWindow = &probe;
+    DrawJamoText(trial, jamo);
+    return probe.PrintPosition();
   }
 
   void Label(std::string_view text) {
     if (text == kRegularLabel) {  // the regular reading's label, at its line's absolute place
       CounterToThisLine();
-      surface_.SetPrintPosition({kRightLabelX, LineTop(rowCounter_)});
-      surface_.PrintText(text);
+      surface_.SetPrintPosition({PastTheLine(kRightLabelX), LineTop(rowCounter_)});
+      Print(text);
       EndPrintedLine();
       return;
     }
-    surface_.SetPrintPosition({kRightLabelX, surface_.PrintPosition().y - kRightLabelRise});
-    surface_.PrintText(text);
+    surface_.SetPrintPosition({PastTheLine(kRightLabelX), surface_.PrintPosition().y - kRightLabelRise});
+    Print(text);
   }
 
   void Separator(std::string_view text) {
     const Point drawn = surface_.PrintPosition();
     surface_.SetPrintPosition({drawn.x, drawn.y - kRightLabelRise});
-    surface_.PrintText(text);
-    target_.PenX = static_cast<int16_t>(target_.PenX + kSeparatorGap);
+    Print(text);
+    // The next word keeps its designed gap unless the separator reaches into it.
+    target_.PenX = static_cast<int16_t>(std::max(target_.PenX + kSeparatorGap, lineRight_));
   }
 
   void EndPrintedLine() { surface_.SetPrintPosition({0, surface_.PrintPosition().y + font_.LineHeight}); }
@@ -105,6 +195,11 @@ class TableDrawing {
   DrawingSurface& surface_;
   const TableFont& font_;
   const int16_t firstWordX_;
+  // What stands between a moved label and the text before it, and between a
+  // marker and its bracket: a half-width blank of the monospaced face the
+  // table was designed in (half an em), wider than this font's blank.
+  const int gap_;
+  int lineRight_ = 0;  // how far right the ink drawn on the current line reaches
   int16_t rowCounter_ = 0;
   bool counterAdvancedOnLine_ = true;
   bool drewRows_ = false;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "conjugation/table.h"
 #include "hangul/draw.h"
@@ -26,7 +28,13 @@ inline constexpr int kSeparatorGap = 32;
 struct TableFont {
   int16_t PointSize = 14;  // TableFontSize
   int LineHeight = 19;     // how far ending a printed line moves the print position down
+  // The advance of a text in the window's font.  Empty: a nominal 8 pixels
+  // for each ASCII character and 16 for any other.
+  std::function<int(std::string_view utf8)> TextWidth = nullptr;
 };
+
+// The nominal advance used when the font gives no measure.
+int NominalTextWidth(std::string_view utf8);
 
 // X0, the x of the first word of a line: round(130 / 14 × font size).
 int16_t FirstWordX(int16_t fontSize);
@@ -52,6 +60,14 @@ struct TableLayoutResult {
 // line), words drawn at the pen, markers in their column with their bracket
 // labels, right labels, separators and second lines; the pen of `target`
 // is left after the last word.  Draws nothing when the table has no rows.
+//
+// Nothing drawn on a line overlaps what stands before it.  Every item keeps
+// its designed place where it fits; a label that would run into the text or
+// glyphs before it on its line moves right just past them (half an em
+// between), and a marker moves with its bracket label.  A bracket label
+// whose blanks are narrower than the marker's cell in this font is printed in
+// two pieces around the marker: its opening bracket just left of the cell,
+// the rest just right of it.
 TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget& target, const TableFont& font);
 
 }  // namespace mestul

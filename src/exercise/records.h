@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,18 +66,41 @@ std::string StandardNumber(long long value);
 // The 13 lines of one block, each ending in CR LF.
 std::string EncodeRecordBlock(const DrillRecord& record);
 
+// The largest record file read or written (a block is about 200 bytes, so
+// this is some 300,000 drills): anything larger is refused, not allocated.
+inline constexpr std::size_t kMaxRecordFileBytes = 64u << 20;
+
 struct RecordFileProblem {
-  int block = 0;  // 1-based number of the block concerned
+  int block = 0;        // 1-based number of the block concerned (damaged ones counted)
+  int line = 0;         // 1-based line where the damage was found
   std::string message;  // Japanese
+};
+// Where a block stands in its file.
+struct RecordBlockPlace {
+  int block = 0;  // 1-based number of the block (damaged ones counted)
+  int line = 0;   // 1-based line of its date
+  friend bool operator==(const RecordBlockPlace&, const RecordBlockPlace&) = default;
 };
 struct RecordFile {
   bool readable = false;
   std::string error;                // Japanese, when not readable
-  std::vector<DrillRecord> blocks;  // the complete, well-formed blocks before any damage
-  std::vector<RecordFileProblem> problems;  // a cut-off or damaged block (reading stops there)
+  std::vector<DrillRecord> blocks;  // every whole, well-formed block, in file order
+  std::vector<RecordBlockPlace> places;  // places[i]: where blocks[i] stands
+  // Each damaged stretch and a cut-off last block.  Reading goes on after a
+  // damaged stretch at the next line that starts with a date.
+  std::vector<RecordFileProblem> problems;
+  // The file ends at its first Ctrl+Z byte, as old DOS files do: how many
+  // bytes there are from the mark on, the mark included (never read, never
+  // written over), and the line it stands on (0: no mark).
+  std::size_t bytesAfterEndMark = 0;
+  int endMarkLine = 0;
 };
-RecordFile ReadRecordFile(const std::string& path);
-RecordFile ParseRecordFile(std::string_view content);
+// Called now and then while a long file is read: bytes done of the total.
+using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;
+// Reads a regular file of at most kMaxRecordFileBytes; anything else (a
+// folder, a FIFO, a device, a larger file) is refused before it is read.
+RecordFile ReadRecordFile(const std::string& path, const RecordProgress& progress = {});
+RecordFile ParseRecordFile(std::string_view content, const RecordProgress& progress = {});
 
 // Result of writing a drill's block.
 struct RecordWriteResult {
@@ -96,14 +121,21 @@ struct RecordWriteResult {
 // was and is reported in `message`.
 RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMode, const DrillRecord& record);
 
-// The file a record step writes for a chosen name: the name itself when it
-// contains ".scr", the name with ".scr" appended otherwise.
+// The file a record step writes for a chosen name: the name itself when its
+// own extension is ".scr" (in any case: TARO.SCR), the name with ".scr"
+// appended otherwise (notes.scratch.txt -> notes.scratch.txt.scr).
 std::string RecordFilePathFor(const std::string& chosenName);
-// How many whole drill results the record file for a chosen name holds
-// (0 when it does not exist or cannot be read).
-int RecordedDrillCount(const std::string& chosenName);
-// Asked before registering a learner would empty a record file that holds results.
-std::string EmptyRecordFileQuestion(const std::string& chosenName, int drills);
+
+// What confirming a learner's record file in the chooser leads to.
+struct LearnerFileCheck {
+  std::string refusal;   // Japanese: the name cannot be used (no name, too long, not a
+                         // regular file, write-protected, too large); record mode ends
+  std::string question;  // Japanese Yes/No question: registering would empty a file that is not empty
+};
+// The check of RegisterLearner (recordMode 1) and AddToRecord (2) for the
+// chosen name.  A record file that is not empty is always asked about, with
+// the number of drills that could be read and whether some of it is damaged.
+LearnerFileCheck CheckLearnerFile(const std::string& chosenName, int recordMode);
 
 // ---- The record displays of the record window ----
 
@@ -112,6 +144,7 @@ std::string EmptyRecordFileQuestion(const std::string& chosenName, int drills);
 struct RecordLayoutMetrics {
   int averageCharWidth = 8;
   int lineHeight = 16;
+  int pageHeight = 0;  // the window's drawing height; 0: one page however long
 };
 
 // What the record window provides to ShowRecords.
@@ -125,6 +158,8 @@ class RecordDisplayHost {
   virtual void Beep() = 0;
   virtual void ShowMessage(const std::string& text) = 0;  // OK box, no title
   virtual bool AskYesNo(const std::string& text) = 0;     // Yes/No box, no title
+  // Long work (reading a large file): done of total; done == total ends it.
+  virtual void ShowProgress(std::size_t /*done*/, std::size_t /*total*/) {}
 };
 
 // The messages of the displays.
@@ -135,9 +170,11 @@ inline constexpr const char* kDetailedDoneMessage = "データは以上で終わ
 
 // Shows the record file according to displayMode (1 simple, 2 detailed),
 // drawing the entries of the exercise list loaded now.  The window has just
-// been cleared.  When this returns the window hides the record window and
-// shows the exercise window.  A missing/unreadable file, a damaged or cut-off
-// block and an entry index beyond the list are reported, never fatal.
+// been cleared.  The simple display fills the window a page at a time and
+// asks "続けますか？" before the next page (one page when pageHeight is 0).
+// When this returns the window hides the record window and shows the
+// exercise window.  A missing/unreadable file, a damaged or cut-off block and
+// an entry index beyond the list are reported, never fatal.
 void ShowRecords(RecordDisplayHost& host, const std::string& fileName, int displayMode,
                  const std::vector<ExerciseEntry>& exerciseList);
 

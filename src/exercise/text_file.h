@@ -1,4 +1,4 @@
-// Whole-file reading and safe writing for the exercise subsystem's files.
+// Whole-file reading for the exercise files.
 #pragma once
 
 #include <cstddef>
@@ -39,15 +39,5 @@ std::string ReadFailureReason(const FileContent& result, std::size_t limit = kMa
 // The whole content of a regular file (ReadRegularFile), or nullopt when it
 // cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-
-// Replaces the file by content: writes a temporary file beside it, flushes it
-// to the disk and renames it over the old one, so the old content stays
-// whole until the new one is complete.  false on any failure (the old file
-// is then untouched, and errno tells why).
-bool ReplaceFile(const std::string& path, std::string_view content);
-
-// Appends content in one write and flushes it to the disk; false on failure.
-// A failed append is cut back to the old length, so no part-block stays.
-bool AppendToFile(const std::string& path, std::string_view content);
 
 }  // namespace mestul

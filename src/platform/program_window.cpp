@@ -1,5 +1,6 @@
 #include "platform/program_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -111,6 +112,11 @@ void ProgramWindow::changeEvent(QEvent* event) {
     Activate();
     emit Activated();
   }
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isVisible()) CloseRequested();
 }
 
 TwoButtonDialog::TwoButtonDialog(const QString& name, const QString& caption, TwipsRect design,

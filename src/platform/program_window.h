@@ -68,9 +68,15 @@ class ProgramWindow : public QMainWindow {
   virtual void Activate() {}
   // One typed character: 8 Backspace, 13 Enter, 27 Esc, else the character.
   virtual void KeyPress(char32_t) {}
+  // The close button of the window's frame (or the window manager's close).
+  // The window never closes by it: the program ends only through the
+  // commands that end it, so each window does what its own leave command
+  // does instead (nothing, unless it says otherwise).
+  virtual void CloseRequested() {}
 
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   SurfaceWidget* surface_;

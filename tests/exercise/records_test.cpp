@@ -3,6 +3,8 @@
 #include "exercise/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -102,6 +104,33 @@ TEST(RecordFormat, FixturesIncludingCutOffAndDamagedFiles) {
   EXPECT_FALSE(ReadRecordFile(kFixtures + "missing.scr").readable);
 }
 
+// Whole blocks after a damaged stretch are read, and the damage is named by
+// block and line; a stray quote does not swallow what follows.
+TEST(RecordFormat, BlocksAfterDamageAreRead) {
+  const std::string a = EncodeRecordBlock(SampleRecord(1, 1)), b = EncodeRecordBlock(SampleRecord(2, 2));
+  std::string shortBlock = EncodeRecordBlock(SampleRecord(3, 3));
+  shortBlock.resize(shortBlock.size() - 2 * 19);  // the last two question lines lost
+  const struct {
+    std::string content;
+    int damagedBlock, line;
+  } cases[] = {
+      {a + "12-20-1995\r\n six \r\n 7 \r\n" + b, 2, 15},
+      {a + shortBlock + b, 2, 25},
+      {a + "12-20-1995 x\r\n \"7 \r\n" + b, 2, 14},
+      {a + "\"\r\n" + b, 2, 15},
+      {"garbage line\r\n" + a + b, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    const RecordFile file = ParseRecordFile(c.content);
+    EXPECT_EQ(file.blocks, (std::vector<DrillRecord>{SampleRecord(1, 1), SampleRecord(2, 2)}));
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0].block, c.damagedBlock);
+    EXPECT_EQ(file.problems[0].line, c.line);
+    EXPECT_NE(file.problems[0].message.find("第" + StandardNumber(c.damagedBlock) + "件目"), std::string::npos);
+  }
+}
+
 class RecordWriting : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -190,13 +219,189 @@ TEST_F(RecordWriting, NothingRecordedIsLostOrDamaged) {
   EXPECT_FALSE(WriteDrillRecord(unwritable, mode, SampleRecord()).message.empty());
 }
 
+// Only NAME.scr is ever written: a chosen name whose own extension is not
+// ".scr" gets it appended, whatever ".scr" the rest of the path holds, and the
+// file it named stays as it was, write-protected or not.
+TEST_F(RecordWriting, OnlyTheLearnersScrFileIsWritten) {
+  fs::create_directories(folder / "my.scripts");
+  for (const std::string relative : {"notes.scratch.txt", "my.scripts/README.md", "exam.scr.bak"}) {
+    SCOPED_TRACE(relative);
+    const fs::path other = folder / relative;
+    std::ofstream(other, std::ios::binary) << "not a record file\n";
+    fs::permissions(other, fs::perms::owner_read | fs::perms::group_read);
+    for (int mode : {kRecordAfresh, kRecordAppend}) {
+      std::string name = other.string();
+      const RecordWriteResult result = WriteDrillRecord(name, mode, SampleRecord());
+      EXPECT_TRUE(result.written) << result.message;
+      EXPECT_EQ(name, other.string() + ".scr");
+    }
+    EXPECT_EQ(ReadBytes(other), "not a record file\n");
+    EXPECT_EQ(fs::status(other).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(ReadBytes(other.string() + ".scr"),
+              EncodeRecordBlock(SampleRecord()) + EncodeRecordBlock(SampleRecord()));
+  }
+  // The extension in another case is that of a record file.
+  const fs::path upper = folder / "TARO.SCR";
+  std::ofstream(upper, std::ios::binary) << EncodeRecordBlock(SampleRecord(1, 1));
+  std::string name = upper.string();
+  int mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(name, upper.string());
+  EXPECT_EQ(ReadBytes(upper), EncodeRecordBlock(SampleRecord(1, 1)) + EncodeRecordBlock(SampleRecord()));
+  EXPECT_FALSE(fs::exists(upper.string() + ".scr"));
+  EXPECT_EQ(RecordFilePathFor("a/Hanako.Scr"), "a/Hanako.Scr");
+  EXPECT_EQ(RecordFilePathFor("a.scr/hanako"), "a.scr/hanako.scr");
+}
+
+// A write-protected record file is refused with a message, never replaced;
+// a writable one keeps its permissions when it is started afresh.
+TEST_F(RecordWriting, WriteProtectionIsHonouredAndPermissionsKept) {
+  const fs::path locked = folder / "locked.scr";
+  const std::string old = EncodeRecordBlock(SampleRecord(1, 1));
+  std::ofstream(locked, std::ios::binary) << old;
+  fs::permissions(locked, fs::perms::owner_read);
+  for (int mode : {kRecordAfresh, kRecordAppend}) {
+    std::string name = locked.string();
+    const RecordWriteResult result = WriteDrillRecord(name, mode, SampleRecord());
+    EXPECT_FALSE(result.written);
+    EXPECT_NE(result.message.find("書き込みが禁止"), std::string::npos) << result.message;
+    EXPECT_EQ(ReadBytes(locked), old);
+    EXPECT_NE(CheckLearnerFile(locked.string(), mode).refusal, "");
+  }
+  const fs::path own = folder / "own.scr";
+  std::ofstream(own, std::ios::binary) << old;
+  fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
+  std::string name = own.string();
+  int mode = kRecordAfresh;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A symbolic link named as the record file: the file it names is written,
+// both by appending and by starting afresh; the link stays a link.
+TEST_F(RecordWriting, ALinkWritesTheFileItNames) {
+  fs::create_directories(folder / "real");
+  const fs::path target = folder / "real" / "hanako.scr";
+  const fs::path link = folder / "hanako.scr";
+  const std::string old = EncodeRecordBlock(SampleRecord(1, 1));
+  std::ofstream(target, std::ios::binary) << old;
+  fs::create_symlink(fs::path("real") / "hanako.scr", link);
+  std::string name = (folder / "hanako").string();
+  int mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(ReadBytes(target), old + EncodeRecordBlock(SampleRecord()));
+  mode = kRecordAfresh;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord(2, 2)).written);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), EncodeRecordBlock(SampleRecord(2, 2)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), fs::directory_iterator{}), 1);  // no temporary left
+}
+
+// What is not a regular file is refused before it is opened (a FIFO would
+// block for ever), and so is a file larger than the limit.
+TEST_F(RecordWriting, FifosFoldersDevicesAndHugeFilesAreRefused) {
+  const fs::path fifo = folder / "fifo.scr";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_directories(folder / "folder.scr");
+  const fs::path huge = folder / "huge.scr";
+  std::ofstream(huge, std::ios::binary) << EncodeRecordBlock(SampleRecord());
+  fs::resize_file(huge, kMaxRecordFileBytes + 1);
+  const struct {
+    fs::path path;
+    const char* says;
+  } cases[] = {{fifo, "通常のファイルではない"},
+               {folder / "folder.scr", "通常のファイルではない"},
+               {"/dev/zero", "通常のファイルではない"},
+               {huge, "大きすぎ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const RecordFile read = ReadRecordFile(c.path.string());
+    EXPECT_FALSE(read.readable);
+    EXPECT_NE(read.error.find(c.says), std::string::npos) << read.error;
+    if (c.path.string().starts_with("/dev/")) continue;
+    EXPECT_NE(CheckLearnerFile(c.path.string(), kRecordAfresh).refusal.find(c.says), std::string::npos);
+    for (int mode : {kRecordAfresh, kRecordAppend}) {
+      std::string name = c.path.string();
+      const RecordWriteResult result = WriteDrillRecord(name, mode, SampleRecord());
+      EXPECT_FALSE(result.written);
+      EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(fs::file_size(huge), kMaxRecordFileBytes + 1);
+}
+
+// The learner's name as a file name: empty is refused when it is chosen;
+// too long for the file system says so; the longest that fits is written.
+TEST_F(RecordWriting, LearnerNamesEmptyTooLongAndLongest) {
+  for (const std::string& name : {std::string(), (folder / "").string(), (folder / "   ").string()}) {
+    const LearnerFileCheck check = CheckLearnerFile(name, kRecordAfresh);
+    EXPECT_NE(check.refusal.find("学習者名が入力されていません"), std::string::npos) << name;
+  }
+  const std::string tooLong = (folder / std::string(252, 'a')).string();
+  EXPECT_NE(CheckLearnerFile(tooLong, kRecordAfresh).refusal.find("長すぎ"), std::string::npos);
+  std::string name = tooLong;
+  int mode = kRecordAfresh;
+  EXPECT_NE(WriteDrillRecord(name, mode, SampleRecord()).message.find("長すぎ"), std::string::npos);
+
+  for (int mode : {kRecordAfresh, kRecordAppend}) {
+    std::string longest = (folder / std::string(251, 'b')).string();  // 255 bytes with ".scr"
+    EXPECT_EQ(CheckLearnerFile(longest, mode).refusal, "");
+    const RecordWriteResult result = WriteDrillRecord(longest, mode, SampleRecord());
+    EXPECT_TRUE(result.written) << result.message;
+  }
+  EXPECT_EQ(ReadRecordFile((folder / (std::string(251, 'b') + ".scr")).string()).blocks.size(), 2u);
+}
+
+// Registering over a file that is not empty always asks, saying how many
+// drills could be read and that some of it is damaged.
+TEST_F(RecordWriting, RegisteringAsksAboutEveryFileThatIsNotEmpty) {
+  const struct {
+    std::string content;
+    std::vector<std::string> says;  // in the question; none: no question
+  } cases[] = {
+      {"", {}},
+      {EncodeRecordBlock(SampleRecord()) + EncodeRecordBlock(SampleRecord()), {"2回分の学習記録があります"}},
+      {"12-19-1995\r\n six \r\n" + EncodeRecordBlock(SampleRecord()), {"読める学習記録が1回分", "第 1 件目"}},
+      {"hello\r\n", {"読める学習記録が0回分"}},
+      {"\x1A" + EncodeRecordBlock(SampleRecord()), {"読める学習記録が0回分", "ファイル終端記号"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    const fs::path file = folder / "lee.scr";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+    const LearnerFileCheck check = CheckLearnerFile((folder / "lee").string(), kRecordAfresh);
+    EXPECT_EQ(check.refusal, "");
+    EXPECT_EQ(check.question.empty(), c.says.empty()) << check.question;
+    for (const auto& words : c.says) EXPECT_NE(check.question.find(words), std::string::npos) << check.question;
+    EXPECT_EQ(CheckLearnerFile((folder / "lee").string(), kRecordAppend).question, "");  // adding asks nothing
+  }
+}
+
+// The reader and the writer agree on where the file ends: a block added to
+// a file with a Ctrl+Z end mark goes before the mark, where it is read; the
+// bytes after the mark stay as they were.
+TEST_F(RecordWriting, AppendingGoesBeforeAnEndMark) {
+  const fs::path file = folder / "dos.scr";
+  const std::string head = EncodeRecordBlock(SampleRecord(1, 1));
+  const std::string tail = "\x1A\x1A old padding";
+  std::ofstream(file, std::ios::binary) << head << tail;
+  std::string name = file.string();
+  int mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(ReadBytes(file), head + EncodeRecordBlock(SampleRecord()) + tail);
+  const RecordFile read = ReadRecordFile(file.string());
+  EXPECT_EQ(read.blocks, (std::vector<DrillRecord>{SampleRecord(1, 1), SampleRecord()}));
+  EXPECT_EQ(read.bytesAfterEndMark, tail.size());
+}
+
 // ---- The displays ----
 
 class FakeRecordWindow : public RecordDisplayHost {
  public:
   DrawingSurface& Surface() override { return surface; }
   DrawTarget& Target() override { return target; }
-  RecordLayoutMetrics Metrics() const override { return {8, 16}; }
+  RecordLayoutMetrics Metrics() const override { return {8, 16, pageHeight}; }
   void Clear() override {
     surface = {};
     ++clears;
@@ -210,11 +415,15 @@ class FakeRecordWindow : public RecordDisplayHost {
     return yes;
   }
 
+  void ShowProgress(std::size_t done, std::size_t total) override { progress.emplace_back(done, total); }
+
   testing::RecordingSurface surface;
   DrawTarget target;
   std::vector<std::string> log;
   std::deque<bool> answers;
+  std::vector<std::pair<std::size_t, std::size_t>> progress;
   int clears = 0;
+  int pageHeight = 0;
 };
 
 std::vector<ExerciseEntry> SampleList() { return LoadExerciseFile(kFixtures + "sample.stm").entries; }
@@ -235,6 +444,49 @@ TEST(ShowRecords, SimpleDisplayOneLinePerDrillInPrintZones) {
   EXPECT_EQ(texts[4].text, "過去終止形");
   EXPECT_EQ(texts[5].text, " 10 問正解です");
   EXPECT_EQ(texts[6].at, (Point{0, 32}));
+}
+
+// A window-full at a time: before the line that would not fit, the learner
+// is asked whether to go on; No ends the display there.
+TEST(ShowRecords, SimpleDisplayPagesAWindowFullAtATime) {
+  const std::string ask = std::string("ask:") + kContinueQuestion, done = std::string("message:") + kSimpleDoneMessage;
+  FakeRecordWindow window;
+  window.pageHeight = 40;  // two lines of 16 px
+  ShowRecords(window, kFixtures + "three_blocks.scr", kDisplaySimple, SampleList());
+  EXPECT_EQ(window.log, (std::vector<std::string>{ask, done}));
+  EXPECT_EQ(window.clears, 1);
+  ASSERT_EQ(window.surface.texts.size(), 3u);  // the new page holds the third drill
+  EXPECT_EQ(window.surface.texts[0].at, (Point{0, 0}));
+
+  FakeRecordWindow stopped;
+  stopped.pageHeight = 40;
+  stopped.answers = {false};
+  ShowRecords(stopped, kFixtures + "three_blocks.scr", kDisplaySimple, SampleList());
+  EXPECT_EQ(stopped.log, (std::vector<std::string>{ask}));
+  EXPECT_EQ(stopped.surface.texts.size(), 6u);
+}
+
+// Reading a large file reports its progress, rising, and then its end.
+TEST_F(RecordWriting, ReadingALargeFileShowsProgress) {
+  const fs::path file = folder / "many.scr";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 12000; ++i) out << EncodeRecordBlock(SampleRecord(1 + i % 6, i % 11));
+  }
+  FakeRecordWindow window;
+  window.answers = {false};
+  window.pageHeight = 160;
+  ShowRecords(window, file.string(), kDisplaySimple, SampleList());
+  ASSERT_GE(window.progress.size(), 2u);
+  const std::size_t total = fs::file_size(file);
+  for (std::size_t i = 0; i + 1 < window.progress.size(); ++i) {
+    EXPECT_LT(window.progress[i].first, total);
+    EXPECT_EQ(window.progress[i].second, total);
+    if (i > 0) {
+      EXPECT_GT(window.progress[i].first, window.progress[i - 1].first);
+    }
+  }
+  EXPECT_EQ(window.progress.back(), std::make_pair(total, total));
 }
 
 TEST(ShowRecords, DetailedDisplayAsksAfterEachBlock) {

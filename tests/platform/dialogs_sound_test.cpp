@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "platform/data_files.h"
@@ -77,6 +79,24 @@ TEST(QtDialogs, TheQuestionHasJapaneseYesAndNoButtons) {
     EXPECT_EQ(yes, QStringLiteral("はい(&Y)"));
     EXPECT_EQ(no, QStringLiteral("いいえ(&N)"));
   }
+}
+
+// Closing a box by its frame (as the window manager does) answers it as its
+// cancel: the question says No, the input box gives nothing, the message returns.
+TEST(QtDialogs, ClosingABoxByItsFrameIsItsCancel) {
+  auto closeByFrame = [](QWidget* modal) {
+    QCloseEvent event;
+    QApplication::sendEvent(modal->windowHandle(), &event);
+  };
+  QtDialogs dialogs;
+  AnswerNextModal(closeByFrame);
+  EXPECT_FALSE(dialogs.AskYesNo(QStringLiteral("続けますか？")));
+  AnswerNextModal(closeByFrame);
+  EXPECT_EQ(dialogs.InputBox({QStringLiteral("品詞"), QStringLiteral("品詞入力"), QStringLiteral("1"), 5000, 2500}),
+            QString());
+  AnswerNextModal(closeByFrame);
+  dialogs.ShowMessage(QStringLiteral("データは以上で終わりです"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(QtSoundPlayer, AMissingFileIsSilentAndReturnsAtOnce) {

@@ -1,5 +1,5 @@
 // The conjugation table window: opened from Home, a base form typed in each
-// keyboard mode, the part-of-speech box, the table of the worked example at
+// keyboard mode, the part-of-speech box, the table of 살다 as a verb at
 // its positions, and keizoku's two buttons.
 #include "conjugation/ui/conjugation_window.h"
 
@@ -30,14 +30,6 @@ class ConjugationWindowTest : public ProgramTest {
                                                << y << "\n" << Picture(x, y, cell);
       }
     return ::testing::AssertionSuccess();
-  }
-  // As CellShows, for a cell on which no text has been printed.
-  ::testing::AssertionResult CellShowsUnlessCovered(int x, int y, const CellRows& cell) {
-    QRect area(x, y, kCellSize, kCellSize);
-    for (const auto& printed : surface().PrintedTexts())
-      if (QRect(printed.at.x, printed.at.y, surface().TextWidth(printed.text), surface().TextHeight()).intersects(area))
-        return ::testing::AssertionSuccess() << "covered by " << printed.text.toStdString();
-    return CellShows(x, y, cell);
   }
   // The cell as drawn beside the cell expected, '#' for a glyph pixel.
   std::string Picture(int x, int y, const CellRows& cell) {
@@ -104,7 +96,7 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
   }
 }
 
-TEST_F(ConjugationWindowTest, TheWorkedExampleSaldaAsAVerb) {
+TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   Type(table, "salda");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
@@ -117,23 +109,43 @@ TEST_F(ConjugationWindowTest, TheWorkedExampleSaldaAsAVerb) {
     ASSERT_EQ(printed.size(), 1u) << captions[line];
     EXPECT_EQ(printed[0].at, (Point{16, 57 + 28 * line})) << captions[line];
   }
-  // The first syllable of each word at X0 = 130, on its line.  (A bracket
-  // label stands 24 left of the marker's last pixel: where a marker glyph has
-  // no pixels yet, the label lands on the word instead and covers it.)
-  EXPECT_TRUE(CellShowsUnlessCovered(130, 57, ComposeClosedSyllable(10, 1, 8)));   // 삽 (삽니다)
-  EXPECT_TRUE(CellShowsUnlessCovered(130, 85, ComposeOpenSyllable(10, 1)));        // 사 (사는)
-  EXPECT_TRUE(CellShowsUnlessCovered(130, 113, ComposeClosedSyllable(10, 1, 3)));  // 산
-  EXPECT_TRUE(CellShowsUnlessCovered(130, 141, ComposeClosedSyllable(10, 1, 6)));  // 살
+  // The first syllable of each word at X0 = 130, on its line.
+  EXPECT_TRUE(CellShows(130, 57, ComposeClosedSyllable(10, 1, 8)));   // 삽 (삽니다)
+  EXPECT_TRUE(CellShows(130, 85, ComposeOpenSyllable(10, 1)));        // 사 (사는)
+  EXPECT_TRUE(CellShows(130, 113, ComposeClosedSyllable(10, 1, 3)));  // 산
+  EXPECT_TRUE(CellShows(130, 141, ComposeClosedSyllable(10, 1, 6)));  // 살
   EXPECT_TRUE(CellShows(130, 169, ComposeClosedSyllable(10, 1, 6)));  // 살 (살면)
   EXPECT_TRUE(CellShows(146, 169, ComposeClosedSyllable(7, 7, 3)));  // 면
   EXPECT_TRUE(CellShows(130, 197, ComposeClosedSyllable(10, 1, 6)));  // 살 (살았습니다)
-  // The ㄹ marker in the marker column on the first four lines, its label over it.
+  // The ㄹ marker in the marker column on the first four lines, framed by its
+  // label "<    語幹 >": printed whole where its four blanks cover the marker's
+  // cell in this font, otherwise the bracket just left of the marker and the
+  // rest just right.  Either way the bracket's ink stays off the cell.
   for (int line = 0; line < 4; ++line) EXPECT_TRUE(CellShows(400, 57 + 28 * line, ComposeLoneConsonant(6))) << line;
-  auto rieul = Printed(QStringLiteral("<    語幹 >"));
-  ASSERT_EQ(rieul.size(), 4u);
-  EXPECT_EQ(rieul[1].at.y, 85);   // the present prenominal row's label at PenY
-  EXPECT_EQ(rieul[2].at.y, 113);  // the others on the row counter's line
-  EXPECT_EQ(rieul[3].at.y, 141);
+  const QString whole = QStringLiteral("<    語幹 >");
+  auto opening = Printed(whole);
+  if (opening.empty()) {
+    opening = Printed(QStringLiteral("<"));
+    auto rest = Printed(QStringLiteral("語幹 >"));
+    ASSERT_EQ(rest.size(), 4u);
+    for (int line = 0; line < 4; ++line) {
+      EXPECT_GE(rest[line].at.x, 400 + kCellSize) << line;
+      EXPECT_LE(rest[line].at.x, 400 + kCellSize + surface().WindowFont().pixelSize()) << line;
+      EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
+    }
+  } else {
+    ASSERT_EQ(opening.size(), 4u);
+    for (int line = 0; line < 4; ++line)
+      EXPECT_GE(opening[line].at.x + surface().TextWidth(QStringLiteral("<    ")), 400 + kCellSize) << line;
+  }
+  ASSERT_EQ(opening.size(), 4u);
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_LE(opening[line].at.x + surface().TextWidth(QStringLiteral("<")), 400) << line;
+    EXPECT_GE(opening[line].at.x, 400 - 24) << line;
+  }
+  EXPECT_EQ(opening[1].at.y, 85);   // the present prenominal row's label at PenY
+  EXPECT_EQ(opening[2].at.y, 113);  // the others on the row counter's line
+  EXPECT_EQ(opening[3].at.y, 141);
   auto bright = Printed(QStringLiteral("< 陽語幹 >"));
   ASSERT_EQ(bright.size(), 1u);
   EXPECT_EQ(bright[0].at.x, 390);

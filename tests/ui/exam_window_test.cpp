@@ -130,6 +130,7 @@ TEST_F(ExamTest, OpensWithTheDefaultFileAndItsDesign) {
       {"FuturePrenominal", "未来連体形の練習(&F)", QKeySequence(Qt::Key_F4)},
       {"ConditionalForm", "仮定形の練習(&C)", QKeySequence(Qt::Key_F5)},
       {"PastEndingForm", "過去終止形の練習(&P)", QKeySequence(Qt::Key_F6)},
+      {"OpenExerciseFile", "問題ファイルを開く(&O)…", QKeySequence(Qt::CTRL | Qt::Key_L)},
       {"QuitExam", "練習モード終了(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"Name", "学習者名の登録(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)},
       {"AddRecord", "学習記録の追加(&A)", QKeySequence(Qt::CTRL | Qt::Key_A)},
@@ -284,11 +285,15 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   const std::string learner = (folder / "kim").string();
   ChooseName(learner);
   EXPECT_FALSE(chooser().isVisible());
-  EXPECT_EQ(exam().Label4()->text(), QString::fromStdString(learner));
+  // The learner's name in the field, the record file's full name as its tooltip.
+  const std::string recordFile = learner + ".scr";
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+  EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
 
   RunDrill(Qt::Key_F1, [](int n) { return n <= 6; });
   EXPECT_EQ(exercise().RecordMode, 2);
-  const std::string recordFile = learner + ".scr";
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));  // also once ".scr" was added to the name
+  EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
   RecordFile first = ReadRecordFile(recordFile);
   ASSERT_TRUE(first.readable) << first.error;
   ASSERT_EQ(first.blocks.size(), 1u);
@@ -309,12 +314,15 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
   Settle();
 
-  // Simple display: one line per drill, then "よろしいですか？" and back to Exam.
+  // Simple display: one line per drill, then "よろしいですか？" and back to
+  // Exam.  The chooser proposes the learner's own record file.
   dialogs.asked.clear();
   Key(exam(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(exam().isVisible());
   EXPECT_EQ(exercise().DisplayMode, 1);
-  ChooseName(recordFile);
+  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
+  QTest::mouseClick(chooser().Command1(), Qt::LeftButton);
+  Settle();
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   Settle();
   EXPECT_EQ(AskedTexts(), std::vector<QString>{QStringLiteral("よろしいですか？")});
@@ -334,6 +342,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   dialogs.yesNoAnswers = {false};
   Key(exam(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(exercise().DisplayMode, 2);
+  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
   ChooseName(recordFile);
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   Settle();
@@ -396,6 +405,65 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   ASSERT_EQ(afresh.blocks.size(), 1u);
   EXPECT_EQ(afresh.blocks[0].Kind, 2);
   EXPECT_EQ(afresh.blocks[0].CorrectCount, 10);
+}
+
+// The name is checked when it is chosen, not after ten answers: no name is
+// refused at once; a file whose first block is damaged is asked about all
+// the same, with what could be read.
+TEST_F(ExamTest, RegisteringRefusesNoNameAndAsksAboutADamagedFile) {
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName((folder / "").string());
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::Message);
+  EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("学習者名が入力されていません")));
+  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+
+  const std::string learner = (folder / "park").string();
+  DrillRecord old;
+  old.Date = "12-19-1995";
+  old.Kind = 2;
+  const std::string written = "12-18-1995\r\n two \r\n" + EncodeRecordBlock(old);
+  std::ofstream(learner + ".scr", std::ios::binary) << written;
+  dialogs.asked.clear();
+  dialogs.yesNoAnswers = {false};
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName(learner);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
+  EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("読める学習記録が1回分")));
+  EXPECT_EQ(exercise().RecordMode, 0);
+  RunDrill(Qt::Key_F1, [](int) { return true; });
+  EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
+}
+
+// Many drills: the simple display fills the record window a page at a time
+// (its drawing never grows past the window) and asks before the next page.
+TEST_F(ExamTest, SimpleDisplayOfManyDrillsPagesTheWindow) {
+  const std::string file = (folder / "many.scr").string();
+  {
+    std::ofstream out(file, std::ios::binary);
+    DrillRecord record;
+    record.Date = "12-19-1995";
+    record.Kind = 1;
+    for (int i = 0; i < 2000; ++i) out << EncodeRecordBlock(record);
+  }
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  dialogs.yesNoAnswers = {true, false};
+  Key(exam(), Qt::Key_S, Qt::ControlModifier);
+  ChooseName(file);
+  QTRY_VERIFY_WITH_TIMEOUT(dialogs.asked.size() >= 2, 5000);
+  Settle();
+  EXPECT_EQ(AskedTexts(), (std::vector<QString>{QStringLiteral("続けますか？"), QStringLiteral("続けますか？")}));
+  SurfaceWidget& surface = windows().Records().Surface();
+  const auto lines = PrintedNow(surface);
+  const int perPage = surface.height() / surface.TextHeight();
+  EXPECT_EQ(static_cast<int>(lines.size()), 3 * perPage);  // the second page, whole
+  EXPECT_LE(surface.Image().height(), std::max(surface.height(), 1));
+  EXPECT_TRUE(exam().isVisible());
 }
 
 TEST_F(ExamTest, CancellingTheChooserDuringADrillLeavesTheQuestionOpenAndRecordsNothing) {
@@ -485,6 +553,100 @@ TEST_F(ExamTest, TheChooserLoadsAReadableExerciseFileWithItsProblemsByLine) {
   const std::vector<QString> asked = AskedTexts();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].contains(QString::fromUtf8("第 61 問（63 行目）：辞書形「가」が「다」で終わっていません"))) << asked[0].toStdString();
+}
+
+// Whether any pixel of the 16 x 16 cell at (x, y) shows the glyph colour.
+bool CellHasGlyphPixels(const SurfaceWidget& surface, int x, int y) {
+  for (int dy = 0; dy < kCellSize; ++dy)
+    for (int dx = 0; dx < kCellSize; ++dx)
+      if (surface.PixelAt(x + dx, y + dy) == PaletteColor(kWhite).rgb()) return true;
+  return false;
+}
+
+// A drill started over a drill (its question open with an answer half
+// typed, or its summary shown) starts on a clean window; keys typed while
+// no question is open are ignored, as Enter is.
+TEST_F(ExamTest, ADrillStartedOverADrillShowsOneCleanQuestionAndKeysWaitForAQuestion) {
+  OpenWithDefaultFile();
+  SurfaceWidget& surface = exam().Surface();
+  Type(exam(), "kak");  // no question yet
+  EXPECT_TRUE(program->State().Typing.InputJamo.empty());
+  EXPECT_TRUE(surface.Image().isNull() ||
+              !CellHasGlyphPixels(surface, program->State().Draw.PenX, program->State().Draw.PenY));
+
+  Key(exam(), Qt::Key_F1);
+  const Point answerPen{program->State().Draw.PenX, program->State().Draw.PenY};
+  Type(exam(), "ka");
+  ASSERT_TRUE(CellHasGlyphPixels(surface, answerPen.x, answerPen.y));
+  for (Qt::Key again : {Qt::Key_F1, Qt::Key_F3}) {
+    Key(exam(), again);
+    const std::vector<QString> shown = PrintedNow(surface);
+    EXPECT_EQ(Count(shown, QStringLiteral("問題")), 1) << again;
+    EXPECT_EQ(Count(shown, QStringLiteral("答え：")), 1) << again;
+    EXPECT_EQ(shown.size(), 5u) << again;  // 問題, the number, ": ", the note, 答え：
+    EXPECT_TRUE(program->State().Typing.InputJamo.empty()) << again;
+    EXPECT_FALSE(CellHasGlyphPixels(surface, answerPen.x, answerPen.y)) << again;
+    Type(exam(), "ka");
+  }
+
+  for (int n = 1; n <= 10; ++n) Answer({});
+  ASSERT_TRUE(exam().NextDialog().isVisible());
+  const TypingState typed = program->State().Typing;
+  Type(exam(), "kak");  // the summary is shown: no question open
+  Key(exam(), Qt::Key_Backspace);
+  EXPECT_EQ(program->State().Typing.InputJamo, typed.InputJamo);
+  EXPECT_EQ(program->State().Typing.InputState, typed.InputState);
+
+  exam().activateWindow();
+  Settle();
+  Key(exam(), Qt::Key_F2);                        // over the summary
+  EXPECT_FALSE(exam().NextDialog().isVisible());  // its O K would wipe the new question
+  const std::vector<QString> shown = PrintedNow(surface);
+  EXPECT_EQ(Count(shown, QStringLiteral("残念ながらあなたは")), 0);
+  EXPECT_EQ(Count(shown, QStringLiteral("問題")), 1);
+  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在連体形の練習》"));
+}
+
+// 問題ファイルを開く…: after a failed load, another exercise file is chosen
+// from Exam itself; record mode, the learner and the display mode stay.
+TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
+  dialogs.yesNoAnswers = {false};
+  Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
+  ChooseName((folder / "missing.stm").string());  // cannot be read
+  ASSERT_TRUE(exam().isVisible());
+  ASSERT_TRUE(windows().ExerciseList().empty());
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);  // a learner, record mode on
+  ChooseName((folder / "kim").string());
+  ASSERT_EQ(exercise().RecordMode, 1);
+  exercise().DisplayMode = 1;  // as after a simple display
+  fs::copy_file("data/exam.stm", folder / "lesson.stm");
+
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);
+  ASSERT_TRUE(chooser().isVisible());
+  EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.stm"));
+  ASSERT_EQ(chooser().File1()->count(), 0);
+  EXPECT_TRUE(chooser().Text1()->text().isEmpty());         // not the learner's name typed last: no file is in use
+  QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // キャンセル first: nothing changes
+  Settle();
+  EXPECT_TRUE(exam().isVisible());
+  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);
+  ChooseName((folder / "lesson.stm").string());
+  EXPECT_FALSE(chooser().isVisible());
+  EXPECT_FALSE(windows().Records().isVisible());
+  EXPECT_TRUE(exam().isVisible());
+  EXPECT_EQ(windows().ExerciseList().size(), 60u);
+  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().DisplayMode, 1);
+  EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());  // results still go to the learner's file
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+  Key(exam(), Qt::Key_F1);
+  EXPECT_EQ(drill().QuestionNumber, 1);
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);  // again: the file in use is proposed
+  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString((folder / "lesson.stm").string()));
 }
 
 TEST_F(ExamTest, AListOfTooFewCategoriesRefusesTheDrill) {

@@ -38,10 +38,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   connect(Ending, &QAction::triggered, this, [this] { ChooseKind(kAnalyzeSentenceFinal, QStringLiteral("《終止形の分析》")); });
   connect(PreNoninal, &QAction::triggered, this, [this] { ChooseKind(kAnalyzeAttributive, QStringLiteral("《連体形の分析》")); });
   connect(Condition, &QAction::triggered, this, [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });
-  connect(AnalQuit, &QAction::triggered, this, [this] {
-    HideWindow();
-    context_.navigator.ShowHome();
-  });
+  connect(AnalQuit, &QAction::triggered, this, &AnalysisWindow::Leave);
 
   KeyMode3 = context.modes.AddModeMenu(*menuBar(), "KeyMode3", QStringLiteral("入力方式(&K)"),
                                        {{{"Roman3", QStringLiteral("ローマ字(&R)")},
@@ -53,6 +50,17 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
                                         {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
   connect(continueDialog_, &TwoButtonDialog::FirstClicked, this, &AnalysisWindow::ContinueWithNextForm);
   connect(continueDialog_, &TwoButtonDialog::SecondClicked, this, &AnalysisWindow::BackToChooseAJob);
+}
+
+void AnalysisWindow::Leave() {
+  HideWindow();
+  context_.navigator.ShowHome();
+}
+
+void AnalysisWindow::CloseRequested() {
+  // A continue dialog left open would answer for a window no longer shown.
+  continueDialog_->hide();
+  Leave();
 }
 
 void AnalysisWindow::ResetInput() {

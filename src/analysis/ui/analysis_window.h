@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "platform/program_window.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 
@@ -35,6 +35,7 @@ class AnalysisWindow : public ProgramWindow {
   void Load() override;
   void Activate() override;
   void KeyPress(char32_t code) override;
+  void CloseRequested() override;  // as 分析モード終了
 
  private:
   void ResetInput();  // InputJamo "", state 1, pen at the input start
@@ -42,6 +43,7 @@ class AnalysisWindow : public ProgramWindow {
   void Analyze();
   void ContinueWithNextForm();  // 続ける
   void BackToChooseAJob();      // 終了
+  void Leave();                 // 分析モード終了
 
   WindowContext& context_;
   QLabel* label1_;

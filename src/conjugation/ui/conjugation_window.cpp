@@ -84,7 +84,9 @@ void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
   if (table.Part) shared.PartOfSpeech = static_cast<int16_t>(*table.Part);
 
   context_.state.Draw.DrawWindow = &Surface();
-  TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, TableFont{shared.TableFontSize, Surface().TextHeight()});
+  const TableFont font{shared.TableFontSize, Surface().TextHeight(),
+                       [this](std::string_view text) { return Surface().TextWidth(FromUtf8(text)); }};
+  TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, font);
   // A trapped error stops the table where it happened; the message follows what was drawn.
   if (drawn.Error) context_.dialogs.ShowMessage(QString::fromStdString(drawn.Error->Text));
   continueDialog_->ShowWithFocusOnFirst();

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "platform/program_window.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 
@@ -33,6 +33,7 @@ class ConjugationWindow : public ProgramWindow {
   void Load() override;
   void Activate() override;
   void KeyPress(char32_t code) override;
+  void CloseRequested() override { LeaveTable(); }  // as keizoku's 終了
 
  private:
   void ResetInput();

@@ -1,6 +1,7 @@
 #include "exercise/ui/exam_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -51,6 +52,11 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
     hide();
     emit Confirmed();
   });
+}
+
+void NextExerciseDialog::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isVisible()) command1_->click();
 }
 
 void NextExerciseDialog::ShowDialog() {
@@ -107,6 +113,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   label1_ = AddLabel({"Label1", Text(kInstruction), {2040, 0, 5295, 255}, kExamCyan, kExamBack});
   label2_ = AddLabel({"Label2", QStringLiteral("学習者名："), {6480, 360, 1335, 255}, kExamText, kExamBack});
   label4_ = AddLabel({"Label4", QString(), {7800, 360, 2175, 255}, kExamCyan, kExamBack});
+  label4_->setAttribute(Qt::WA_TransparentForMouseEvents, false);  // for its tooltip, the record file
 
   QMenuBar& bar = *menuBar();
   QMenu* exercise = bar.addMenu(QStringLiteral("練習モード(&E)"));
@@ -126,6 +133,10 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     QAction* item = AddItem(exercise, kinds[i].name, Text(kinds[i].caption), QKeySequence(kinds[i].key));
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
+  exercise->addSeparator();
+  connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
+          &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
+  exercise->addSeparator();
   connect(AddItem(exercise, "QuitExam", QStringLiteral("練習モード終了(&Q)"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
           &QAction::triggered, this, &ExamWindow::QuitExam);
 
@@ -202,8 +213,14 @@ void ExamWindow::KeyPress(char32_t key) {
       return;
     case 13:
       drill_->CheckAnswer(context_.state.Exercise.Drill.ExerciseKind);
+      if (leaveAfterPause_) {
+        leaveAfterPause_ = false;
+        QuitExam();
+      }
       return;
     default: {
+      // With no question open there is no answer to type (the pen is stale).
+      if (!context_.state.Exercise.Drill.QuestionOpen()) return;
       context_.state.Draw.DrawWindow = &Surface();
       context_.TypeKeyAtPen(key);
     }
@@ -214,6 +231,7 @@ void ExamWindow::PauseOneSecond() {
   // An event loop that handles everything but user input: the window keeps
   // being painted, keys and clicks wait for the next question.  It sleeps
   // between events (no busy loop), and a monotonic timer knows no midnight.
+  pausing_ = true;
   QElapsedTimer elapsed;
   elapsed.start();
   QEventLoop loop;
@@ -224,13 +242,35 @@ void ExamWindow::PauseOneSecond() {
   if (const qint64 left = pauseMilliseconds_ - elapsed.elapsed(); left > 0) QThread::msleep(static_cast<unsigned long>(left));
   // The input held back meanwhile would otherwise wait for the next window-system event.
   if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher()) dispatcher->wakeUp();
+  pausing_ = false;
+}
+
+void ExamWindow::CloseRequested() {
+  // During the pause the answer is still being judged: leave once it is.
+  if (pausing_) {
+    leaveAfterPause_ = true;
+    return;
+  }
+  QuitExam();
 }
 
 void ExamWindow::MakeRoomFor(int bottom) {
   if (const int missing = bottom - Surface().height(); missing > 0) resize(width(), height() + missing);
 }
 
-void ExamWindow::StartExercise(int kind) { drill_->StartExercise(kind); }
+void ExamWindow::StartExercise(int kind) {
+  // A drill starts on a clean window: the question, note and half-typed
+  // answer of a drill before (or its summary) would stand under the new
+  // question.  The summary's Next_Ex goes with it, or its O K would wipe the
+  // new question.  A refused drill leaves the window as it was.
+  if (drill_->CheckListCanGiveDrill().empty()) {
+    next_->hide();
+    Surface().Cls();
+  }
+  drill_->StartExercise(kind);
+}
+
+void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
 
 void ExamWindow::QuitExam() {
   ExerciseState& exercise = context_.state.Exercise;

@@ -12,7 +12,7 @@
 
 #include "exercise/drill.h"
 #include "platform/program_window.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 
@@ -32,7 +32,8 @@ class NextExerciseDialog : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void reject() override {}  // only its button closes it
+  void closeEvent(QCloseEvent* event) override;  // as its button
+  void reject() override {}                      // Esc does not close it
 
  private:
   QPushButton* command1_;
@@ -44,6 +45,9 @@ class ExamWindow : public ProgramWindow {
  public:
   ExamWindow(WindowContext& context, ExerciseWindowSet& windows);
   ~ExamWindow() override;
+
+  // 問題ファイルを開く…: Ctrl+O, the usual key for it, is 鳴らす's in this window.
+  static inline const QKeySequence kOpenExerciseFileKey{Qt::CTRL | Qt::Key_L};
 
   // The instruction shown when no drill runs.
   static constexpr const char* kInstruction = "学習記録か練習モードをクリックしてください";
@@ -62,6 +66,7 @@ class ExamWindow : public ProgramWindow {
 
   // The menu actions.
   void StartExercise(int kind);
+  void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
   void RegisterLearner();
   void AddToRecord();
@@ -74,6 +79,7 @@ class ExamWindow : public ProgramWindow {
   void Load() override;
   void Activate() override;
   void KeyPress(char32_t key) override;
+  void CloseRequested() override;  // as 練習モード終了
 
  private:
   class DrillAdapter;
@@ -92,6 +98,8 @@ class ExamWindow : public ProgramWindow {
   ClockRandomSource random_;
   std::unique_ptr<Drill> drill_;
   int pauseMilliseconds_ = 1000;
+  bool pausing_ = false;
+  bool leaveAfterPause_ = false;  // the frame was closed during the pause
 };
 
 }  // namespace mestul

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include "exercise/answers.h"
 #include "exercise/file_chooser.h"
@@ -67,24 +68,50 @@ QWidget* ExerciseWindowSet::ExamWindow() { return exam_.get(); }
 
 void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
   std::string problem = mestul::LoadExerciseList(fileName, exerciseList_);
+  // A file read with problems is in use all the same; one that cannot be read is not.
+  std::error_code ignored;
+  if (!fileName.empty() && (problem.empty() || std::filesystem::is_regular_file(fileName, ignored)))
+    loadedExerciseFile_ = fileName;
   if (!problem.empty()) context_.dialogs.ShowMessage(QString::fromStdString(problem));
 }
 
 void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
   Chooser().ShowChooser();
   Chooser().PrepareForRecordFiles(selectFirst);
+  // The name typed at registration may lack ".scr": offer the file the results went to.
+  if (selectFirst && !learnerFile_.empty()) Chooser().ProposeFile(RecordFilePathFor(learnerFile_));
 }
 
 void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }
 
+void ExerciseWindowSet::ShowFileChooserForExerciseFile() {
+  Chooser().ShowChooser();
+  Chooser().PrepareForExerciseFile();
+  // Where the folder lists no exercise file, the name box would keep the
+  // last name typed (a learner's, say): it shows the file in use instead.
+  if (Chooser().Model().Files().empty()) Chooser().ProposeFile(loadedExerciseFile_);
+}
+
+void ExerciseWindowSet::LoadChosenExerciseFile(const std::string& fileName) {
+  context_.state.Exercise.ExerciseFileName = fileName;
+  LoadExerciseList(fileName);
+  RestoreLearnerFile();
+}
+
 void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   learnerFile_ = fileName;
-  exam_->Label4()->setText(QString::fromStdString(fileName));
+  const QString recordFile = QString::fromStdString(ShownFileName(RecordFilePathFor(fileName)));
+  QString name = QFileInfo(recordFile).fileName();
+  if (name.endsWith(QStringLiteral(".scr"))) name.chop(4);
+  QLabel* field = exam_->Label4();
+  field->setText(QFontMetrics(field->font()).elidedText(name, Qt::ElideRight, field->width()));
+  field->setToolTip(recordFile);
 }
 
 void ExerciseWindowSet::ClearLearnerName() {
   learnerFile_.clear();
   exam_->Label4()->clear();
+  exam_->Label4()->setToolTip(QString());
 }
 
 void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {

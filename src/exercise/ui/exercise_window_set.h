@@ -10,7 +10,7 @@
 
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
-#include "shell/exercise_windows.h"
+#include "session/exercise_windows.h"
 
 namespace mestul {
 
@@ -39,11 +39,19 @@ class ExerciseWindowSet : public ExerciseWindows {
   void LoadExerciseList(const std::string& fileName);
 
   // The record operations' chooser (pattern "*.scr"; the first record file
-  // selected when selectFirst).
+  // selected when selectFirst, which the displays ask for: they propose the
+  // registered learner's own record file instead, when there is one).
   void ShowFileChooserForRecords(bool selectFirst);
   void ShowRecordWindow();
+  // The chooser for loading another exercise file ("*.stm"), whatever the
+  // record and display modes are; they stay as they are.
+  void ShowFileChooserForExerciseFile();
+  // Loads the chosen exercise file; drill results keep going to the learner's file.
+  void LoadChosenExerciseFile(const std::string& fileName);
 
-  // The learner-name field of Exam (the record file while record mode is on).
+  // The learner-name field of Exam while record mode is on: the learner's
+  // name (the record file's name without its folder and ".scr"), the record
+  // file's full name as its tooltip.
   void SetLearnerName(const std::string& fileName);
   void ClearLearnerName();
   const std::string& LearnerFile() const { return learnerFile_; }
@@ -57,6 +65,7 @@ class ExerciseWindowSet : public ExerciseWindows {
   WindowContext& context_;
   std::vector<ExerciseEntry> exerciseList_;
   std::string learnerFile_;
+  std::string loadedExerciseFile_;  // the file the exercise list was last read from
   std::unique_ptr<mestul::ExamWindow> exam_;
   std::unique_ptr<FileDialogWindow> chooser_;
   std::unique_ptr<RecordWindow> records_;

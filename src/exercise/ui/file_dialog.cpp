@@ -1,5 +1,6 @@
 #include "exercise/ui/file_dialog.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
 #include <QStyle>
@@ -137,6 +138,7 @@ void FileDialogWindow::Activate() {
 }
 
 void FileDialogWindow::ShowChooser() {
+  forExerciseFile_ = false;
   show();
   raise();
   activateWindow();
@@ -149,6 +151,17 @@ void FileDialogWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && NoteProgramWindowActivated(this)) Activate();
 }
 
+void FileDialogWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isVisible()) Cancel();
+}
+
+void FileDialogWindow::PrepareForExerciseFile() {
+  forExerciseFile_ = true;
+  model_.ChoosePattern("*.stm");
+  ShowModel();
+}
+
 void FileDialogWindow::PrepareForRecordFiles(bool selectFirst) {
   model_.PrepareForRecordFiles(selectFirst);
   ShowModel();
@@ -159,10 +172,29 @@ void FileDialogWindow::SetNameText(const QString& text) {
   text1_->setText(text);
 }
 
+void FileDialogWindow::ProposeFile(const std::string& path) {
+  const std::vector<std::string>& files = model_.Files();
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (JoinPath(model_.Directory(), files[i]) == path) {
+      model_.ClickFile(static_cast<int>(i));
+      ShowModel();
+      return;
+    }
+  model_.SetNameText(path);  // its bytes on disk, shown decoded
+  text1_->setText(Shown(path));
+}
+
 void FileDialogWindow::AcceptFileChoice() {
   // The box as the learner left it; a name shown as chosen keeps its bytes on disk.
   if (text1_->text() != Shown(model_.NameText())) model_.SetNameText(text1_->text().toStdString());
   ExerciseState& exercise = context_.state.Exercise;
+  if (forExerciseFile_) {
+    forExerciseFile_ = false;
+    hide();
+    windows_.LoadChosenExerciseFile(model_.Accept(kDisplayNone, kRecordOff).fileName);
+    windows_.ShowExam();
+    return;
+  }
   AcceptDecision decision = model_.Accept(exercise.DisplayMode, exercise.RecordMode);
   exercise.ExerciseFileName = decision.fileName;
   hide();
@@ -181,19 +213,28 @@ void FileDialogWindow::AcceptFileChoice() {
   windows_.ShowExam();
 }
 
-// Registering a learner starts the record file afresh with the next drill;
-// when the file already holds results, the learner is asked first.
+// A learner's record file is checked when it is chosen: a name that cannot
+// be a record file is refused at once; registering a learner starts the
+// record file afresh with the next drill, so a file that is not empty is
+// asked about first.
 bool FileDialogWindow::ConfirmEmptyingRecords(const std::string& fileName) {
-  if (context_.state.Exercise.RecordMode != kRecordAfresh) return true;
-  const int drills = RecordedDrillCount(fileName);
-  if (drills == 0) return true;
-  return context_.dialogs.AskYesNo(QString::fromStdString(EmptyRecordFileQuestion(fileName, drills)),
-                                   QStringLiteral("学習者名の登録"));
+  const LearnerFileCheck check = CheckLearnerFile(fileName, context_.state.Exercise.RecordMode);
+  if (!check.refusal.empty()) {
+    context_.dialogs.ShowMessage(QString::fromStdString(check.refusal));
+    return false;
+  }
+  if (check.question.empty()) return true;
+  return context_.dialogs.AskYesNo(QString::fromStdString(check.question), QStringLiteral("学習者名の登録"));
 }
 
 void FileDialogWindow::Cancel() {
   ExerciseState& exercise = context_.state.Exercise;
   hide();
+  if (forExerciseFile_) {  // no other file: everything stays as it was
+    forExerciseFile_ = false;
+    windows_.ShowExam();
+    return;
+  }
   exercise.ExerciseFileName.clear();
   // With no name left, results could not be stored anywhere but in a file
   // called ".scr": record mode ends, and the learner-name field says so.

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "exercise/file_chooser.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 
@@ -29,7 +29,13 @@ class FileDialogWindow : public QWidget {
   void ShowChooser();
   // The record operations' preparation after showing.
   void PrepareForRecordFiles(bool selectFirst);
+  // Exam's 問題ファイルを開く… after showing: pattern "*.stm"; its O K loads the
+  // chosen file as the exercise list and its キャンセル changes nothing.
+  void PrepareForExerciseFile();
   void SetNameText(const QString& text);
+  // Proposes a file by its full name (its bytes on disk): selected in the
+  // list when it is there, otherwise only put into the name box.
+  void ProposeFile(const std::string& path);
 
   void AcceptFileChoice();  // Command1, "O K"
   void Cancel();            // Command2, "キャンセル"
@@ -46,6 +52,7 @@ class FileDialogWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // as キャンセル
 
  private:
   bool ConfirmEmptyingRecords(const std::string& fileName);
@@ -57,6 +64,7 @@ class FileDialogWindow : public QWidget {
   ExerciseWindowSet& windows_;
   FileChooserModel model_;
   bool showing_ = false;  // the controls are being filled: their signals are not the learner's
+  bool forExerciseFile_ = false;  // opened by 問題ファイルを開く… (until hidden)
   QLineEdit* text1_;
   QListWidget* file1_;
   QComboBox* combo1_;

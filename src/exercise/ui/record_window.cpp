@@ -1,6 +1,8 @@
 #include "exercise/ui/record_window.h"
 
+#include <QProgressDialog>
 #include <QTimer>
+#include <memory>
 
 #include "exercise/records.h"
 #include "exercise/ui/exercise_window_set.h"
@@ -19,16 +21,32 @@ class RecordWindow::Host : public RecordDisplayHost {
   DrawingSurface& Surface() override { return window_.Surface(); }
   DrawTarget& Target() override { return context_.state.Draw; }
   RecordLayoutMetrics Metrics() const override {
-    return {window_.Surface().ColumnWidth(), window_.Surface().TextHeight()};
+    return {window_.Surface().ColumnWidth(), window_.Surface().TextHeight(), window_.Surface().height()};
   }
   void Clear() override { window_.Surface().Cls(); }
   void Beep() override { context_.beeper.Beep(); }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(QString::fromStdString(text)); }
   bool AskYesNo(const std::string& text) override { return context_.dialogs.AskYesNo(QString::fromStdString(text)); }
+  // Reading a large record file: a progress bar once it lasts a moment.
+  void ShowProgress(std::size_t done, std::size_t total) override {
+    if (done >= total) {
+      progress_.reset();
+      return;
+    }
+    if (!progress_) {
+      progress_ =
+          std::make_unique<QProgressDialog>(QStringLiteral("学習記録を読んでいます…"), QString(), 0, kSteps, &window_);
+      progress_->setWindowModality(Qt::WindowModal);
+      progress_->setMinimumDuration(300);
+    }
+    progress_->setValue(static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kSteps));
+  }
 
  private:
+  static constexpr int kSteps = 1000;
   RecordWindow& window_;
   WindowContext& context_;
+  std::unique_ptr<QProgressDialog> progress_;
 };
 
 RecordWindow::RecordWindow(WindowContext& context, ExerciseWindowSet& windows)
@@ -56,9 +74,17 @@ void RecordWindow::ShowRecords() {
   mestul::ShowRecords(host, context_.state.Exercise.ExerciseFileName, context_.state.Exercise.DisplayMode,
                       windows_.ExerciseList());
   displaying_ = false;
+  BackToExam();
+}
+
+void RecordWindow::BackToExam() {
   HideWindow();
   windows_.RestoreLearnerFile();
   windows_.ShowExam();
+}
+
+void RecordWindow::CloseRequested() {
+  if (!displaying_) BackToExam();  // a running display ends by itself, through its messages
 }
 
 }  // namespace mestul

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/program_window.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 
@@ -22,8 +22,11 @@ class RecordWindow : public ProgramWindow {
 
  protected:
   void Activate() override;
+  void CloseRequested() override;  // as the end of the display, once it has ended
 
  private:
+  void BackToExam();
+
   class Host;
   WindowContext& context_;
   ExerciseWindowSet& windows_;

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "platform/program_window.h"
-#include "shell/keyboard_modes.h"
+#include "session/keyboard_modes.h"
 
 namespace mestul {
 
@@ -34,6 +34,7 @@ class HomeWindow : public ProgramWindow {
 
  protected:
   void Load() override { emit Loaded(); }
+  void CloseRequested() override { emit QuitChosen(); }  // as 終了
 
  private:
   QLabel* label1_;
