@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -145,6 +146,32 @@ TEST_F(ConvertTest, ExercisesNamesTheLinesOfABrokenTsvFile) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, File("broken.tsv") + ":4: entry 2: 辞書形「가」が「다」で終わっていません\n" + File("broken.tsv") +
                        ":5: entry 3: 分類番号「ten」が整数ではありません\n");
+}
+
+}  // namespace
+
+namespace {
+
+// --check --dict: dictionary forms the Korean dictionary does not know; without
+// the dictionary installed the check goes on without them and says so once.
+TEST_F(ConvertTest, CheckWithTheDictionaryNamesFormsThatAreNoWord) {
+  Write("typo.tsv", "묻다\t26\t尋ねる\n믇다\t26\t尋ねる\n돕다\t22\t手伝う\n");
+  const char* saved = std::getenv("MESTUL_DICTIONARY");
+  const std::string savedPath = saved ? saved : "";
+  if (fs::exists("/usr/share/hunspell/ko_KR.aff") && !saved) {
+    const CliResult r = Run({"exercises", "--check", "--dict", File("typo.tsv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, File("typo.tsv") + ":2: entry 2: 「믇다」は辞書に見つかりません（綴りを確かめてください）\n");
+  }
+  ::setenv("MESTUL_DICTIONARY", File("none").c_str(), 1);
+  const CliResult without = Run({"exercises", "--check", "--dict", File("typo.tsv")});
+  if (saved) ::setenv("MESTUL_DICTIONARY", savedPath.c_str(), 1);
+  else ::unsetenv("MESTUL_DICTIONARY");
+  EXPECT_EQ(without.status, 0);
+  EXPECT_NE(without.err.find("mestul-cli exercises: the Korean dictionary (hunspell-ko) is not installed"),
+            std::string::npos)
+      << without.err;
+  EXPECT_EQ(Run({"exercises", "--dict", File("typo.tsv")}).status, 2);  // --dict belongs to --check
 }
 
 }  // namespace
