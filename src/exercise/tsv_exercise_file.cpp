@@ -58,11 +58,14 @@ class TsvParser {
     bool headerAllowed = true;
     int lineNumber = 0;
     for (std::size_t position = 0; position < content.size();) {
-      const std::size_t end = content.find('\n', position);
-      std::string_view line = content.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
+      // Lines end in LF, CR LF or a lone CR (as the .stm reader takes them).
+      const std::size_t end = content.find_first_of("\r\n", position);
+      const std::string_view line =
+          content.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
       position = end == std::string_view::npos ? content.size() : end + 1;
+      if (end != std::string_view::npos && content[end] == '\r' && position < content.size() && content[position] == '\n')
+        ++position;
       ++lineNumber;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const std::string_view text = TrimBlanks(line, " \t");
       if (text.empty() || text.front() == '#') continue;
       const LineFields fields = SplitLine(line);

@@ -13,7 +13,7 @@
 // (it may be empty).  A line that is empty or holds only blanks and tabs, and
 // a line whose first character other than a blank is "#", is skipped.  The
 // header line "辞書形<TAB>分類番号<TAB>備考" may stand before the first entry.
-// Lines end in LF or CR LF; a byte-order mark at the start is skipped.
+// Lines end in LF, CR LF or CR; a byte-order mark at the start is skipped.
 //
 // Entries are numbered 1, 2, ... in the order of their lines; a problem is
 // reported with the entry's number and its line, and the entry keeps its

@@ -35,6 +35,10 @@ TEST(TsvExerciseFile, ReadsEntriesAroundCommentsBlankLinesAndTheHeader) {
                                             {"ㄱㅐ"_jamo, 3, " 畳む\t(晴れる)"}};
   EXPECT_EQ(file.entries, expected);
   EXPECT_EQ(file.entryLines, (std::vector<int>{4, 5, 8, 9}));
+  // Lone CRs end lines too, as in old Macintosh files.
+  const ExerciseFile mac = ParseTsvExerciseFile("# c\r가다\t1\t行く\r\r보다\t5\t見る\r");
+  EXPECT_EQ(mac.entries, (std::vector<ExerciseEntry>{{"ㄱㅏ"_jamo, 1, "行く"}, {"ㅂㅗ"_jamo, 5, "見る"}}));
+  EXPECT_EQ(mac.entryLines, (std::vector<int>{2, 4}));
 }
 
 TEST(TsvExerciseFile, ProblemsNameTheEntryAndItsLineAndKeepItsPlace) {
