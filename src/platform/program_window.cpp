@@ -8,6 +8,7 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
@@ -24,6 +25,31 @@ QPointer<const QWidget>& LastActiveWindow() {
 
 // The designed size includes the frame and the caption bar; Qt sizes what is
 // inside them (for a main window: the menu bar and the drawing).
+// A drawing surface on an image of its own: the cells of the syllable an
+// input method is composing, drawn by the same glyph code as the input line.
+class CellImage : public DrawingSurface {
+ public:
+  CellImage(int cells, QColor back) : image(cells * kCellSize, kCellSize + 2, QImage::Format_RGB32) {
+    image.fill(back);
+  }
+  void PlotPixel(int x, int y, int color) override {
+    if (image.rect().contains(x, y)) image.setPixel(x, y, PaletteColor(color).rgb());
+    position_ = {x, y};
+  }
+  void FillRect(int x1, int y1, int x2, int y2, int color) override {
+    QPainter(&image).fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), PaletteColor(color));
+    position_ = {x2, y2};
+  }
+  Point PrintPosition() const override { return position_; }
+  void SetPrintPosition(Point p) override { position_ = p; }
+  void PrintText(std::string_view) override {}
+
+  QImage image;
+
+ private:
+  Point position_;
+};
+
 QSize InnerSize(TwipsRect design) {
   return {TwipsToPixels(design.width) - 2 * kWindowFramePixels,
           TwipsToPixels(design.height) - 2 * kWindowFramePixels - kWindowCaptionPixels};
@@ -145,6 +171,7 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only committed text is typed (a commit without text only ends a preedit).
     auto* input = static_cast<QInputMethodEvent*>(event);
     if (!input->commitString().isEmpty()) TypeText(input->commitString());
+    ShowComposing(input->preeditString());
     input->accept();
     return true;
   }
@@ -157,6 +184,21 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void ProgramWindow::ShowComposing(const QString& preedit) {
+  const std::optional<JamoString> jamo = JamoFromKorean(preedit.toStdString());
+  if (!jamo || jamo->empty()) return surface_->SetOverlay({}, {});
+  // The cell after the input: at the pen when its cell is empty, else one cell on.
+  DrawTarget cell = *typedTextPen_;
+  if (typedTextState_->InputState != kCellEmpty) NewCellStep(cell);
+  CellImage cells(static_cast<int>(jamo->size()), surface_->BackColor());
+  DrawTarget onImage{&cells, 0, 0, cell.GlyphColor};
+  DrawJamoText(onImage, *jamo);
+  const int width = std::max<int>(kCellSize, onImage.PenX);
+  // Underlined in the gap below the cells, as composing text is.
+  cells.FillRect(0, kCellSize + 1, width - 1, kCellSize + 1, cell.GlyphColor);
+  surface_->SetOverlay({cell.PenX, cell.PenY}, cells.image.copy(0, 0, width, kCellSize + 2));
 }
 
 QVariant ProgramWindow::TypedTextQuery(Qt::InputMethodQuery query) const {

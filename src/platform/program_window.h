@@ -68,8 +68,9 @@ class ProgramWindow : public QMainWindow {
   // typed as the key presses of the current keyboard mode that give their
   // jamo, each through KeyPress as if typed (KeysTypingText).  A text that
   // cannot be typed whole is refused with one beep and types nothing.  The
-  // input method's text being composed (its preedit) is not drawn: only the
-  // automaton draws in the input line, and the input method shows its own.
+  // Hangul the input method is composing (its preedit) is shown, underlined,
+  // in the cell after the input over the drawing, not drawn into it: it is
+  // not typed until the input method commits it.
   void AcceptTypedText(const TypingState& typing, const DrawTarget& pen, Beeper& beeper, QMenu& menu);
   // Types a text whole, as a commit or a paste does.
   void TypeText(const QString& text);
@@ -100,6 +101,7 @@ class ProgramWindow : public QMainWindow {
   SurfaceWidget* surface_;
   bool loaded_ = false;
   QVariant TypedTextQuery(Qt::InputMethodQuery query) const;
+  void ShowComposing(const QString& preedit);
   // Set by AcceptTypedText: the typing state the keys are worked out from,
   // the pen (where the input method places its own windows), the beep.
   const TypingState* typedTextState_ = nullptr;

@@ -61,13 +61,21 @@ class TypedTextWindowTest : public ProgramTest, public ::testing::WithParamInter
     QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     Settle();
   }
-  // Whether the cell at the n-th position of the input line shows these rows in the glyph colour.
+  // Whether the cell at the n-th position of the input line shows these rows
+  // in the glyph colour: in the drawing, or as the window shows it (with
+  // what is shown over the drawing).
   ::testing::AssertionResult CellShows(int n, const CellRows& cell) {
+    return Shows(window->Surface().Image(), n, cell);
+  }
+  ::testing::AssertionResult ShownCell(int n, const CellRows& cell) {
+    return Shows(window->Surface().grab().toImage(), n, cell);
+  }
+  ::testing::AssertionResult Shows(const QImage& image, int n, const CellRows& cell) {
     const int x = start.x + n * kCellSize, y = start.y;
     const QRgb glyph = PaletteColor(state().Draw.GlyphColor).rgb();
     for (int row = 0; row < kCellSize; ++row)
       for (int column = 0; column < kCellSize; ++column)
-        if ((window->Surface().PixelAt(x + column, y + row) == glyph) != (((cell.row[row] >> (15 - column)) & 1u) != 0))
+        if ((image.pixel(x + column, y + row) == glyph) != (((cell.row[row] >> (15 - column)) & 1u) != 0))
           return ::testing::AssertionFailure() << "pixel " << column << "," << row << " of cell " << n;
     return ::testing::AssertionSuccess();
   }
@@ -138,16 +146,25 @@ TEST_P(TypedTextWindowTest, TextThatIsNotHangulBeepsOnceAndChangesNothing) {
   EXPECT_EQ(window->Surface().Image(), before);
 }
 
-TEST_P(TypedTextWindowTest, TextBeingComposedIsNeitherTypedNorDrawn) {
+TEST_P(TypedTextWindowTest, TextBeingComposedIsShownAfterTheInputButNotTyped) {
   const QImage before = window->Surface().Image();
-  Commit(QString(), QStringLiteral("가"));
   Commit(QString(), QStringLiteral("간"));
-  Commit(QString(), QString());  // the preedit withdrawn
   EXPECT_TRUE(state().Typing.InputJamo.empty());
-  EXPECT_EQ(window->Surface().Image(), before);
-  EXPECT_EQ(beeper.count, 0);
-  Commit(QStringLiteral("가"), QStringLiteral("나"));  // a commit with the next syllable composing
+  EXPECT_EQ(window->Surface().Image(), before);               // not drawn into the input line
+  EXPECT_TRUE(ShownCell(0, ComposeClosedSyllable(1, 1, 3)));  // but shown at the pen
+
+  Commit(QStringLiteral("가"), QStringLiteral("나"));  // the commit, and the next syllable composing
   EXPECT_EQ(state().Typing.InputJamo, "ㄱㅏ"_jamo);
+  EXPECT_TRUE(CellShows(0, ComposeOpenSyllable(1, 1)));
+  EXPECT_TRUE(ShownCell(0, ComposeOpenSyllable(1, 1)));
+  EXPECT_TRUE(ShownCell(1, ComposeOpenSyllable(3, 1)));  // 나, in the cell after the input
+
+  Commit(QString(), QString());  // the composing withdrawn
+  EXPECT_TRUE(window->Surface().Overlay().isNull());
+  EXPECT_TRUE(ShownCell(1, CellRows{}));
+  Commit(QString(), QStringLiteral("あ"));  // composing text that is not Hangul is not shown
+  EXPECT_TRUE(window->Surface().Overlay().isNull());
+  EXPECT_EQ(beeper.count, 0);
 }
 
 TEST_P(TypedTextWindowTest, PastedHangulIsTypedFromCtrlVAndTheMenuItem) {
