@@ -125,7 +125,7 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
-mestul = f"{BUILD}/src/mestul"
+mestul = f"{BUILD}/app/mestul"
 minimal = f"{BUILD}/bench/minimal_window"
 display = ":77"
 xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"], stdout=subprocess.DEVNULL,
