@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
@@ -52,6 +53,8 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
     hide();
     emit Confirmed();
   });
+  command1_->setToolTip(QStringLiteral("F8：間違えた問題をもう一度"));
+  connect(new QShortcut(kReviewKey, this), &QShortcut::activated, this, &NextExerciseDialog::ReviewRequested);
 }
 
 void NextExerciseDialog::closeEvent(QCloseEvent* event) {
@@ -134,6 +137,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
   exercise->addSeparator();
+  connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
+          this, &ExamWindow::StartWeakExercise);
+  connect(AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"),
+                  NextExerciseDialog::kReviewKey),
+          &QAction::triggered, this, &ExamWindow::StartReview);
+  exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
   exercise->addSeparator();
@@ -177,6 +186,10 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     label1_->setText(Text(kInstruction));
     Surface().Cls();
     activateWindow();  // back to the exercise window, also where no window manager does it
+  });
+  connect(next_, &NextExerciseDialog::ReviewRequested, this, [this] {
+    activateWindow();
+    StartReview();
   });
 }
 
@@ -263,11 +276,27 @@ void ExamWindow::StartExercise(int kind) {
   // answer of a drill before (or its summary) would stand under the new
   // question.  The summary's Next_Ex goes with it, or its O K would wipe the
   // new question.  A refused drill leaves the window as it was.
-  if (drill_->CheckListCanGiveDrill().empty()) {
-    next_->hide();
-    Surface().Cls();
-  }
+  if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
   drill_->StartExercise(kind);
+}
+
+void ExamWindow::ClearForNewDrill() {
+  next_->hide();
+  Surface().Cls();
+}
+
+void ExamWindow::StartWeakExercise() {
+  const ExerciseState& exercise = context_.state.Exercise;
+  const std::string learnerFile = exercise.RecordMode != kRecordOff ? windows_.LearnerFile() : std::string();
+  const WeaknessTable weakness = WeaknessFromRecordFile(learnerFile, windows_.ExerciseList());
+  if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
+  drill_->StartWeakExercise(weakness);
+}
+
+void ExamWindow::StartReview() {
+  // Like a new drill: on a clean window, Next_Ex gone; refused (a message) with no mistakes to review.
+  if (drill_->CanReview()) ClearForNewDrill();
+  drill_->StartReview();
 }
 
 void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
