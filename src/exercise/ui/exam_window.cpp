@@ -188,8 +188,16 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     activateWindow();  // back to the exercise window, also where no window manager does it
   });
   connect(next_, &NextExerciseDialog::ReviewRequested, this, [this] {
+    // Coming back from Next_Ex clears the window (activation): the review
+    // starts on it after that, or at once where the activation never comes.
+    next_->hide();
+    reviewAfterActivation_ = true;
     activateWindow();
-    StartReview();
+    QTimer::singleShot(kActivationWaitMilliseconds, this, [this] {
+      if (!reviewAfterActivation_) return;
+      reviewAfterActivation_ = false;
+      StartReview();
+    });
   });
 }
 
@@ -217,6 +225,10 @@ void ExamWindow::Load() {
 void ExamWindow::Activate() {
   context_.state.Draw.DrawWindow = &Surface();
   Surface().Cls();
+  if (reviewAfterActivation_) {
+    reviewAfterActivation_ = false;
+    StartReview();
+  }
 }
 
 void ExamWindow::KeyPress(char32_t key) {
@@ -281,6 +293,7 @@ void ExamWindow::StartExercise(int kind) {
 }
 
 void ExamWindow::ClearForNewDrill() {
+  reviewAfterActivation_ = false;  // a drill chosen meanwhile wins
   next_->hide();
   Surface().Cls();
 }
@@ -302,6 +315,7 @@ void ExamWindow::StartReview() {
 void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
 
 void ExamWindow::QuitExam() {
+  reviewAfterActivation_ = false;
   ExerciseState& exercise = context_.state.Exercise;
   exercise.RecordMode = kRecordOff;
   exercise.DisplayMode = kDisplayNone;

@@ -110,6 +110,9 @@ class ExamWindow : public ProgramWindow {
   int pauseMilliseconds_ = 1000;
   bool pausing_ = false;
   bool leaveAfterPause_ = false;  // the frame was closed during the pause
+  // F8 in Next_Ex: the review starts once the window is back (and cleared).
+  static constexpr int kActivationWaitMilliseconds = 300;
+  bool reviewAfterActivation_ = false;
 };
 
 }  // namespace mestul
