@@ -137,11 +137,11 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
   exercise->addSeparator();
-  connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
-          this, &ExamWindow::StartWeakExercise);
   connect(AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"),
                   NextExerciseDialog::kReviewKey),
           &QAction::triggered, this, &ExamWindow::StartReview);
+  connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
+          this, &ExamWindow::StartWeakExercise);
   exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
