@@ -152,7 +152,6 @@ class Drill {
   bool CanReview() const { return !lastDrill_.Wrong.empty(); }
   bool StartReview();
   bool Reviewing() const { return mode_ == Mode::Review; }
-  const ReviewQueue& Review() const { return review_; }
 
  private:
   enum class Mode { Plain, Weak, Review };
@@ -171,9 +170,9 @@ class Drill {
   RandomSource& random_;
   const std::vector<ExerciseEntry>* entries_ = nullptr;
   Mode mode_ = Mode::Plain;
-  std::vector<double> entryWeights_;                            // per entry, in a weighted drill
+  std::vector<double> entryWeights_;                           // per entry, in a weighted drill
   std::array<ExerciseEntry, kQuestionsPerDrill + 1> asked_{};  // the entries asked, copied [1..10]
-  ReviewSource lastDrill_;                                      // the last finished drill's mistakes
+  ReviewSource lastDrill_;                                     // the last finished drill's mistakes
   ReviewQueue review_;
 };
 

@@ -35,8 +35,8 @@ inline constexpr const char* kReviewAnswersLabel = "　答えた回数：";
 inline constexpr const char* kReviewTriesSuffix = "回目で正解";
 
 // Label1's caption while a review or a weighted drill of the kind runs.
-std::string ReviewTitle(int kind);      // 《現在終止形の復習》
-std::string WeakDrillTitle(int kind);   // 《現在終止形の練習（苦手な問題）》
+std::string ReviewTitle(int kind);     // 《現在終止形の復習》
+std::string WeakDrillTitle(int kind);  // 《現在終止形の練習（苦手な問題）》
 
 // One question of a review, copied from the drill (a list loaded meanwhile
 // cannot pull it away).

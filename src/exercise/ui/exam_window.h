@@ -92,7 +92,7 @@ class ExamWindow : public ProgramWindow {
 
  private:
   class DrillAdapter;
-  void ClearForNewDrill();         // Next_Ex and the window's drawing go
+  void ClearForNewDrill();       // Next_Ex and the window's drawing go
   void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
 
