@@ -7,11 +7,14 @@ set -e
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvfb xauth \
 gstreamer1.0-plugins-base"
+# The Korean dictionary (libhunspell and hunspell-ko's ko_KR) behind the dictionary marks.
+PACKAGES="$PACKAGES libhunspell-dev hunspell-ko"
 case "${1:-}" in
   # What the fuzz targets need.
   fuzz) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;
-  # What the start-up measurement drives the windows with.
-  bench) PACKAGES="$PACKAGES xdotool" ;;
+  # What the start-up measurement drives the windows with, and libhangul,
+  # which the typing batch is compared with.
+  bench) PACKAGES="$PACKAGES xdotool libhangul-dev" ;;
   # What `cpack -G DEB` runs: file (it tells the programs from the data) and
   # dpkg-shlibdeps of dpkg-dev (the package's Depends).
   package) PACKAGES="$PACKAGES file dpkg-dev" ;;

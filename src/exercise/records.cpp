@@ -129,6 +129,15 @@ class RecordFieldCursor {
   std::size_t lineStart_ = 0;
 };
 
+// The 1-based line at the end of text, line ends counted as the field
+// cursor counts them (LF, CR LF or a lone CR).
+int LineAtEnd(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  return line;
+}
+
 class RecordFileParser {
  public:
   RecordFileParser(std::string_view content, const RecordProgress& progress) : progress_(progress) {
@@ -136,6 +145,7 @@ class RecordFileParser {
     if (mark != std::string_view::npos) {
       file_.bytesAfterEndMark = content.size() - mark;
       content = content.substr(0, mark);
+      file_.endMarkLine = LineAtEnd(content);
     }
     fields_.emplace(content);
     total_ = content.size();
@@ -179,6 +189,7 @@ class RecordFileParser {
       }
       if (!bad) {
         file_.blocks.push_back(std::move(record));
+        file_.places.push_back({blockNumber, date->line});
         continue;
       }
       file_.problems.push_back({blockNumber, bad->line,
