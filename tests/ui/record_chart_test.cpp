@@ -125,7 +125,7 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   CategoryBarView* bars = chart->BarView();
   const auto sets = bars->chart()->series();
   ASSERT_EQ(sets.size(), 1);
-  EXPECT_TRUE(chart->Note()->text().contains(QStringLiteral("今の問題一覧にない問題1問は誤答率に数えていません")))
+  EXPECT_TRUE(chart->Note()->text().contains(QStringLiteral("今の問題一覧にない1問は誤答率に数えていません")))
       << chart->Note()->text().toStdString();
   EXPECT_TRUE(chart->Note()->text().startsWith(QStringLiteral("練習 3回（2026/03/01〜2026/03/02）")));
 
@@ -151,6 +151,17 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
       jamoDrawn = jamoDrawn || Holds(drawn, QColor(255, 255, 255));
   }
   EXPECT_TRUE(jamoDrawn);
+  // Each bar on its name's row, as long as its rate.
+  const QRectF plot = bars->chart()->plotArea();
+  const QColor bar(255, 255, 0);
+  for (std::size_t row = 0; row < expected.categories.size(); ++row) {
+    const int y = bars->NameRect(static_cast<int>(row)).center().y();
+    const int end = static_cast<int>(plot.left() + expected.categories[row].Rate() * plot.width());
+    if (end - plot.left() > 4) {
+      EXPECT_EQ(shown.pixelColor(end - 2, y), bar) << row;
+    }
+    EXPECT_NE(shown.pixelColor(end + 3, y), bar) << row;
+  }
 
   // 閉じる: the exercise window again, and the simple display as ever.
   QTest::mouseClick(chart->CloseButton(), Qt::LeftButton);

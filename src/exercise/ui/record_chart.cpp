@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScrollArea>
+#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -42,7 +43,7 @@ const QColor kKindColors[kLastExerciseKind + 1] = {
 // Below this many points a line marks its drills.
 constexpr int kMarkedPoints = 60;
 constexpr int kNameGap = 6;
-constexpr int kTopAxisHeight = 22;
+constexpr int kTopAxisHeight = 26;  // the rate axis's labels and the chart's top margin
 constexpr int kBottomMargin = 6;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -61,7 +62,7 @@ void StyleChart(QChart& chart) {
   chart.setBackgroundBrush(kBack);
   chart.setBackgroundRoundness(0);
   chart.setPlotAreaBackgroundVisible(false);
-  chart.setMargins(QMargins(2, 2, 2, 2));
+  chart.setMargins(QMargins(2, 10, 8, 2));  // room for the half of the top and right labels outside the plot
   chart.layout()->setContentsMargins(0, 0, 0, 0);
   chart.setFont(ProgramWindow::LabelFont());
   chart.setTitleBrush(kText);
@@ -122,26 +123,27 @@ void CategoryBarView::SetCategories(const std::vector<CategoryErrors>& categorie
   auto* set = new QBarSet(QStringLiteral("誤答率"));
   set->setColor(kBar);
   set->setBorderColor(kBar);
+  // A horizontal bar series draws its first category at the bottom: the
+  // list goes in from its end, so that the highest rate is on top.
   QStringList rows;
-  for (const CategoryErrors& errors : categories_) {
-    set->append(errors.Rate() * 100);
-    rows << QString::number(errors.category);
+  for (auto errors = categories_.rbegin(); errors != categories_.rend(); ++errors) {
+    set->append(errors->Rate() * 100);
+    rows << QString::number(errors->category);
   }
   auto* series = new QHorizontalBarSeries;
   series->setBarWidth(0.6);
   series->append(set);
   chart->addSeries(series);
   auto* rowAxis = new QBarCategoryAxis;  // the names are drawn beside it, with the glyphs
+  rowAxis->setLineVisible(false);
   rowAxis->append(rows);
-  rowAxis->setReverse(true);  // the highest rate on top
   rowAxis->setLabelsVisible(false);
   rowAxis->setGridLineVisible(false);
   StyleAxis(*rowAxis);
-  auto* rateAxis = new QCategoryAxis;
+  auto* rateAxis = new QValueAxis;
   rateAxis->setRange(0, 100);
-  for (int percent = 0; percent <= 100; percent += 25)
-    rateAxis->append(QStringLiteral("%1%").arg(percent), percent);
-  rateAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  rateAxis->setTickCount(5);
+  rateAxis->setLabelFormat(QStringLiteral("%d%%"));
   StyleAxis(*rateAxis);
   chart->addAxis(rateAxis, Qt::AlignTop);  // stays in sight at the top of a long list
   chart->addAxis(rowAxis, Qt::AlignLeft);
@@ -159,34 +161,40 @@ int CategoryBarView::ListHeight() const {
 }
 
 void CategoryBarView::PlaceThePlotArea() {
-  const int left = nameWidth_ + 2 * kNameGap;
-  const int right = figureWidth_ + 2 * kNameGap;
-  chart()->setPlotArea(QRectF(left, kTopAxisHeight, std::max(width() - left - right, 40),
-                              static_cast<qreal>(categories_.size()) * kRowHeight));
+  // The names left of the plot and the figures right of it take the chart's
+  // side margins; the rate axis takes the top.
+  chart()->setMargins(QMargins(nameWidth_ + 2 * kNameGap, 2, figureWidth_ + 2 * kNameGap, kBottomMargin));
 }
 
 void CategoryBarView::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
-  PlaceThePlotArea();
+  chart()->layout()->activate();  // the plot area of this size, for the names drawn beside it
+}
+
+QRectF CategoryBarView::RowRect(int row) const {
+  const QRectF plot = chart()->plotArea();
+  const qreal height = categories_.empty() ? 0 : plot.height() / static_cast<qreal>(categories_.size());
+  return QRectF(plot.left(), plot.top() + row * height, plot.width(), height);
 }
 
 QRect CategoryBarView::NameRect(int row) const {
   const QImage& name = names_[static_cast<std::size_t>(row)];
-  const int left = nameWidth_ + kNameGap - static_cast<int>(name.width());
-  const int top = kTopAxisHeight + row * kRowHeight + (kRowHeight - name.height()) / 2;
+  const QRectF line = RowRect(row);
+  const int left = static_cast<int>(line.left()) - kNameGap - static_cast<int>(name.width());
+  const int top = static_cast<int>(std::lround(line.center().y() - name.height() / 2.0));
   return QRect(QPoint(left, top), name.size());
 }
 
 void CategoryBarView::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
   // The scene is the view's size (the list scrolls in its area, not in the view).
-  const QRectF plot = chart()->plotArea();
   painter->setFont(ProgramWindow::LabelFont());
   painter->setPen(kText);
   for (std::size_t row = 0; row < categories_.size(); ++row) {
     const int i = static_cast<int>(row);
     painter->drawImage(NameRect(i).topLeft(), names_[row]);
-    const QRectF figure(plot.right() + kNameGap, plot.top() + i * kRowHeight, figureWidth_ + kNameGap, kRowHeight);
+    const QRectF line = RowRect(i);
+    const QRectF figure(line.right() + kNameGap, line.top(), figureWidth_ + kNameGap, line.height());
     painter->drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, figures_[row]);
   }
 }
@@ -243,7 +251,7 @@ QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t pr
     note += QStringLiteral("、うち日付・種類・正解数の読めない%1回は線にしていません").arg(stats.drillsLeftOut);
   note += QStringLiteral("。");
   if (stats.questionsOutsideList > 0)
-    note += QStringLiteral("今の問題一覧にない問題%1問は誤答率に数えていません。").arg(stats.questionsOutsideList);
+    note += QStringLiteral("今の問題一覧にない%1問は誤答率に数えていません。").arg(stats.questionsOutsideList);
   if (stats.questionsWithOddResult > 0)
     note += QStringLiteral("結果の読めない%1問も数えていません。").arg(stats.questionsWithOddResult);
   if (problems > 0) note += QStringLiteral("壊れた記録%1か所は読み飛ばしました。").arg(problems);
@@ -291,7 +299,9 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
     series->attachAxis(score);
   }
   if (stats.firstDay) {
-    time->setRange(DayDate(*stats.firstDay).startOfDay(), DayDate(*stats.lastDay + 1).startOfDay());
+    // From the start of the first day to the end of the last: the labels at
+    // the ends name those days.
+    time->setRange(DayDate(*stats.firstDay).startOfDay(), DayDate(*stats.lastDay + 1).startOfDay().addMSecs(-1));
     // Dates a label apart: as many as the span has days, at most four.
     time->setTickCount(static_cast<int>(std::clamp(*stats.lastDay + 1 - *stats.firstDay + 1, 2, 4)));
   } else {

@@ -28,7 +28,9 @@ class CategoryBarView : public QChartView {
   // One bar's row height, and the height the whole list takes.
   static constexpr int kRowHeight = 22;
   int ListHeight() const;
-  // Where the name of the row's category is drawn (for tests), in view coordinates.
+  // Where a row's bar may go, and where the name of its category is drawn
+  // (view coordinates; row 0 is the highest rate, on top).
+  QRectF RowRect(int row) const;
   QRect NameRect(int row) const;
   int NameAreaWidth() const { return nameWidth_; }
 
