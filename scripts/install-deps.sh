@@ -3,6 +3,7 @@
 # missing.  As root it installs them; otherwise it prints the one command to run.
 set -e
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libgl-dev \
+qt6-charts-dev libqt6opengl6-dev \
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvfb xauth \
 gstreamer1.0-plugins-base"
 # "fuzz" adds what the fuzz targets need.
