@@ -104,7 +104,8 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
   std::array<CategoryErrors, kLastCategory + 1> perCategory{};
   for (const DrillRecord& record : blocks) {
     for (const RecordedQuestion& question : record.Questions) {
-      const bool inList = question.EntryIndex >= 1 && static_cast<std::size_t>(question.EntryIndex) <= exerciseList.size();
+      const bool inList =
+          question.EntryIndex >= 1 && static_cast<std::size_t>(question.EntryIndex) <= exerciseList.size();
       const int category = inList ? exerciseList[static_cast<std::size_t>(question.EntryIndex - 1)].Category : 0;
       if (!IsValidCategory(category)) {
         ++stats.questionsOutsideList;
@@ -128,11 +129,13 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
   }
   // Highest rate first; compared as wrong/asked cross-multiplied, so that
   // equal rates are equal (1/3 and 2/6).
-  std::stable_sort(stats.categories.begin(), stats.categories.end(), [](const CategoryErrors& a, const CategoryErrors& b) {
-    const long long left = static_cast<long long>(a.wrong) * b.asked, right = static_cast<long long>(b.wrong) * a.asked;
-    if (left != right) return left > right;
-    return a.asked > b.asked;
-  });
+  std::stable_sort(stats.categories.begin(), stats.categories.end(),
+                   [](const CategoryErrors& a, const CategoryErrors& b) {
+                     const long long left = static_cast<long long>(a.wrong) * b.asked,
+                                     right = static_cast<long long>(b.wrong) * a.asked;
+                     if (left != right) return left > right;
+                     return a.asked > b.asked;
+                   });
   return stats;
 }
 

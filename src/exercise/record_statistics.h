@@ -53,13 +53,13 @@ struct CategoryErrors {
 };
 
 struct RecordStatistics {
-  int drills = 0;                                          // blocks taken into account
-  std::array<KindScores, kLastExerciseKind + 1> kinds{};   // [1..6]; [0] unused
-  std::optional<int> firstDay, lastDay;                    // the dated drills' range
+  int drills = 0;                                         // blocks taken into account
+  std::array<KindScores, kLastExerciseKind + 1> kinds{};  // [1..6]; [0] unused
+  std::optional<int> firstDay, lastDay;                   // the dated drills' range
   // Every category asked at least once, highest error rate first (more
   // questions first among equal rates, then category order).
   std::vector<CategoryErrors> categories;
-  int questionsCounted = 0;    // questions in the category figures
+  int questionsCounted = 0;  // questions in the category figures
   // Left out of the line: a date that is no date, a kind outside 1..6 or a
   // count outside 0..10.
   int drillsLeftOut = 0;

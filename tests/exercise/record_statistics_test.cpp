@@ -22,9 +22,7 @@ DrillRecord Drill(const char* date, int kind, std::array<int, kQuestionsPerDrill
 }
 
 // Entries 1..4: categories 22 (ㅂ変則), 20 (ㅎㅏ変則), 22 again, and one whose category is broken.
-std::vector<ExerciseEntry> List() {
-  return {{{}, 22, "a"}, {{}, 20, "b"}, {{}, 22, "c"}, {{}, 0, "broken"}};
-}
+std::vector<ExerciseEntry> List() { return {{{}, 22, "a"}, {{}, 20, "b"}, {{}, 22, "c"}, {{}, 0, "broken"}}; }
 
 TEST(RecordStatistics, RecordDayReadsOnlyRealDates) {
   EXPECT_EQ(RecordDay("01-01-1970"), 0);
@@ -39,10 +37,9 @@ TEST(RecordStatistics, ScoresPerKindInTimeOrderWithTheDrillsOfADaySpreadOverIt) 
   const std::array<int, 10> any{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   const std::vector<DrillRecord> blocks{
       Drill("12-19-1995", 1, any, 3), Drill("12-19-1995", 6, any, 7),
-      Drill("12-18-1995", 1, any, 5),  // the clock was put right: the day before
-      Drill("12-19-1995", 1, any, 9),
-      Drill("99-99-1995", 1, any, 9),  // no date
-      Drill("12-20-1995", 7, any, 9),  // no such kind
+      Drill("12-18-1995", 1, any, 5),                                  // the clock was put right: the day before
+      Drill("12-19-1995", 1, any, 9), Drill("99-99-1995", 1, any, 9),  // no date
+      Drill("12-20-1995", 7, any, 9),                                  // no such kind
   };
   const RecordStatistics stats = ComputeRecordStatistics(blocks, List(), 100);
   EXPECT_EQ(stats.drills, 6);

@@ -2,6 +2,8 @@
 // then the record window with the scores per kind and the error rate per
 // category of the chosen file over the exercise list loaded now; closing it
 // brings the exercise window back and the other displays are as before.
+#include "exercise/ui/record_chart.h"
+
 #include <QLineSeries>
 #include <QTabBar>
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "exercise/ui/exam_window.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "exercise/ui/file_dialog.h"
-#include "exercise/ui/record_chart.h"
 #include "exercise/ui/record_window.h"
 #include "ui_fixture.h"
 
@@ -177,7 +178,8 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("よろしいですか？"));
   EXPECT_FALSE(chart->isVisible());
   int lines = 0;
-  for (const auto& printed : records().Surface().PrintedTexts()) lines += printed.text.startsWith(QStringLiteral("学習日："));
+  for (const auto& printed : records().Surface().PrintedTexts())
+    lines += printed.text.startsWith(QStringLiteral("学習日："));
   EXPECT_EQ(lines, 3);
 }
 

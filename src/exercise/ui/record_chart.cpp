@@ -12,8 +12,8 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScrollArea>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "hangul/draw.h"
@@ -46,7 +46,9 @@ constexpr int kNameGap = 6;
 constexpr int kTopAxisHeight = 26;  // the rate axis's labels and the chart's top margin
 constexpr int kBottomMargin = 6;
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QDate DayDate(int day) { return QDate(1970, 1, 1).addDays(day); }
 
@@ -245,8 +247,7 @@ RecordChartPanel::RecordChartPanel(QWidget* parent)
 
 QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t problems) {
   QString note = QStringLiteral("練習 %1回").arg(stats.drills);
-  if (stats.firstDay)
-    note += QStringLiteral("（%1〜%2）").arg(ShownDate(*stats.firstDay), ShownDate(*stats.lastDay));
+  if (stats.firstDay) note += QStringLiteral("（%1〜%2）").arg(ShownDate(*stats.firstDay), ShownDate(*stats.lastDay));
   if (stats.drillsLeftOut > 0)
     note += QStringLiteral("、うち日付・種類・正解数の読めない%1回は線にしていません").arg(stats.drillsLeftOut);
   note += QStringLiteral("。");

@@ -103,7 +103,8 @@ void RecordWindow::ShowChart() {
   std::vector<std::string> problems;
   for (const RecordFileProblem& problem : file.problems) problems.push_back(problem.message);
   if (file.bytesAfterEndMark > 0)
-    problems.push_back("ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark) + " バイトは読みません");
+    problems.push_back("ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark) +
+                       " バイトは読みません");
   if (!chart_) {
     chart_ = new RecordChartPanel(&Surface());
     Surface().installEventFilter(this);
