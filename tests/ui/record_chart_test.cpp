@@ -183,6 +183,25 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   EXPECT_EQ(lines, 3);
 }
 
+// A record with nothing to chart but readable blocks: both pages say so, and
+// the note under them says what was left out and why.
+TEST_F(RecordChartTest, WhatCannotBeChartedIsNamedUnderTheChart) {
+  DrillRecord undated = Drill("99-99-2026", 2, 5, 5000);  // no such date, entries beyond the list
+  const std::string file = (folder / "odd.scr").string();
+  std::ofstream(file, std::ios::binary) << EncodeRecordBlock(undated) << "12-20-1995\r\n 6 \r\n";
+  ShowChartOf(file);
+  RecordChartPanel* chart = records().Chart();
+  ASSERT_TRUE(chart && chart->isVisible());
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(chart->ScoreView()->chart()->title(), QStringLiteral("日付の読める記録がありません"));
+  EXPECT_EQ(chart->BarView()->chart()->title(), QStringLiteral("数えられる問題がありません"));
+  EXPECT_EQ(chart->Note()->text(),
+            QStringLiteral("練習 1回、うち日付・種類・正解数の読めない1回は線にしていません。"
+                           "今の問題一覧にない10問は誤答率に数えていません。壊れた記録1か所は読み飛ばしました。"));
+  EXPECT_TRUE(chart->Note()->toolTip().contains(QStringLiteral("途中で終わっています")));
+  EXPECT_GE(chart->Note()->height(), chart->Note()->heightForWidth(chart->Note()->width()));
+}
+
 // No records, or no file to read: the beep and a message, as the other
 // displays give, and the exercise window comes back.
 TEST_F(RecordChartTest, NothingToChartIsSaidAndExamComesBack) {

@@ -122,6 +122,7 @@ void CategoryBarView::SetCategories(const std::vector<CategoryErrors>& categorie
   auto* chart = new QChart;
   StyleChart(*chart);
   chart->legend()->hide();
+  if (categories_.empty()) chart->setTitle(QStringLiteral("数えられる問題がありません"));
   auto* set = new QBarSet(QStringLiteral("誤答率"));
   set->setColor(kBar);
   set->setBorderColor(kBar);
@@ -156,10 +157,13 @@ void CategoryBarView::SetCategories(const std::vector<CategoryErrors>& categorie
   delete old;
   setMinimumHeight(ListHeight());
   PlaceThePlotArea();
+  chart->layout()->activate();
+  FitRateLabels();
 }
 
 int CategoryBarView::ListHeight() const {
-  return kTopAxisHeight + static_cast<int>(categories_.size()) * kRowHeight + kBottomMargin;
+  // At least a row's room, for the title of an empty list.
+  return kTopAxisHeight + static_cast<int>(std::max<std::size_t>(categories_.size(), 2)) * kRowHeight + kBottomMargin;
 }
 
 void CategoryBarView::PlaceThePlotArea() {
@@ -171,6 +175,18 @@ void CategoryBarView::PlaceThePlotArea() {
 void CategoryBarView::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
   chart()->layout()->activate();  // the plot area of this size, for the names drawn beside it
+  FitRateLabels();
+}
+
+void CategoryBarView::FitRateLabels() {
+  // Each label of the rate axis gets the plot's width shared out: where
+  // "100%" would not fit a quarter of it, the axis is labelled in halves.
+  const auto axes = chart()->axes(Qt::Horizontal);
+  if (axes.isEmpty()) return;
+  auto* rate = static_cast<QValueAxis*>(axes.front());
+  const int widest = QFontMetrics(ProgramWindow::LabelFont()).horizontalAdvance(QStringLiteral("100%"));
+  const int ticks = chart()->plotArea().width() / 4 >= widest + 2 * kNameGap ? 5 : 3;
+  if (rate->tickCount() != ticks) rate->setTickCount(ticks);
 }
 
 QRectF CategoryBarView::RowRect(int row) const {
@@ -306,7 +322,8 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
     // Dates a label apart: as many as the span has days, at most four.
     time->setTickCount(static_cast<int>(std::clamp(*stats.lastDay + 1 - *stats.firstDay + 1, 2, 4)));
   } else {
-    chart->setTitle(QStringLiteral("日付の読める記録がありません"));
+    chart->setTitle(stats.drills == 0 ? QStringLiteral("読める記録がありません")
+                                      : QStringLiteral("日付の読める記録がありません"));
   }
   QChart* old = scores_->chart();
   scores_->setChart(chart);

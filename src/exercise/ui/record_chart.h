@@ -40,6 +40,7 @@ class CategoryBarView : public QChartView {
 
  private:
   void PlaceThePlotArea();
+  void FitRateLabels();
   std::vector<CategoryErrors> categories_;
   std::vector<QImage> names_;  // each category's name as the glyphs draw it
   QStringList figures_;
