@@ -6,6 +6,7 @@
 
 #include "analysis/analyze.h"
 #include "cli_common.h"
+#include "dict_flag.h"
 
 namespace mestul::cli {
 namespace {
@@ -56,12 +57,17 @@ void AppendJsonJamo(std::string& out, std::string_view jamo) {
   out += '"';
 }
 
-// {"input": ..., "kind": K, "beeps": N, "lines": [...]} on one line.
-std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult& result) {
+// {"input": ..., "kind": K, "beeps": N, "lines": [...]} on one line.  With a
+// dictionary, "inputKnown" says whether the typed form itself is a word (a
+// rule-made form of a real predicate, 돕았습니다 read as 돕다, is not), and
+// each line with a base form whether the base form is one.
+std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult& result,
+                         const Dictionary* dictionary) {
   std::string json;
   json.reserve(1024);
   json += "{\"input\": ";
   AppendJsonJamo(json, input);
+  if (dictionary) json += ", \"inputKnown\": " + KnownJson(*dictionary, input);
   json += ", \"kind\": " + std::to_string(kind) + ", \"beeps\": " + std::to_string(result.Beeps) + ", \"lines\": [";
   bool first = true;
   for (const AnalysisLine& line : result.Lines) {
@@ -77,6 +83,7 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
       json += '"';
       for (const std::string& piece : line.LabelPieces) AppendJsonEscaped(json, piece);
       json += '"';
+      if (dictionary && !line.Base.empty()) json += ", \"known\": " + KnownJson(*dictionary, line.Base);
     }
     json += line.Gap ? ", \"gap\": true}" : ", \"gap\": false}";
   }
@@ -85,16 +92,22 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
 }
 
 // The window's look: the typed form after its label, then the analysis lines,
-// base forms in Hangul, with the empty lines between them.
-std::string AnalysisText(const JamoString& input, const AnalysisResult& result) {
-  std::string text = "活用形：" + JamoToComposedUtf8(input) + "\n";
+// base forms in Hangul, with the empty lines between them.  With a
+// dictionary, a typed form it does not know is followed by "?" and a known
+// base form by ★.
+std::string AnalysisText(const JamoString& input, const AnalysisResult& result, const Dictionary* dictionary) {
+  std::string text = "活用形：" + JamoToComposedUtf8(input);
+  if (dictionary && !input.empty()) text += UnknownMark(*dictionary, input);
+  text += '\n';
   for (const AnalysisLine& line : result.Lines) {
     if (line.Gap) text += '\n';
     text += kAnalysisPrefix;
     if (line.HasMessage()) {
       text += line.Message;
     } else if (line.BaseShown || !line.LabelPieces.empty()) {
-      text += JamoToComposedUtf8(line.Base) + " " + line.Label();
+      text += JamoToComposedUtf8(line.Base);
+      if (dictionary && !line.Base.empty()) text += KnownMark(*dictionary, line.Base);
+      text += " " + line.Label();
     }
     text += '\n';
   }
@@ -102,20 +115,21 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result) 
 }
 
 int RunAnalyze(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--kind"}, {"--json"});
+  const Args args = ParseArgs(argv, {"--kind"}, {"--json", "--dict"});
   const auto kindText = args.Option("--kind");
   if (!kindText) throw UsageError("--kind 1|2|3 is required");
   const int kind = ParseIntOption("--kind", *kindText);
   const bool json = args.Has("--json");
+  const Dictionary* dictionary = DictionaryForFlag(args, "analyze");
   std::cin.tie(nullptr);  // reading the next line of a batch need not flush every answer
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString input = ParseKorean(word);
     const AnalysisResult result = AnalyzeInput(input, kind);
-    std::cout << (json ? AnalysisJson(input, kind, result) : AnalysisText(input, result));
+    std::cout << (json ? AnalysisJson(input, kind, result, dictionary) : AnalysisText(input, result, dictionary));
   });
 }
 
-const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] FORM", RunAnalyze};
+const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] [--dict] FORM", RunAnalyze};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "dict_flag.h"
 #include "exercise/answers.h"
 
 namespace mestul::cli {
@@ -17,33 +18,44 @@ int RequiredInt(const Args& args, const std::string& name) {
 }
 
 int RunAnswer(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json"});
+  const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json", "--dict"});
   const int category = RequiredInt(args, "--category");
   const int kind = RequiredInt(args, "--kind");
   const bool json = args.Has("--json");
+  const Dictionary* dictionary = DictionaryForFlag(args, "answer");
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString stem = ParseKorean(word);
     const ExerciseAnswer answer = BuildAnswer(stem, category, kind);
     if (json) {
-      const nlohmann::ordered_json result{{"stem", JamoToCompatUtf8(stem)},
-                                          {"category", category},
-                                          {"kind", kind},
-                                          {"main", JamoToCompatUtf8(answer.MainAnswer)},
-                                          {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
+      nlohmann::ordered_json result{{"stem", JamoToCompatUtf8(stem)},
+                                    {"category", category},
+                                    {"kind", kind},
+                                    {"main", JamoToCompatUtf8(answer.MainAnswer)},
+                                    {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
+      if (dictionary) {  // "known" for main, "altKnown" for alt (null when there is no second form)
+        result["known"] = KnownValue(*dictionary, answer.MainAnswer);
+        result["altKnown"] = KnownValue(*dictionary, answer.AltAnswer);
+      }
       std::cout << result.dump() << '\n';
       return;
     }
-    // As the exercise window shows a correct text: the second form after a slash.
-    std::string shown = JamoToComposedUtf8(answer.MainAnswer);
+    // As the exercise window shows a correct text: the second form after a
+    // slash; with a dictionary, a form it does not know followed by "?".
+    const auto marked = [&](const JamoString& form) {
+      std::string text = JamoToComposedUtf8(form);
+      if (dictionary) text += UnknownMark(*dictionary, form);
+      return text;
+    };
+    std::string shown = marked(answer.MainAnswer);
     if (!answer.AltAnswer.empty()) {
       shown += '/';
-      shown += JamoToComposedUtf8(answer.AltAnswer);
+      shown += marked(answer.AltAnswer);
     }
     std::cout << shown << '\n';
   });
 }
 
-const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] STEM", RunAnswer};
+const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] STEM", RunAnswer};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "dict_flag.h"
 #include "conjugation/table.h"
 #include "conjugation/table_text.h"
 
 namespace mestul::cli {
 namespace {
 
-nlohmann::ordered_json ItemJson(const TableItem& item) {
+// With a dictionary, a word also says whether it is one: {"word": ..., "known": ...}.
+nlohmann::ordered_json ItemJson(const TableItem& item, const Dictionary* dictionary) {
   switch (item.Kind) {
-    case ItemKind::Word: return {{"word", JamoToCompatUtf8(item.Jamo)}};
+    case ItemKind::Word:
+      if (dictionary) return {{"word", JamoToCompatUtf8(item.Jamo)}, {"known", KnownValue(*dictionary, item.Jamo)}};
+      return {{"word", JamoToCompatUtf8(item.Jamo)}};
     case ItemKind::Marker: return {{"marker", JamoToCompatUtf8(item.Jamo)}, {"label", item.Text}};
     case ItemKind::Label: return {{"label", item.Text}};
     case ItemKind::Separator: break;
@@ -22,13 +26,13 @@ nlohmann::ordered_json ItemJson(const TableItem& item) {
   return {{"separator", item.Text}};
 }
 
-nlohmann::ordered_json TableJson(const ConjugationTable& table) {
+nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary* dictionary) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const TableRow& row : table.Rows) {
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const TableLine& line : row.Lines) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();
-      for (const TableItem& item : line) items.push_back(ItemJson(item));
+      for (const TableItem& item : line) items.push_back(ItemJson(item, dictionary));
       lines.push_back(std::move(items));
     }
     rows.push_back({{"caption", row.Caption}, {"lines", std::move(lines)}});
@@ -44,27 +48,31 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table) {
           {"rows", std::move(rows)}};
 }
 
-void PrintTable(const ConjugationTable& table) {
-  for (const std::string& line : TableText(table)) std::cout << line << '\n';
+// With a dictionary, a word it does not know is followed by "?".
+void PrintTable(const ConjugationTable& table, const Dictionary* dictionary) {
+  WordMark mark;
+  if (dictionary) mark = [dictionary](const JamoString& word) { return UnknownMark(*dictionary, word); };
+  for (const std::string& line : TableText(table, mark)) std::cout << line << '\n';
   if (table.Error) std::cout << ErrorMessageText(*table.Error) << '\n';
 }
 
 int RunConjugate(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--pos"}, {"--json"});
+  const Args args = ParseArgs(argv, {"--pos"}, {"--json", "--dict"});
   const std::optional<std::string> answer = args.Option("--pos");
   if (!answer) throw UsageError("--pos is required (the answer to the part-of-speech box)");
   CheckText(*answer, "--pos", /*encodingOnly=*/true);
   const bool json = args.Has("--json");
+  const Dictionary* dictionary = DictionaryForFlag(args, "conjugate");
   return RunOnWords(args, json, [&](const std::string& word) {
     const ConjugationTable table = BuildConjugationTable(ParseKorean(word), *answer);
     if (json)
-      std::cout << TableJson(table).dump() << '\n';
+      std::cout << TableJson(table, dictionary).dump() << '\n';
     else
-      PrintTable(table);
+      PrintTable(table, dictionary);
   });
 }
 
-const CommandRegistration kRegistration{"conjugate", "conjugate --pos ANSWER [--json] BASE", RunConjugate};
+const CommandRegistration kRegistration{"conjugate", "conjugate --pos ANSWER [--json] [--dict] BASE", RunConjugate};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -1,13 +1,14 @@
 // mestul-cli type: keys through the syllable-assembly automaton, as if typed
 // in a typing window.
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli_common.h"
-#include "hangul/typing.h"
 #include "hangul/null_surface.h"
+#include "hangul/typing.h"
 
 namespace mestul::cli {
 namespace {
@@ -45,25 +46,29 @@ PenPosition ParsePen(const std::string& text) {
 }
 
 // KEYS as key codes: "{BS}" is one Backspace, every other character one key.
-std::u32string ParseKeys(const std::string& keys) {
-  // Keys are taken as they are, but only as characters: any byte that is no UTF-8 is refused.
-  CheckText(keys, "keys", /*encodingOnly=*/true);
-  const std::u32string characters = Utf8ToU32(keys);
+// `characters` and `codes` are buffers kept from line to line.
+void ParseKeys(const std::string& keys, std::u32string& characters, std::u32string& codes) {
+  if (std::all_of(keys.begin(), keys.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    characters.assign(keys.begin(), keys.end());  // ASCII: one character a byte
+  } else {
+    // Keys are taken as they are, but only as characters: any byte that is no UTF-8 is refused.
+    CheckText(keys, "keys", /*encodingOnly=*/true);
+    characters = Utf8ToU32(keys);
+  }
   constexpr std::u32string_view kBackspaceToken = U"{BS}";
-  std::u32string codes;
-  codes.reserve(characters.size());
+  codes.clear();
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t c = characters[i];
     if (c == U'\r' || c == U'\n' || c == 27)
       throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: " + Shown(keys));
-    if (std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
+    if (c == kBackspaceToken[0] &&
+        std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
       codes.push_back(kBackspaceKey);
       i += kBackspaceToken.size() - 1;
       continue;
     }
     codes.push_back(c);
   }
-  return codes;
 }
 
 struct CountingBeeper : Beeper {
@@ -81,8 +86,9 @@ int RunType(const std::vector<std::string>& argv) {
   TypingState typing;
   UseKeyboardMode(typing, mode.mode);
   std::string out;
+  std::u32string characters, codes;
   return RunOnWords(args, json, [&](const std::string& keys) {
-    const std::u32string codes = ParseKeys(keys);
+    ParseKeys(keys, characters, codes);
     ResetTyping(typing);
     DrawTarget draw{&surface, start.x, start.y};
     CountingBeeper beeper;
@@ -102,7 +108,8 @@ int RunType(const std::vector<std::string>& argv) {
       out += ",\"beeps\":" + std::to_string(beeper.beeps);
       out += ",\"pen\":[" + std::to_string(draw.PenX) + "," + std::to_string(draw.PenY) + "]}";
     } else {
-      out = JamoToComposedUtf8(typing.InputJamo);
+      out.clear();
+      AppendComposedUtf8(out, typing.InputJamo);
     }
     out.push_back('\n');
     std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace mestul::cli {
@@ -32,12 +33,30 @@ void ImageSurface::PlotPixel(int x, int y, int color) {
   position_ = {x, y};
 }
 
+void ImageSurface::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int color) {
+  // The image is RGB32 throughout: a pixel is one QRgb of its scanline.
+  const QRgb rgb = PaletteQRgb(color);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int row = y + static_cast<int>(r);
+    uint32_t rest = rows[r] & 0xFFFFu;
+    if (rest == 0 || row < 0 || row >= image_.height()) continue;
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    for (; rest != 0; rest &= rest - 1) {
+      const int column = x + 15 - std::countr_zero(rest);
+      if (column >= 0 && column < image_.width()) line[column] = rgb;
+    }
+  }
+  LastGlyphPixel(x, y, rows, position_);
+}
+
 void ImageSurface::FillRect(int x1, int y1, int x2, int y2, int color) {
   const QRgb rgb = PaletteQRgb(color);
   const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), image_.width() - 1);
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), image_.height() - 1);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) image_.setPixel(x, y, rgb);
+  for (int y = top; y <= bottom && left <= right; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(line + left, line + right + 1, rgb);
+  }
   position_ = {x2, y2};
 }
 

@@ -17,6 +17,8 @@ class ImageSurface : public DrawingSurface {
   ImageSurface(int width, int height, int background, int textColor = kYellow);
 
   void PlotPixel(int x, int y, int color) override;
+  // Writes the set bits straight into the image's scanlines.
+  void PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int color) override;
   void FillRect(int x1, int y1, int x2, int y2, int color) override;
   Point PrintPosition() const override { return position_; }
   void SetPrintPosition(Point p) override { position_ = p; }

@@ -4,13 +4,15 @@
     make bench        (builds first, then runs this)
 
 Figures: the Google Benchmark programs (automaton, drawing, table, analysis,
-the simple record display and the record chart of 100,000 drills),
-mestul-cli batch throughput, start-up to the first visible window and peak
+the simple record display and the record chart of 100,000 drills, dictionary), DrawJamoText against QPainter's
+text drawing, mestul-cli batch throughput, mestul-cli type against libhangul
+on the same keys, start-up to the first visible window and peak
 memory of the program against a minimal Qt window with a menu bar, both
 started the same way under Xvfb, and idle CPU.
 """
 import json
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -56,11 +58,21 @@ add_us("one key through the automaton, cell redrawn", find(engine, "key"), 20)
 add_us("DrawJamoText of a ten-syllable word", find(engine, "drawjamotext"), 20)
 add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
 add_us("one form analysed", find(engine, "analy"), 20)
+knows = find(engine, "dictionaryknows")
+if knows is None or "items_per_second" not in knows:
+    rows.append(("dictionary look-ups (whole words of conjugation tables)", "not measured", "≥ 50,000 words/s", False))
+else:
+    rate = knows["items_per_second"]
+    rows.append(("dictionary look-ups (whole words of conjugation tables)", f"{rate:,.0f} words/s",
+                 "≥ 50,000 words/s", rate >= 50000))
+load = find(engine, "dictionaryload")
+if load is not None and "error_occurred" not in load:
+    rows.append(("dictionary loaded (once, on first use)", f"{microseconds(load) / 1000:.0f} ms", "(information)", True))
 ours, theirs = qt.get("BM_DrawJamoTextOnImage"), qt.get("BM_QPainterKoreanText")
 if ours and theirs:
     ratio = microseconds(ours) / microseconds(theirs)
     rows.append(("DrawJamoText vs QPainter text (Noto Sans CJK KR), onto a QImage",
-                 f"{microseconds(ours):.2f} µs vs {microseconds(theirs):.2f} µs ({ratio:.2f}×)", "(comparison)", True))
+                 f"{microseconds(ours):.2f} µs vs {microseconds(theirs):.2f} µs ({ratio:.2f}×)", "≤ 0.5×", ratio <= 0.5))
 
 # The simple record display of a learner with 100,000 drills (record window
 # of the design size, the program's font): until the first page is up, and
@@ -105,6 +117,62 @@ rows.append(("mestul-cli batch (analyze --json, 100,000 forms)", f"{rate:,.0f} f
 os.unlink(batch)
 
 
+def typing_keys(count, seed=13):
+    """Lines of 2-set keys of random syllables (2 to 6 a line): every initial,
+    every vowel (compound ones as two keys), simple and compound finals."""
+    rng = random.Random(seed)
+    initials = "rRseEfaqQtTdwWczxvg"
+    vowels = ["k", "o", "i", "O", "j", "p", "u", "P", "h", "hk", "ho", "hl", "y", "n", "nj", "np", "nl", "b", "m",
+              "ml", "l"]
+    finals = ["r", "R", "rt", "s", "sw", "sg", "e", "f", "fr", "fa", "fq", "ft", "fx", "fv", "fg", "a", "q", "qt", "t",
+              "T", "d", "w", "c", "z", "x", "v", "g"]
+    lines = []
+    for _ in range(count):
+        line = ""
+        for _ in range(rng.randint(2, 6)):
+            line += rng.choice(initials) + rng.choice(vowels) + (rng.choice(finals) if rng.random() < 0.4 else "")
+        lines.append(line)
+    return "\n".join(lines) + "\n"
+
+
+def best_of_alternating(commands, stdin_path, runs=7):
+    """The shortest wall time of each command over `runs` runs, the commands
+    taking turns so that both see the same machine load."""
+    best = [None] * len(commands)
+    for _ in range(runs):
+        for k, command in enumerate(commands):
+            with open(stdin_path) as stdin:
+                start = time.perf_counter()
+                subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
+                elapsed = time.perf_counter() - start
+            best[k] = elapsed if best[k] is None else min(best[k], elapsed)
+    return best
+
+
+# Typing batch: mestul-cli type (per key the automaton, the cell redrawn on a
+# null surface; per line the text composed and printed) against libhangul's
+# two-set keyboard driven by bench/libhangul/type_lines.c, on the same keys.
+libhangul_driver = f"{BUILD}/bench/libhangul_type_lines"
+if os.path.exists(libhangul_driver):
+    with tempfile.NamedTemporaryFile("w", suffix=".keys", delete=False) as f:
+        f.write(typing_keys(200000))
+        keys = f.name
+    ours_command = [f"{BUILD}/cli/mestul-cli", "type", "--mode", "korean2", "-"]
+    with open(keys) as stdin:
+        ours_text = subprocess.run(ours_command, stdin=stdin, capture_output=True, env=ENV).stdout
+    with open(keys) as stdin:
+        their_text = subprocess.run([libhangul_driver], stdin=stdin, capture_output=True, env=ENV).stdout
+    ours_s, theirs_s = best_of_alternating([ours_command, [libhangul_driver]], keys)
+    os.unlink(keys)
+    same = "same text" if ours_text == their_text else "TEXTS DIFFER"
+    rows.append(("mestul-cli type --mode korean2 vs libhangul 2-set, 200,000 lines of keys",
+                 f"{ours_s * 1000:.0f} ms vs {theirs_s * 1000:.0f} ms ({ours_s / theirs_s:.2f}×, {same})", "≤ 1.0×",
+                 ours_s <= theirs_s and ours_text == their_text))
+else:
+    rows.append(("mestul-cli type --mode korean2 vs libhangul 2-set, 200,000 lines of keys",
+                 "not measured (libhangul-dev missing)", "≤ 1.0×", False))
+
+
 def start_and_measure(program, title, display, runs=15):
     """Median wall time from exec until the first window is visible on the X
     display, and the peak resident memory (VmHWM) at that moment."""
@@ -133,7 +201,7 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
-mestul = f"{BUILD}/src/mestul"
+mestul = f"{BUILD}/app/mestul"
 minimal = f"{BUILD}/bench/minimal_window"
 display = ":77"
 xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"], stdout=subprocess.DEVNULL,

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Proves a Debian package of MESTUL on a clean Debian 12 (bookworm):
 #
-#   sudo sh scripts/check-package.sh build-pkg/mestul_0.1.0-1_amd64.deb
+#   sh scripts/check-package.sh build-pkg/mestul_0.1.0-1_amd64.deb    (as root)
 #
 # Builds (once) a minimal bookworm root with debootstrap from the Debian mirror
 # this machine's apt uses, copies it to a fresh root, installs the package
@@ -38,58 +38,24 @@ cache=$work/debian12-apt-cache
 say() { printf '\n== %s\n' "$*"; }
 fail() { printf 'check-package: FAILED: %s\n' "$*" >&2; exit 1; }
 
-# The URI that this machine's apt takes SUITE from (one-line and deb822 sources).
-mirror_for() {
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    awk -v suite="$1" '$1 == "deb" {
-        i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-        if ($(i + 1) == suite) { print $i; exit } }' "$f"
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    awk -v suite="$1" '
-      function flush() { if (isdeb && hit && uri != "") { print uri; found = 1 } isdeb = hit = 0; uri = "" }
-      /^[ \t]*$/ { flush(); if (found) exit; next }
-      /^Types:/ { for (i = 2; i <= NF; i++) if ($i == "deb") isdeb = 1 }
-      /^URIs:/ { uri = $2 }
-      /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) hit = 1 }
-      /^Enabled:[ \t]*no/ { isdeb = 0 }
-      END { if (!found) flush() }' "$f"
-  done
-}
+. "$(cd "$(dirname "$0")" && pwd)/debian-root.sh"
+mirror=$(debian_mirror)
 
-mirror=${MESTUL_MIRROR:-$(mirror_for bookworm | head -n 1)}
-[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-security=$(mirror_for bookworm-security | head -n 1)
-
-cleanup() {
-  for m in "$root/var/cache/apt/archives" "$root/dev/pts" "$root/proc"; do
-    if mountpoint -q "$m" 2>/dev/null; then umount "$m" || umount -l "$m"; fi
-  done
-}
+cleanup() { unmount_below "$root"; }
 trap cleanup EXIT INT TERM
 
-if ! command -v debootstrap >/dev/null 2>&1; then
-  say "installing debootstrap"
-  apt-get install -y debootstrap || { apt-get update && apt-get install -y debootstrap; }
-fi
+need_debootstrap
 
 if [ ! -f "$base/.complete" ]; then
   say "debootstrap bookworm (minbase) from $mirror into $base"
   rm -rf --one-file-system "$base"
   debootstrap --variant=minbase bookworm "$base" "$mirror"
-  {
-    echo "deb $mirror bookworm main"
-    echo "deb $mirror bookworm-updates main"
-    if [ -n "$security" ]; then echo "deb $security bookworm-security main"; fi
-  } >"$base/etc/apt/sources.list"
+  write_sources "$base" "$mirror"
   touch "$base/.complete"
 fi
 
 say "fresh root $root"
-cleanup
-rm -rf --one-file-system "$root"
+remove_root "$root"
 cp -a "$base" "$root"
 rm -f "$root/.complete"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -179,6 +145,5 @@ left=$(in_root 'dpkg -s mestul >/dev/null 2>&1 && echo "dpkg still lists mestul"
   done')
 [ -z "$left" ] || fail "$left"
 
-cleanup
-rm -rf --one-file-system "$root"
+remove_root "$root"
 say "PASSED: $(basename "$deb") installs, runs and uninstalls cleanly on Debian 12"

@@ -1,5 +1,6 @@
 // Our Hangul drawing against Qt's text drawing with a system Korean font,
-// both onto a QImage, for the same ten-syllable word.
+// both onto a QImage (the image surface of mestul-cli render), for the same
+// ten-syllable word.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -11,6 +12,7 @@
 #include "hangul/draw.h"
 #include "hangul/glyphs.h"
 #include "hangul/jamo.h"
+#include "image_surface.h"
 
 namespace {
 
@@ -18,39 +20,14 @@ using namespace mestul;
 
 constexpr const char* kWord = "먹었습니다괜찮아요읽";
 
-class ImagePixels : public DrawingSurface {
- public:
-  explicit ImagePixels(QImage& image) : image_(image) {}
-  void PlotPixel(int x, int y, int color) override {
-    if (image_.rect().contains(x, y)) {
-      Rgb rgb = PaletteRgb(color);
-      image_.setPixel(x, y, qRgb(rgb.r, rgb.g, rgb.b));
-    }
-    position_ = {x, y};
-  }
-  void FillRect(int x1, int y1, int x2, int y2, int color) override {
-    Rgb rgb = PaletteRgb(color);
-    QPainter(&image_).fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), QColor(rgb.r, rgb.g, rgb.b));
-    position_ = {x2, y2};
-  }
-  Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(Point p) override { position_ = p; }
-  void PrintText(std::string_view) override {}
-
- private:
-  QImage& image_;
-  Point position_;
-};
-
 void BM_DrawJamoTextOnImage(benchmark::State& state) {
   LoadGlyphTables();
-  QImage image(200, 16, QImage::Format_RGB32);
-  ImagePixels surface(image);
+  cli::ImageSurface surface(200, 16, kBlack);
   const MixedText text = ToMixedText(*JamoFromKorean(kWord));
   for (auto _ : state) {
     DrawTarget target{&surface, 0, 0, kWhite};
     DrawJamoText(target, text);
-    benchmark::DoNotOptimize(image.constBits());
+    benchmark::DoNotOptimize(surface.Image().constBits());
   }
 }
 BENCHMARK(BM_DrawJamoTextOnImage);

@@ -1,5 +1,5 @@
 // Small text helpers of the recognisers: joining JamoStrings and label texts,
-// and the labels "の" + level + tense + type that most readings carry.
+// base forms, and the labels "の" + level + tense + type that most readings carry.
 #pragma once
 
 #include <initializer_list>
@@ -20,10 +20,8 @@ inline std::string Concat(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
-// s without its last n jamo (empty when shorter).
-inline std::string_view Minus(std::string_view s, std::size_t n) {
-  return n >= s.size() ? std::string_view() : s.substr(0, s.size() - n);
-}
+// A base form: the stem followed by its tail (mostly "ㄷㅏ").
+inline JamoString Base(std::string_view stem, std::string_view tail) { return Concat({stem, tail}); }
 
 // "の" + level + tense + type: present(L), past(L), future(L).
 inline std::string PresentLabel(std::string_view level, std::string_view type) {

@@ -37,7 +37,7 @@ void AnalyzeSentenceFinal(AnalysisOutput& out, std::string_view s) {
     AnalyzeNga(out, s);
   } else if (EndsWith(s, "ㅇㅑ"_jamo)) {  // -야, the informal copula: its prefix lands on the one printed
     out.ReturnToLineStart();
-    AnalyzeCopula(out, Minus(s, 2), "略待現在", "(平叙・疑問)文");
+    AnalyzeCopula(out, AllButLastN(s, 2), "略待現在", "(平叙・疑問)文");
   } else if (EndsWithInformalVowel(s)) {  // the informal -아/-어 form
     AnalyzeInformal(out, s, "略待");
   } else {
@@ -63,7 +63,7 @@ AnalysisResult AnalyzeInput(const JamoString& input, int kind) {
 void AnalyzeCopula(AnalysisOutput& out, std::string_view noun, std::string_view part1, std::string_view part2) {
   if (EndsWith(noun, "ㅇㅣ"_jamo)) {
     out.BeginAnalysisLine();
-    out.Reading(JamoString(Minus(noun, 2)), Concat({"<体言＋指定詞> の", part1, part2}));
+    out.Reading(DropLastTwo(noun), Concat({"<体言＋指定詞> の", part1, part2}));
     out.NextAnalysisLine();
     out.Reading(JamoString(noun), Concat({"<体言＋指定詞省略> の", part1, part2}));
   } else if (IsVowelFinal(noun)) {
@@ -76,9 +76,9 @@ bool AnalyzeTense(AnalysisOutput& out, std::string_view stem, std::string_view l
   if (PassesIssTest(stem)) {
     out.Reading(Concat({stem, "ㄷㅏ"_jamo}), PresentLabel(level, type));
   } else if (PassesGessTest(stem)) {
-    out.Reading(Concat({Minus(stem, 3), "ㄷㅏ"_jamo}), FutureLabel(level, type));
+    out.Reading(Concat({AllButLastN(stem, 3), "ㄷㅏ"_jamo}), FutureLabel(level, type));
     out.PrintEmptyLine();
-    AnalyzeCopula(out, Minus(stem, 3), Concat({level, "未来"}), type);
+    AnalyzeCopula(out, AllButLastN(stem, 3), Concat({level, "未来"}), type);
   } else if (PassesPastTest(stem)) {
     AnalyzePast(out, stem, level, type);
   } else {

@@ -7,15 +7,6 @@
 
 namespace mestul {
 
-namespace {
-
-JamoString Base(std::string_view stem, std::string_view tail) { return Concat({stem, tail}); }
-
-// The ㅂ-irregular adjective before 우 (더우니 gives 덥다).
-JamoString BIrregularBaseBeforeU(std::string_view stem) { return Base(Minus(stem, 2), "ㅂㄷㅏ"_jamo); }
-
-}  // namespace
-
 void AnalyzeNida(AnalysisOutput& out, std::string_view s) {
   const std::string_view type = EndsWith(s, "ㄷㅏ"_jamo) ? "平叙文" : "疑問文";
   const std::string label = Concat({"の上称現在", type});
@@ -26,10 +17,10 @@ void AnalyzeNida(AnalysisOutput& out, std::string_view s) {
     out.NextAnalysisLine();
     out.Reading("ㄴㅗㄱㅅㅡㄹㄷㅏ"_jamo, "<己語幹>", label);
   } else if (afterConsonant) {
-    const std::string_view stem = Minus(s, 7);
+    const JamoString stem = AllButLastN(s, 7);
     if (!AnalyzeTense(out, stem, "上称", type)) out.Reading(Base(stem, "ㄷㅏ"_jamo), label);
   } else {  // -ㅂ니다 after a vowel, also of a ㄹ-stem
-    const std::string_view stem = Minus(s, 5);
+    const JamoString stem = AllButLastN(s, 5);
     out.Reading(Base(stem, "ㄷㅏ"_jamo), label);
     out.NextAnalysisLine();
     out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹> ", label);
@@ -40,7 +31,7 @@ void AnalyzeNida(AnalysisOutput& out, std::string_view s) {
 
 void AnalyzeJyo(AnalysisOutput& out, std::string_view s, std::string_view level) {
   constexpr std::string_view type = "(平叙・疑問)文";
-  const std::string_view stem = Minus(s, 2);
+  const JamoString stem = AllButLastN(s, 2);
   if (AnalyzeTense(out, stem, level, type)) return;
   out.Reading(Base(stem, "ㄷㅏ"_jamo), PresentLabel(level, type));
   // As after -지, the stem may be a noun with the copula (친구죠, 학생이죠).
@@ -54,36 +45,29 @@ void AnalyzeOSo(AnalysisOutput& out, std::string_view s) {
   const std::string present = PresentLabel(level, type);
 
   if (EndsWith(s, "ㅇㅡㅇㅗ"_jamo)) {  // -으오
-    const std::string_view stem = Minus(s, 4);
+    const JamoString stem = AllButLastN(s, 4);
     if (PassesPastTest(stem)) {
       out.ColloquialOrMistyped();
       return;
     }
+    // The ㄷ-irregular tag is printed without its brackets here.
+    const LostSound sound = LostSoundOf(stem, /*withMoTest=*/true);
     JamoString base;  // after a vowel that passes no test, only the label is printed
-    std::string_view tag;
-    if (PassesMoTest(stem)) {
-      base = "ㅁㅗㅇㅡㄷㅏ"_jamo;
-    } else if (PassesSIrregularTest(stem)) {
-      base = Base(stem, "ㅅㄷㅏ"_jamo);
-      tag = "<人変則>";
-    } else if (PassesDIrregularTest(stem)) {
-      base = Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
-      tag = "匸変則";
+    if (sound != LostSound::None) {
+      base = LostSoundBase(stem, sound);
     } else if (IsConsonantFinal(stem)) {
       base = Base(stem, "ㄷㅏ"_jamo);
     }
-    out.Reading(base, tag, present);
-  } else if (EndsWith(s, "ㅇㅜㅇㅗ"_jamo)) {  // -우오
-    const std::string_view stem = Minus(s, 4);
-    if (stem == "ㄷㅗ"_jamo) {
+    out.Reading(base, LostSoundTags{"<人変則>", "匸変則"}.Of(sound), present);
+  } else if (EndsWith(s, "ㅇㅜㅇㅗ"_jamo)) {  // -우오: the ㅂ-irregular tag without its brackets
+    const JamoString stem = AllButLastN(s, 4);
+    if (LostBieupBeforeU(stem)) {
       out.Reading(Base(stem, "ㅂㄷㅏ"_jamo), "廿変則", present);
-    } else if (PassesUTest(stem)) {
-      out.Reading(Base(stem, "ㅇㅜㄷㅏ"_jamo), present);
     } else {
-      out.Reading(Base(stem, "ㅂㄷㅏ"_jamo), "廿変則", present);
+      out.Reading(Base(stem, "ㅇㅜㄷㅏ"_jamo), present);
     }
   } else if (EndsWith(s, "ㅇㅗ"_jamo)) {  // -오
-    const std::string_view stem = Minus(s, 2);
+    const JamoString stem = AllButLastN(s, 2);
     if (IsVowelFinal(stem)) {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
       out.NextAnalysisLine();
@@ -98,7 +82,7 @@ void AnalyzeOSo(AnalysisOutput& out, std::string_view s) {
       out.PrintMessage(kFormNotAnalyzable);
     }
   } else {  // -소, which needs a consonant before it
-    const std::string_view stem = Minus(s, 2);
+    const JamoString stem = AllButLastN(s, 2);
     if (IsVowelFinal(stem)) {
       out.ColloquialOrMistyped();
     } else if (!AnalyzeTense(out, stem, level, type)) {
@@ -111,9 +95,9 @@ void AnalyzeDaJi(AnalysisOutput& out, std::string_view s) {
   if (s == "ㄴㅡㄴㄷㅏ"_jamo) {  // 는다 alone: 늘다
     out.Reading("ㄴㅡㄹㄷㅏ"_jamo, "<己語幹動詞> の下称現在平叙文");
   } else if (EndsWith(s, "ㄴㅡㄴㄷㅏ"_jamo)) {  // -는다
-    out.Reading(Base(Minus(s, 5), "ㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
+    out.Reading(Base(AllButLastN(s, 5), "ㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
   } else if (EndsWith(s, "ㄴㄷㅏ"_jamo)) {  // -ㄴ다, also of a ㄹ-stem verb
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
     out.NextAnalysisLine();
     out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<動詞> の下称現在平叙文");
@@ -121,7 +105,7 @@ void AnalyzeDaJi(AnalysisOutput& out, std::string_view s) {
     const bool plain = EndsWith(s, "ㄷㅏ"_jamo);
     const std::string_view level = plain ? "下称" : "略待";
     const std::string_view type = plain ? "平叙文" : "(平叙・疑問)文";
-    const std::string_view stem = Minus(s, 2);
+    const JamoString stem = AllButLastN(s, 2);
     if (AnalyzeTense(out, stem, level, type)) return;
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞> ", PresentLabel(level, type));
     out.PrintEmptyLine();
@@ -142,10 +126,38 @@ void IrregularAdjectiveAndCopulaReadings(AnalysisOutput& out, std::string_view s
   }
   if (EndsWith(stem, "ㅇㅜ"_jamo)) {
     out.NextAnalysisLine();
-    out.Reading(BIrregularBaseBeforeU(stem), "<廿変則形容詞>", present);
+    out.Reading(Base(DropLastTwo(stem), "ㅂㄷㅏ"_jamo), "<廿変則形容詞>", present);
   }
   out.PrintEmptyLine();
   AnalyzeCopula(out, stem, level, type);
+}
+
+// -느냐 and -는가 after a stem: a verb, after a vowel also a ㄹ-stem verb, and
+// after 가 the ㄹ-stem adjective 가늘다.
+void VerbReadings(AnalysisOutput& out, std::string_view stem, std::string_view present) {
+  out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
+  if (IsVowelFinal(stem)) {
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
+  }
+  if (stem == "ㄱㅏ"_jamo) {  // 가늘다
+    out.NextAnalysisLine();
+    out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
+  }
+}
+
+// -으냐, -으니 and -은가 after a stem: an adjective after a consonant, 나 the
+// ㅅ-irregular 낫다, and with moVerb (-으니) a stem in 모 the verb 모으다.
+void AdjectiveAfterEu(AnalysisOutput& out, std::string_view stem, std::string_view present, bool moVerb) {
+  if (stem == "ㄴㅏ"_jamo) {  // 낫다
+    out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
+  } else if (moVerb && EndsWith(stem, "ㅁㅗ"_jamo)) {  // 모으다
+    out.Reading(Base(stem, "ㅇㅡㄷㅏ"_jamo), "<動詞>", present);
+  } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
+    out.ColloquialOrMistyped();
+  } else {
+    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
+  }
 }
 
 }  // namespace
@@ -156,30 +168,12 @@ void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
   const std::string present = PresentLabel(level, type);
 
   if (EndsWith(s, "ㄴㅡㄴㅑ"_jamo)) {  // -느냐
-    const std::string_view stem = Minus(s, 4);
-    if (AnalyzeTense(out, stem, level, type)) return;
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
-    if (IsVowelFinal(stem)) {
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
-    }
-    if (stem == "ㄱㅏ"_jamo) {  // 가늘다
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
-    }
+    const JamoString stem = AllButLastN(s, 4);
+    if (!AnalyzeTense(out, stem, level, type)) VerbReadings(out, stem, present);
   } else if (EndsWith(s, "ㅇㅡㄴㅑ"_jamo) || EndsWith(s, "ㅇㅡㄴㅣ"_jamo)) {  // -으냐, -으니
-    const std::string_view stem = Minus(s, 4);
-    if (stem == "ㄴㅏ"_jamo) {  // 낫다
-      out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
-    } else if (EndsWith(stem, "ㅁㅗ"_jamo) && EndsWith(s, "ㅇㅡㄴㅣ"_jamo)) {  // 모으다
-      out.Reading(Base(stem, "ㅇㅡㄷㅏ"_jamo), "<動詞>", present);
-    } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
-      out.ColloquialOrMistyped();
-    } else {
-      out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
-    }
+    AdjectiveAfterEu(out, AllButLastN(s, 4), present, /*moVerb=*/EndsWith(s, "ㅇㅡㄴㅣ"_jamo));
   } else if (EndsWith(s, "ㄴㅣ"_jamo)) {  // -니
-    const std::string_view stem = Minus(s, 2);
+    const JamoString stem = AllButLastN(s, 2);
     if (AnalyzeTense(out, stem, level, type)) return;
     out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
     if (IsVowelFinal(stem)) {
@@ -188,7 +182,7 @@ void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
     }
     IrregularAdjectiveAndCopulaReadings(out, stem, level, type, present);
   } else {  // -냐, which needs a vowel before it
-    const std::string_view stem = Minus(s, 2);
+    const JamoString stem = AllButLastN(s, 2);
     if (IsConsonantFinal(stem)) {
       out.ColloquialOrMistyped();
       return;
@@ -204,30 +198,17 @@ void AnalyzeNga(AnalysisOutput& out, std::string_view s) {
   const std::string present = PresentLabel(level, type);
 
   if (EndsWith(s, "ㅇㅡㄴㄱㅏ"_jamo)) {  // -은가
-    const std::string_view stem = Minus(s, 5);
-    if (stem == "ㄴㅏ"_jamo) {  // 낫다
-      out.Reading(Base(stem, "ㅅㄷㅏ"_jamo), "<人変則形容詞>", present);
-    } else if (PassesPastTest(stem) || IsVowelFinal(stem)) {
-      out.ColloquialOrMistyped();
-    } else {
-      out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
-    }
+    AdjectiveAfterEu(out, AllButLastN(s, 5), present, /*moVerb=*/false);
   } else if (EndsWith(s, "ㄴㅡㄴㄱㅏ"_jamo)) {  // -는가
-    const std::string_view stem = Minus(s, 5);
+    const JamoString stem = AllButLastN(s, 5);
     if (AnalyzeTense(out, stem, level, type)) return;
-    if (!IsVowelFinal(stem)) {
+    if (IsVowelFinal(stem)) {
+      VerbReadings(out, stem, present);
+    } else {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), present);
-      return;
-    }
-    out.Reading(Base(stem, "ㄷㅏ"_jamo), "<動詞>", present);
-    out.NextAnalysisLine();
-    out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹動詞>", present);
-    if (stem == "ㄱㅏ"_jamo) {  // 가늘다
-      out.NextAnalysisLine();
-      out.Reading(Base(stem, "ㄴㅡㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
     }
   } else {  // -ㄴ가
-    const std::string_view stem = Minus(s, 3);
+    const JamoString stem = AllButLastN(s, 3);
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);
     out.NextAnalysisLine();
     out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹形容詞>", present);
@@ -237,7 +218,7 @@ void AnalyzeNga(AnalysisOutput& out, std::string_view s) {
     }
     if (EndsWith(stem, "ㅇㅜ"_jamo)) {
       out.NextAnalysisLine();
-      out.Reading(Base(DropLastJamo(DropLastJamo(stem)), "ㅂㄷㅏ"_jamo), "<廿変則形容詞>", present);
+      out.Reading(Base(DropLastTwo(stem), "ㅂㄷㅏ"_jamo), "<廿変則形容詞>", present);
     }
     out.PrintEmptyLine();
     AnalyzeCopula(out, stem, Concat({level, "現在"}), type);

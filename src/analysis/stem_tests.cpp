@@ -1,5 +1,6 @@
 #include "analysis/stem_tests.h"
 
+#include "analysis/analysis_text.h"
 #include "conjugation/stem.h"
 
 namespace mestul {
@@ -19,16 +20,13 @@ bool IsATypeFinal(std::string_view s) {
 bool LastJamoIs(std::string_view s, std::string_view jamo) { return !s.empty() && s.back() == jamo[0]; }
 
 int16_t VowelHarmony(std::string_view stem) {
-  if (stem.empty()) return kHarmonyDark;
+  if (stem.empty()) return kDark;
   std::string_view deciding = stem;
   if (!IsVowelFinal(stem)) {
     deciding = stem.substr(0, stem.size() - 1);
-    if (deciding.empty()) return kHarmonyDark;
+    if (deciding.empty()) return kDark;
   }
-  const char vowel = deciding.back();
-  for (const char bright : "ㅏㅑㅗㅘ"_jamo)
-    if (vowel == bright) return kHarmonyBright;
-  return kHarmonyDark;
+  return IsBrightLastVowel(deciding.back()) ? kBright : kDark;
 }
 
 bool PassesMoTest(std::string_view stem) { return stem == "ㅁㅗ"_jamo; }
@@ -50,5 +48,28 @@ bool PassesIssTest(std::string_view stem) { return EndsWith(stem, "ㅇㅣㅆ"_ja
 bool PassesGessTest(std::string_view stem) { return EndsWith(stem, "ㄱㅔㅆ"_jamo); }
 
 bool PassesPastTest(std::string_view stem) { return LastJamoIs(stem, "ㅆ"_jamo); }
+
+LostSound LostSoundOf(std::string_view stem, bool withMoTest) {
+  if (withMoTest && PassesMoTest(stem)) return LostSound::Mo;
+  if (PassesSIrregularTest(stem)) return LostSound::SIrregular;
+  if (PassesDIrregularTest(stem)) return LostSound::DIrregular;
+  return LostSound::None;
+}
+
+JamoString LostSoundBase(std::string_view stem, LostSound sound) {
+  switch (sound) {
+    case LostSound::Mo:
+      return "ㅁㅗㅇㅡㄷㅏ"_jamo;
+    case LostSound::SIrregular:
+      return Base(stem, "ㅅㄷㅏ"_jamo);
+    case LostSound::DIrregular:
+      return Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
+    case LostSound::None:
+      break;
+  }
+  return Base(stem, "ㄷㅏ"_jamo);
+}
+
+bool LostBieupBeforeU(std::string_view stem) { return stem == "ㄷㅗ"_jamo || !PassesUTest(stem); }
 
 }  // namespace mestul

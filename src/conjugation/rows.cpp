@@ -1,6 +1,7 @@
 // The six rows of the conjugation table.  Each rule table is written out as
 // an if-chain in the order the rules are tried; S is the stem, S-1 the stem
 // without its last jamo, S-2 without its last two.
+#include <optional>
 #include <utility>
 
 #include "conjugation/table.h"
@@ -55,14 +56,19 @@ struct Pieces {
   JamoString S1;  // S-1
   JamoString S2;  // S-2
   JamoString v;   // the last jamo of S ("" for the empty stem)
-  explicit Pieces(const JamoString& stem)
-      : S(stem), S1(DropLastJamo(stem)), S2(DropLastJamo(DropLastJamo(stem))), v(LastN(stem, 1)) {}
+  explicit Pieces(const JamoString& stem) : S(stem), S1(DropLastJamo(stem)), S2(DropLastTwo(stem)), v(LastN(stem, 1)) {}
 };
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
-  for (std::string_view choice : choices)
-    if (text == choice) return true;
-  return false;
+bool IsVowelOrRieulStem(const RowInput& in) { return in.StemType == kVowelStem || in.StemType == kRieulStem; }
+
+// S + ending; a ㄹ stem drops its ㄹ before the ending (S-1) and shows the ㄹ marker.
+void WordDroppingRieul(const RowInput& in, const Pieces& p, RowOutput& out, const JamoString& ending) {
+  if (in.StemType == kRieulStem) {
+    out.Word(p.S1 + ending);
+    out.RieulMark();
+  } else {
+    out.Word(p.S + ending);
+  }
 }
 
 bool IsAdjectiveOrCopula(PartOfSpeech part) { return part == PartOfSpeech::Adjective || part == PartOfSpeech::Copula; }
@@ -75,11 +81,8 @@ bool IsExistingOrNot(std::string_view stem) { return IsOneOf(stem, {"ㅇㅣㅆ"_
 void PresentFinalRow(const RowInput& in, std::vector<TableRow>& rows) {
   RowOutput out(rows, RowKind::PresentFinal, "現在終止形 : ");
   const Pieces p(in.Stem);
-  if (in.StemType == kVowelStem) {
-    out.Word(p.S + "ㅂㄴㅣㄷㅏ"_jamo);
-  } else if (in.StemType == kRieulStem) {
-    out.Word(p.S1 + "ㅂㄴㅣㄷㅏ"_jamo);
-    out.RieulMark();
+  if (IsVowelOrRieulStem(in)) {
+    WordDroppingRieul(in, p, out, "ㅂㄴㅣㄷㅏ"_jamo);
   } else {
     out.Word(p.S + "ㅅㅡㅂㄴㅣㄷㅏ"_jamo);
   }
@@ -127,17 +130,9 @@ void PresentPrenominalRow(const RowInput& in, std::vector<TableRow>& rows) {
   RowOutput out(rows, RowKind::PresentPrenominal, "現在連体形 : ");
   const Pieces p(in.Stem);
   if (!IsAdjectiveOrCopula(in.Part)) {
-    if (in.StemType == kRieulStem) {
-      out.Word(p.S1 + "ㄴㅡㄴ"_jamo);
-      out.RieulMark();
-    } else {
-      out.Word(p.S + "ㄴㅡㄴ"_jamo);
-    }
-  } else if (in.StemType == kVowelStem) {
-    out.Word(p.S + "ㄴ"_jamo);
-  } else if (in.StemType == kRieulStem) {
-    out.Word(p.S1 + "ㄴ"_jamo);
-    out.RieulMark();
+    WordDroppingRieul(in, p, out, "ㄴㅡㄴ"_jamo);
+  } else if (IsVowelOrRieulStem(in)) {
+    WordDroppingRieul(in, p, out, "ㄴ"_jamo);
   } else {
     AdjectiveConsonantPresentPrenominal(in, p, out);
   }
@@ -187,11 +182,8 @@ void PastPrenominalRow(const RowInput& in, std::vector<TableRow>& rows) {
   const Pieces p(in.Stem);
   if (in.Part != PartOfSpeech::Verb) {
     out.Word(p.S + "ㄷㅓㄴ"_jamo);
-  } else if (in.StemType == kVowelStem) {
-    out.Word(p.S + "ㄴ"_jamo);
-  } else if (in.StemType == kRieulStem) {
-    out.Word(p.S1 + "ㄴ"_jamo);
-    out.RieulMark();
+  } else if (IsVowelOrRieulStem(in)) {
+    WordDroppingRieul(in, p, out, "ㄴ"_jamo);
   } else {
     VerbConsonantPastPrenominal(in, p, out);
   }
@@ -249,7 +241,7 @@ void FuturePrenominalRow(const RowInput& in, std::vector<TableRow>& rows) {
 void ConditionalRow(const RowInput& in, std::vector<TableRow>& rows) {
   RowOutput out(rows, RowKind::Conditional, "仮　定　形 : ");
   const Pieces p(in.Stem);
-  if (in.StemType == kVowelStem || in.StemType == kRieulStem) {
+  if (IsVowelOrRieulStem(in)) {  // no ㄹ marker: the ㄹ stays before 면
     out.Word(p.S + "ㅁㅕㄴ"_jamo);
   } else {
     ConsonantStemWithEnding(in, p, {"ㅁㅕㄴ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo, "ㄹㅇㅡㅁㅕㄴ"_jamo, "ㅇㅜㅁㅕㄴ"_jamo}, out);
@@ -260,41 +252,25 @@ void ConditionalRow(const RowInput& in, std::vector<TableRow>& rows) {
 
 namespace {
 
-const JamoString& kPastEnding = "ㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo;
-
 class PastOutput {
  public:
   PastOutput(const RowInput& in, RowOutput& out) : in_(in), out_(out) {}
 
   // s + 았습니다 < 陽語幹 > or s + 었습니다 < 陰語幹 >, by the analysed stem's harmony.
   void HarmonyPastLine(std::string_view s) {
-    if (in_.Harmony == kBright) {
-      out_.Word(s + "ㅇㅏ"_jamo + kPastEnding);
-      out_.Label(kBrightStemLabel);
-    } else {
-      out_.Word(s + "ㅇㅓ"_jamo + kPastEnding);
-      out_.Label(kDarkStemLabel);
-    }
+    out_.Word(PastWithHarmony(s, in_.Harmony));
+    out_.Label(in_.Harmony == kBright ? kBrightStemLabel : kDarkStemLabel);
   }
   void ContractedPastLine(std::string_view s) {
-    out_.Word(s + kPastEnding);
+    out_.Word(s + PastEnding());
     out_.Label(kContractedLabel);
   }
-  // s + 아/어 joined to s's last consonant, the vowel chosen by the last vowel
-  // before it.  Fails (error 5) when no vowel stands before the last jamo.
-  void PastByLastVowel(std::string_view s) {
-    if (s.size() == 1) {
-      out_.Word(s + "ㅓ"_jamo + kPastEnding);
-      return;
-    }
-    if (s.empty()) throw ConjugationError(kInvalidArgumentError);
-    std::size_t at = s.size() - 2;
-    while (static_cast<unsigned char>(s[at]) > kLastVowelByte) {
-      if (at == 0) throw ConjugationError(kInvalidArgumentError);
-      --at;
-    }
-    const bool bright = IsOneOf(s.substr(at, 1), {"ㅏ"_jamo, "ㅑ"_jamo, "ㅗ"_jamo, "ㅘ"_jamo});
-    out_.Word(s + (bright ? "ㅏ"_jamo : "ㅓ"_jamo) + kPastEnding);
+  // s, whose final ㅡ has dropped, in the past.  Fails (error 5) when no vowel
+  // stands before the last jamo.
+  void PastAfterEuDropLine(std::string_view s) {
+    std::optional<JamoString> word = PastAfterEuDrop(s);
+    if (!word) throw ConjugationError(kInvalidArgumentError);
+    out_.Word(std::move(*word));
   }
   RowOutput& Out() { return out_; }
 
@@ -310,29 +286,29 @@ void RuStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
   const bool isIreu = p.S == "ㅇㅣㄹㅡ"_jamo;
   const bool isNureu = last4 == "ㄴㅜㄹㅡ"_jamo;
   if (IsOneOf(last4, {"ㅍㅜㄹㅡ"_jamo, "ㄴㅗㄹㅡ"_jamo})) {  // 푸르, 노르
-    out.Word(p.S + "ㄹㅓ"_jamo + kPastEnding);
+    out.Word(p.S + "ㄹㅓ"_jamo + PastEnding());
     out.IrregularMark("ㄹㅓ"_jamo);
   } else if (isIreu && in.Part == PartOfSpeech::Verb) {  // 이르 (to reach), then 이르 (to tell)
-    out.Word(p.S + "ㄹㅓ"_jamo + kPastEnding);
+    out.Word(p.S + "ㄹㅓ"_jamo + PastEnding());
     out.IrregularMark("ㄹㅓ"_jamo);
     out.SecondLine();
-    past.PastByLastVowel(doubledRieul);
+    past.PastAfterEuDropLine(doubledRieul);
     out.IrregularMark("ㄹㅡ"_jamo);
   } else if (isIreu) {
-    past.PastByLastVowel(doubledRieul);
+    past.PastAfterEuDropLine(doubledRieul);
     out.IrregularMark("ㄹㅡ"_jamo);
   } else if (isNureu && in.Part == PartOfSpeech::Adjective) {  // 누르 (yellow)
-    out.Word(p.S + "ㄹㅓ"_jamo + kPastEnding);
+    out.Word(p.S + "ㄹㅓ"_jamo + PastEnding());
     out.IrregularMark("ㄹㅓ"_jamo);
   } else if (isNureu) {  // 누르 (to press)
-    past.PastByLastVowel(doubledRieul);
+    past.PastAfterEuDropLine(doubledRieul);
     out.IrregularMark("ㄹㅡ"_jamo);
   } else if (last4 == "ㄸㅏㄹㅡ"_jamo || IsOneOf(p.S, {"ㅊㅣㄹㅡ"_jamo, "ㄷㅏㄷㅏㄹㅡ"_jamo}) ||  // 따르, 치르, 다다르
              LastN(p.S, 3) == "ㄹㄹㅡ"_jamo) {  // 들르: its ㄹ is there already and cannot double (들렀)
-    past.PastByLastVowel(p.S1);
+    past.PastAfterEuDropLine(p.S1);
     out.IrregularMark("ㅇㅡ"_jamo);
   } else {
-    past.PastByLastVowel(doubledRieul);
+    past.PastAfterEuDropLine(doubledRieul);
     out.IrregularMark("ㄹㅡ"_jamo);
   }
 }
@@ -342,13 +318,13 @@ void VowelStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
   const JamoString last2 = LastN(p.S, 2);
   const JamoString& v = p.v;
   if (last2 == "ㅎㅏ"_jamo) {
-    out.Word(p.S + "ㅇㅕ"_jamo + kPastEnding);
+    out.Word(p.S + "ㅇㅕ"_jamo + PastEnding());
     out.Separator();
-    out.Word(p.S1 + "ㅐ"_jamo + kPastEnding);
+    out.Word(p.S1 + "ㅐ"_jamo + PastEnding());
     out.IrregularMark("ㅎㅏ"_jamo);
   } else if (IsOneOf(v, {"ㅏ"_jamo, "ㅓ"_jamo}) &&
              IsOneOf(p.S, {"ㄱㅡㄹㅓ"_jamo, "ㅇㅣㄹㅓ"_jamo, "ㅈㅓㄹㅓ"_jamo, "ㅇㅓㅉㅓ"_jamo})) {
-    out.Word(p.S1 + "ㅐ"_jamo + kPastEnding);
+    out.Word(p.S1 + "ㅐ"_jamo + PastEnding());
     out.IrregularMark("ㅇㅓ"_jamo);
   } else if (IsOneOf(v, {"ㅏ"_jamo, "ㅓ"_jamo})) {
     past.ContractedPastLine(p.S);
@@ -357,7 +333,7 @@ void VowelStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
     out.SecondLine();
     past.ContractedPastLine(p.S);
   } else if (last2 == "ㅇㅗ"_jamo) {
-    out.Word(p.S2 + "ㅇㅘ"_jamo + kPastEnding);
+    out.Word(p.S2 + "ㅇㅘ"_jamo + PastEnding());
     out.Label(kObligatoryLabel);
   } else if (v == "ㅗ"_jamo) {
     past.HarmonyPastLine(p.S);
@@ -368,7 +344,7 @@ void VowelStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
     out.SecondLine();
     past.ContractedPastLine(p.S1 + "ㅙ"_jamo);
   } else if (v == "ㅜ"_jamo && p.S == "ㅍㅜ"_jamo) {
-    out.Word(p.S1 + "ㅓ"_jamo + kPastEnding);
+    out.Word(p.S1 + "ㅓ"_jamo + PastEnding());
     out.IrregularMark("ㅍㅜ"_jamo, kMarkerColumnPu);
   } else if (v == "ㅜ"_jamo) {
     past.HarmonyPastLine(p.S);
@@ -381,7 +357,7 @@ void VowelStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
   } else if (last2 == "ㄹㅡ"_jamo) {
     RuStemPast(in, p, past);
   } else if (v == "ㅡ"_jamo) {
-    past.PastByLastVowel(p.S1);
+    past.PastAfterEuDropLine(p.S1);
     out.IrregularMark("ㅇㅡ"_jamo);
   } else if (v == "ㅕ"_jamo) {  // 켜, 펴: ㅕ already holds 어 (켰습니다)
     past.HarmonyPastLine(p.S);
@@ -390,11 +366,6 @@ void VowelStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
   } else {
     past.HarmonyPastLine(p.S);
   }
-}
-
-// The vowel a short ㅂ stem's 뵈/여쭈 contracts to with 어: ㅚ → ㅙ, ㅜ → ㅝ.
-const JamoString& ShortStemContractedVowel(std::string_view withoutB) {
-  return EndsWith(withoutB, "ㅜ"_jamo) ? "ㅝ"_jamo : "ㅙ"_jamo;
 }
 
 // An ㅎ-irregular stem takes ㅔ after ㅓ (누렇 → 누렜), except the demonstratives
@@ -435,13 +406,13 @@ void ConsonantStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
         return;
       }
       if (last3 == "ㅇㅑㅎ"_jamo) {
-        out.Word(p.S2 + "ㅒ"_jamo + kPastEnding);
+        out.Word(p.S2 + "ㅒ"_jamo + PastEnding());
       } else if (last3 == "ㅇㅕㅎ"_jamo) {
-        out.Word(p.S2 + "ㅖ"_jamo + kPastEnding);
+        out.Word(p.S2 + "ㅖ"_jamo + PastEnding());
       } else if (TakesEAfterEo(p)) {
-        out.Word(p.S2 + "ㅔ"_jamo + kPastEnding);
+        out.Word(p.S2 + "ㅔ"_jamo + PastEnding());
       } else {
-        out.Word(p.S2 + "ㅐ"_jamo + kPastEnding);
+        out.Word(p.S2 + "ㅐ"_jamo + PastEnding());
       }
       out.IrregularMark("ㅎ"_jamo);
       return;
@@ -449,19 +420,19 @@ void ConsonantStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
       if (IsBRegular(p.S, in.Part)) {
         past.HarmonyPastLine(p.S);
       } else if (IsOneOf(p.S, {"ㄷㅗㅂ"_jamo, "ㄱㅗㅂ"_jamo})) {
-        out.Word(p.S1 + "ㅇㅘ"_jamo + kPastEnding);
+        out.Word(p.S1 + "ㅇㅘ"_jamo + PastEnding());
         out.IrregularMark("ㅂ"_jamo);
         if (IsGop(p.S)) {
           out.SecondLine();
           past.HarmonyPastLine(p.S);
         }
       } else if (IsBShortStem(p.S)) {
-        out.Word(p.S1 + "ㅇㅓ"_jamo + kPastEnding);
+        out.Word(p.S1 + "ㅇㅓ"_jamo + PastEnding());
         out.IrregularMark("ㅂ"_jamo);
         out.SecondLine();
-        past.ContractedPastLine(p.S2 + ShortStemContractedVowel(p.S1));
+        past.ContractedPastLine(p.S2 + ShortBieupContraction(p.S1));
       } else {
-        out.Word(p.S1 + "ㅇㅝ"_jamo + kPastEnding);
+        out.Word(p.S1 + "ㅇㅝ"_jamo + PastEnding());
         out.IrregularMark("ㅂ"_jamo);
         if (IsGup(p.S)) {
           out.SecondLine();

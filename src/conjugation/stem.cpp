@@ -26,10 +26,20 @@ JamoString DropLastJamo(std::string_view s) { return AllButLastN(s, 1); }
 JamoString DropLastTwo(std::string_view s) { return AllButLastN(s, 2); }
 bool InList(std::string_view list, std::string_view part) { return list.find(part) != std::string_view::npos; }
 
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
+  for (std::string_view choice : choices)
+    if (text == choice) return true;
+  return false;
+}
+
+bool IsBrightStemVowel(std::string_view jamo) { return IsOneOf(jamo, {"ㅏ"_jamo, "ㅑ"_jamo, "ㅗ"_jamo}); }
+bool IsBrightLastVowel(char jamo) {
+  return IsOneOf(std::string_view(&jamo, 1), {"ㅏ"_jamo, "ㅑ"_jamo, "ㅗ"_jamo, "ㅘ"_jamo});
+}
+
 namespace {
 
-bool IsBrightVowel(std::string_view jamo) { return jamo == "ㅏ"_jamo || jamo == "ㅑ"_jamo || jamo == "ㅗ"_jamo; }
-int16_t HarmonyOf(std::string_view vowel) { return IsBrightVowel(vowel) ? kBright : kDark; }
+int16_t HarmonyOf(std::string_view vowel) { return IsBrightStemVowel(vowel) ? kBright : kDark; }
 
 int16_t FinalTypeOf(std::string_view last) {
   if (last == "ㅎ"_jamo) return kFinalH;
@@ -134,11 +144,6 @@ PartOfSpeechAnswer MapPartOfSpeechAnswer(std::string_view answer) {
 // ---- Regularity tests ----
 
 namespace {
-bool IsOneOf(std::string_view stem, std::initializer_list<std::string_view> stems) {
-  for (std::string_view s : stems)
-    if (stem == s) return true;
-  return false;
-}
 JamoString LastSyllable(std::string_view stem) { return LastN(stem, 3); }
 }  // namespace
 
@@ -156,5 +161,36 @@ bool IsBRegular(std::string_view stem, PartOfSpeech part) {
 bool IsBShortStem(std::string_view stem) { return IsOneOf(stem, {"ㅂㅚㅂ"_jamo, "ㅁㅏㄴㄴㅏㅂㅚㅂ"_jamo, "ㅇㅕㅉㅜㅂ"_jamo}); }
 bool IsGup(std::string_view stem) { return stem == "ㄱㅜㅂ"_jamo; }
 bool IsGop(std::string_view stem) { return stem == "ㄱㅗㅂ"_jamo; }
+
+// ---- Past endings ----
+
+const JamoString& PastEnding() { return "ㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo; }
+
+namespace {
+JamoString PastWord(std::string_view x, std::string_view vowel) {
+  JamoString word(x);
+  word += vowel;
+  word += PastEnding();
+  return word;
+}
+}  // namespace
+
+JamoString PastWithHarmony(std::string_view x, int16_t harmony) {
+  return PastWord(x, harmony == kBright ? "ㅇㅏ"_jamo : "ㅇㅓ"_jamo);
+}
+
+std::optional<JamoString> PastAfterEuDrop(std::string_view x) {
+  if (x.size() == 1) return PastWord(x, "ㅓ"_jamo);
+  for (std::size_t i = x.size(); i-- > 1;) {
+    const char jamo = x[i - 1];
+    if (static_cast<unsigned char>(jamo) > kLastVowelByte) continue;  // a consonant: anything above ㅣ
+    return PastWord(x, IsBrightLastVowel(jamo) ? "ㅏ"_jamo : "ㅓ"_jamo);
+  }
+  return std::nullopt;
+}
+
+const JamoString& ShortBieupContraction(std::string_view withoutBieup) {
+  return EndsWith(withoutBieup, "ㅜ"_jamo) ? "ㅝ"_jamo : "ㅙ"_jamo;
+}
 
 }  // namespace mestul

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -20,13 +21,21 @@ const JamoString& StemListU();    // 우-irregular stems
 const JamoString& StemListReo();  // 러-irregular stems
 const JamoString& DaEnding();     // "ㄷㅏ", the ending every base form carries
 
+// The rules drop jamo from the end with these two; AllButLastN (hangul/jamo.h)
+// drops any other number.
 JamoString DropLastJamo(std::string_view s);  // "" stays ""
 JamoString DropLastTwo(std::string_view s);   // "" when shorter than two
 bool InList(std::string_view list, std::string_view part);  // substring test, "" always found
+// text is exactly one of the choices.
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices);
 
 enum StemTypeCode : int16_t { kConsonantStem = 10, kRieulStem = 20, kVowelStem = 30 };
 enum FinalTypeCode : int16_t { kFinalD = 21, kFinalB = 22, kFinalS = 23, kFinalH = 24, kFinalOther = 29 };
 enum HarmonyCode : int16_t { kBright = 1, kDark = 2 };
+
+// Two bright (陽) sets: a stem's Harmony counts ㅏ ㅑ ㅗ only; rules that seek the last vowel add ㅘ (it holds ㅗ).
+bool IsBrightStemVowel(std::string_view jamo);  // ㅏ ㅑ ㅗ
+bool IsBrightLastVowel(char jamo);              // ㅏ ㅑ ㅗ ㅘ
 
 struct StemFacts {
   JamoString Stem;
@@ -74,5 +83,19 @@ bool IsBRegularAdjectiveHalf(std::string_view stem);  // the last syllable is �
 bool IsBShortStem(std::string_view stem);             // 뵙, 만나뵙, 여쭙: the ㅂ goes without becoming 우
 bool IsGup(std::string_view stem);                    // 굽: both ㅂ readings
 bool IsGop(std::string_view stem);                    // 곱: both ㅂ readings
+
+// ---- Past endings, shared by the past final row and the exercise answers ----
+
+const JamoString& PastEnding();  // "ㅆㅅㅡㅂㄴㅣㄷㅏ": the past -ㅆ followed by -습니다
+// x + 았습니다 for a bright harmony, x + 었습니다 otherwise.
+JamoString PastWithHarmony(std::string_view x, int16_t harmony);
+// x, a stem whose final ㅡ has dropped, with ㅏ/ㅓ + PastEnding joined to its
+// last jamo: ㅏ when the nearest vowel before that jamo is bright (ㅏ ㅑ ㅗ ㅘ),
+// ㅓ otherwise or for a single jamo.  nullopt when x is empty or has no vowel
+// before its last jamo.
+std::optional<JamoString> PastAfterEuDrop(std::string_view x);
+// The vowel a short ㅂ stem without its ㅂ contracts to with 어: 뵈 → 봬 (ㅙ),
+// 여쭈 → 여쭤 (ㅝ after ㅜ).
+const JamoString& ShortBieupContraction(std::string_view withoutBieup);
 
 }  // namespace mestul

@@ -12,7 +12,10 @@ int16_t FirstWordX(int16_t fontSize) { return static_cast<int16_t>(std::lround(1
 int NominalTextWidth(std::string_view utf8) {
   int width = 0;
   // ASCII, or the lead byte of any other character (continuation bytes add nothing).
-  for (unsigned char byte : utf8) width += byte < 0x80 ? 8 : byte >= 0xC0 ? 16 : 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    width += byte < 0x80 ? 8 : byte >= 0xC0 ? 16 : 0;
+  }
   return width;
 }
 

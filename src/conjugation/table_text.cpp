@@ -13,9 +13,9 @@ std::size_t DisplayWidth(std::string_view utf8) {
   return width;
 }
 
-std::string ItemText(const TableItem& item) {
+std::string ItemText(const TableItem& item, const WordMark& mark) {
   switch (item.Kind) {
-    case ItemKind::Word: return JamoToComposedUtf8(item.Jamo);
+    case ItemKind::Word: return JamoToComposedUtf8(item.Jamo) + (mark ? mark(item.Jamo) : std::string());
     case ItemKind::Marker: return MarkerInLabel(item);
     case ItemKind::Label:
     case ItemKind::Separator: break;
@@ -35,21 +35,21 @@ std::string MarkerInLabel(const TableItem& marker) {
   return text.replace(room, kMarkerRoom.size(), shown);
 }
 
-std::string TableLineText(const TableLine& line) {
+std::string TableLineText(const TableLine& line, const WordMark& mark) {
   std::string text;
   for (const TableItem& item : line) {
     if (!text.empty()) text += "  ";
-    text += ItemText(item);
+    text += ItemText(item, mark);
   }
   return text;
 }
 
-std::vector<std::string> TableText(const ConjugationTable& table) {
+std::vector<std::string> TableText(const ConjugationTable& table, const WordMark& mark) {
   std::vector<std::string> lines;
   for (const TableRow& row : table.Rows)
     for (std::size_t i = 0; i < row.Lines.size(); ++i) {
       const std::string lead = i == 0 ? row.Caption : std::string(DisplayWidth(row.Caption), ' ');
-      lines.push_back(lead + TableLineText(row.Lines[i]));
+      lines.push_back(lead + TableLineText(row.Lines[i], mark));
     }
   return lines;
 }

@@ -1,9 +1,8 @@
 // The answers of exercise questions.  Each builder is a rule table over the
 // entry's category, written in the order the rules are tried; s is the stem,
-// D(x) is x without its last jamo.
+// P the past ending -ㅆ습니다.
 #include "exercise/answers.h"
 
-#include <initializer_list>
 #include <string_view>
 
 #include "conjugation/stem.h"
@@ -17,132 +16,107 @@ struct AnswerContext {
   int category = 0;
 
   const JamoString& s() const { return facts.Stem; }
-  bool In(int first, int last) const { return category >= first && category <= last; }
-  bool Is(std::initializer_list<int> categories) const {
-    for (int c : categories)
-      if (c == category) return true;
-    return false;
-  }
+  bool In(CategorySet set) const { return set.Contains(category); }
 };
-
-JamoString D(std::string_view x) { return DropLastJamo(x); }
-
-// The past ending -ㅆ followed by -습니다.
-const JamoString& P() { return "ㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo; }
 
 // Kind 1: by stem type only.
 JamoString PresentEndingAnswer(const AnswerContext& a) {
   if (a.facts.StemType == kVowelStem) return a.s() + "ㅂㄴㅣㄷㅏ"_jamo;
-  if (a.facts.StemType == kRieulStem) return D(a.s()) + "ㅂㄴㅣㄷㅏ"_jamo;
+  if (a.facts.StemType == kRieulStem) return DropLastJamo(a.s()) + "ㅂㄴㅣㄷㅏ"_jamo;
   return a.s() + "ㅅㅡㅂㄴㅣㄷㅏ"_jamo;
 }
 
 // Kind 2.
 JamoString PresentPrenominalAnswer(const AnswerContext& a) {
-  if (a.category < 33) return (a.facts.StemType == kRieulStem ? D(a.s()) : a.s()) + "ㄴㅡㄴ"_jamo;
-  if (a.In(33, 41) || a.In(45, 51)) return a.s() + "ㄴ"_jamo;
-  if (a.In(52, 54)) return D(a.s()) + "ㅇㅜㄴ"_jamo;
-  if (a.Is({55})) return D(a.s()) + "ㅇㅡㄴ"_jamo;
-  if (a.In(56, 59)) return D(a.s()) + "ㄴ"_jamo;
-  if (a.Is({60, 61})) return D(a.s()) + "ㄴ"_jamo;
+  if (a.category < kFirstCategoryWithoutNeun)
+    return (a.facts.StemType == kRieulStem ? DropLastJamo(a.s()) : a.s()) + "ㄴㅡㄴ"_jamo;
+  if (a.In(kVowelEndingNonVerbs)) return a.s() + "ㄴ"_jamo;
+  if (a.In(kBAdjectives)) return DropLastJamo(a.s()) + "ㅇㅜㄴ"_jamo;
+  if (a.In(kSAdjectives)) return DropLastJamo(a.s()) + "ㅇㅡㄴ"_jamo;
+  if (a.In(kHAdjectives)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
+  if (a.In(kRieulAdjectives)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
   return a.s() + "ㅇㅡㄴ"_jamo;
 }
 
 // Kind 3.
 JamoString PastPrenominalAnswer(const AnswerContext& a) {
-  if (a.In(1, 10) || a.In(14, 21)) return a.s() + "ㄴ"_jamo;
-  if (a.In(11, 13)) return a.s() + "ㅇㅡㄴ"_jamo;
-  if (a.Is({22, 23})) return D(a.s()) + "ㅇㅜㄴ"_jamo;
-  if (a.Is({24})) return D(a.s()) + "ㄴ"_jamo;
-  if (a.Is({25, 26})) return D(a.s()) + "ㄹㅇㅡㄴ"_jamo;
-  if (a.Is({27, 28})) return D(a.s()) + "ㅇㅡㄴ"_jamo;
-  if (a.Is({29, 30})) return D(a.s()) + "ㄴ"_jamo;
-  if (a.In(31, 61)) return a.s() + "ㄷㅓㄴ"_jamo;
+  if (a.In(kVowelEndingVerbs)) return a.s() + "ㄴ"_jamo;
+  if (a.In(kConsonantVerbs)) return a.s() + "ㅇㅡㄴ"_jamo;
+  if (a.In(kBVerbs)) return DropLastJamo(a.s()) + "ㅇㅜㄴ"_jamo;
+  if (a.In(kBShortVerbs)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
+  if (a.In(kDVerbs)) return DropLastJamo(a.s()) + "ㄹㅇㅡㄴ"_jamo;
+  if (a.In(kSVerbs)) return DropLastJamo(a.s()) + "ㅇㅡㄴ"_jamo;
+  if (a.In(kRieulVerbs)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
+  if (a.In(kNonVerbs)) return a.s() + "ㄷㅓㄴ"_jamo;
   return {};
 }
 
 // Kind 4.
 JamoString FuturePrenominalAnswer(const AnswerContext& a) {
-  if (a.In(1, 10) || a.In(14, 21) || a.In(33, 41) || a.In(45, 51)) return a.s() + "ㄹ"_jamo;
-  if (a.Is({22, 23}) || a.In(52, 54)) return D(a.s()) + "ㅇㅜㄹ"_jamo;
-  if (a.Is({24})) return D(a.s()) + "ㄹ"_jamo;
-  if (a.Is({25, 26})) return D(a.s()) + "ㄹㅇㅡㄹ"_jamo;
-  if (a.Is({27, 28, 55})) return D(a.s()) + "ㅇㅡㄹ"_jamo;
-  if (a.Is({29, 30, 60, 61})) return a.s();  // the ㄹ-stem itself
-  if (a.In(56, 59)) return D(a.s()) + "ㄹ"_jamo;
+  if (a.In(kVowelEndingVerbs | kVowelEndingNonVerbs)) return a.s() + "ㄹ"_jamo;
+  if (a.In(kBVerbs | kBAdjectives)) return DropLastJamo(a.s()) + "ㅇㅜㄹ"_jamo;
+  if (a.In(kBShortVerbs)) return DropLastJamo(a.s()) + "ㄹ"_jamo;
+  if (a.In(kDVerbs)) return DropLastJamo(a.s()) + "ㄹㅇㅡㄹ"_jamo;
+  if (a.In(kSVerbs | kSAdjectives)) return DropLastJamo(a.s()) + "ㅇㅡㄹ"_jamo;
+  if (a.In(kRieulVerbs | kRieulAdjectives)) return a.s();  // the ㄹ-stem itself
+  if (a.In(kHAdjectives)) return DropLastJamo(a.s()) + "ㄹ"_jamo;
   return a.s() + "ㅇㅡㄹ"_jamo;
 }
 
 // Kind 5: vowel and ㄹ stems by stem type, consonant stems by category.
 JamoString ConditionalAnswer(const AnswerContext& a) {
   if (a.facts.StemType != kConsonantStem) return a.s() + "ㅁㅕㄴ"_jamo;
-  if (a.Is({25, 26})) return D(a.s()) + "ㄹㅇㅡㅁㅕㄴ"_jamo;
-  if (a.Is({27, 28, 55})) return D(a.s()) + "ㅇㅡㅁㅕㄴ"_jamo;
-  if (a.In(56, 59)) return D(a.s()) + "ㅁㅕㄴ"_jamo;
-  if (a.Is({24})) return D(a.s()) + "ㅁㅕㄴ"_jamo;
-  if (a.Is({22, 23}) || a.In(52, 54)) return D(a.s()) + "ㅇㅜㅁㅕㄴ"_jamo;
+  if (a.In(kDVerbs)) return DropLastJamo(a.s()) + "ㄹㅇㅡㅁㅕㄴ"_jamo;
+  if (a.In(kSVerbs | kSAdjectives)) return DropLastJamo(a.s()) + "ㅇㅡㅁㅕㄴ"_jamo;
+  if (a.In(kHAdjectives)) return DropLastJamo(a.s()) + "ㅁㅕㄴ"_jamo;
+  if (a.In(kBShortVerbs)) return DropLastJamo(a.s()) + "ㅁㅕㄴ"_jamo;
+  if (a.In(kBVerbs | kBAdjectives)) return DropLastJamo(a.s()) + "ㅇㅜㅁㅕㄴ"_jamo;
   return a.s() + "ㅇㅡㅁㅕㄴ"_jamo;
 }
 
 // x + 아/어 + P, chosen by the harmony of the whole stem as analysed.
-JamoString PastWithHarmony(const AnswerContext& a, const JamoString& x) {
-  return x + (a.facts.Harmony == kBright ? "ㅇㅏ"_jamo : "ㅇㅓ"_jamo) + P();
+JamoString PastWithHarmony(const AnswerContext& a, std::string_view x) {
+  return mestul::PastWithHarmony(x, a.facts.Harmony);
 }
 
-bool IsBrightForEuDrop(char vowel) {
-  return vowel == "ㅏ"_jamo[0] || vowel == "ㅑ"_jamo[0] || vowel == "ㅗ"_jamo[0] || vowel == "ㅘ"_jamo[0];
-}
-
-// x: a stem whose final ㅡ has been removed.  The vowel ㅏ/ㅓ goes straight
-// after x's last consonant, chosen by the first vowel left of it (ㅏ ㅑ ㅗ ㅘ
-// are bright here).  One jamo alone, or no vowel found (no valid entry gives
-// that), takes ㅓ.
+// x: a stem whose final ㅡ has been removed.  No vowel found before its last
+// jamo (no valid entry gives that) takes ㅓ.
 JamoString PastAfterEuDrop(const JamoString& x) {
-  if (x.size() >= 2) {
-    for (std::size_t i = x.size() - 1; i-- > 0;) {
-      const char jamo = x[i];
-      if (static_cast<unsigned char>(jamo) > kLastVowelByte) continue;  // a consonant: anything above ㅣ
-      return x + (IsBrightForEuDrop(jamo) ? "ㅏ"_jamo : "ㅓ"_jamo) + P();
-    }
-  }
-  return x + "ㅓ"_jamo + P();
-}
-
-// 뵙/만나뵙 contract 뵈어 to 봬; 여쭙 contracts 여쭈어 to 여쭤: ㅝ after ㅜ, ㅙ otherwise.
-const JamoString& ShortBieupContraction(const JamoString& stemWithoutBieup) {
-  return EndsWith(stemWithoutBieup, "ㅜ"_jamo) ? "ㅝ"_jamo : "ㅙ"_jamo;
+  return mestul::PastAfterEuDrop(x).value_or(x + "ㅓ"_jamo + PastEnding());
 }
 
 // Kind 6: the only kind with a second accepted form.  A category outside
 // 1..61 has no past ending form: both answers stay empty.
 ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
   const JamoString& s = a.s();
+  const JamoString& P = PastEnding();
   auto both = [](JamoString main, JamoString alt) { return ExerciseAnswer{std::move(main), std::move(alt)}; };
   auto only = [](JamoString main) { return ExerciseAnswer{std::move(main), {}}; };
 
-  if (a.Is({1, 2, 9, 36})) return only(s + P());
-  if (a.Is({3, 37})) return both(PastWithHarmony(a, s), s + P());
-  if (a.Is({4, 38})) return only(PastWithHarmony(a, s));
-  if (a.Is({5, 39})) return both(PastWithHarmony(a, s), D(s) + "ㅘ"_jamo + P());
-  if (a.Is({6, 40})) return both(PastWithHarmony(a, s), D(s) + "ㅙ"_jamo + P());
-  if (a.Is({7})) return both(PastWithHarmony(a, s), D(s) + "ㅝ"_jamo + P());
-  if (a.Is({8, 33, 41})) return both(PastWithHarmony(a, s), D(s) + "ㅕ"_jamo + P());
-  if (a.Is({10})) return only(D(D(s)) + "ㅇㅘ"_jamo + P());
-  if (a.Is({14, 15, 45, 46})) return only(PastAfterEuDrop(D(s)));
-  if (a.Is({16, 17, 47, 48})) return only(PastAfterEuDrop(D(D(s)) + "ㄹㄹ"_jamo));
-  if (a.Is({18, 49})) return only(s + "ㄹㅓ"_jamo + P());
-  if (a.Is({19})) return only(D(s) + "ㅓ"_jamo + P());
-  if (a.Is({20, 50})) return both(s + "ㅇㅕ"_jamo + P(), D(s) + "ㅐ"_jamo + P());
-  if (a.Is({21, 51})) return only(D(s) + "ㅐ"_jamo + P());
-  if (a.Is({22, 52})) return only(D(s) + "ㅇㅘ"_jamo + P());
-  if (a.Is({23, 53, 54})) return only(D(s) + "ㅇㅝ"_jamo + P());
-  if (a.Is({24})) return both(D(s) + "ㅇㅓ"_jamo + P(), D(D(s)) + ShortBieupContraction(D(s)) + P());
-  if (a.Is({25, 26})) return only(PastWithHarmony(a, D(s) + "ㄹ"_jamo));
-  if (a.Is({27, 28, 55})) return only(PastWithHarmony(a, D(s)));
-  if (a.Is({57})) return only(D(D(s)) + "ㅒ"_jamo + P());
-  if (a.Is({59})) return only(D(D(s)) + "ㅖ"_jamo + P());
-  if (a.Is({56, 58})) return only(D(D(s)) + "ㅐ"_jamo + P());
-  if (a.In(11, 13) || a.In(29, 32) || a.Is({34, 35}) || a.In(42, 44) || a.Is({60, 61}))
+  if (a.In(kPastVowelMerges)) return only(s + P);
+  if (a.In(kPastAeE)) return both(PastWithHarmony(a, s), s + P);
+  if (a.In(kPastWiUi)) return only(PastWithHarmony(a, s));
+  if (a.In(kPastO)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅘ"_jamo + P);
+  if (a.In(kPastOe)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅙ"_jamo + P);
+  if (a.In(kPastU)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅝ"_jamo + P);
+  if (a.In(kPastI)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅕ"_jamo + P);
+  if (a.In(kPastOStem)) return only(DropLastTwo(s) + "ㅇㅘ"_jamo + P);
+  if (a.In(kEuVerbs | kEuAdjectives)) return only(PastAfterEuDrop(DropLastJamo(s)));
+  if (a.In(kReuVerbs | kReuAdjectives)) return only(PastAfterEuDrop(DropLastTwo(s) + "ㄹㄹ"_jamo));
+  if (a.In(kReoVerbs | kReoAdjectives)) return only(s + "ㄹㅓ"_jamo + P);
+  if (a.In(kPuVerbs)) return only(DropLastJamo(s) + "ㅓ"_jamo + P);
+  if (a.In(kHaVerbs | kHaAdjectives)) return both(s + "ㅇㅕ"_jamo + P, DropLastJamo(s) + "ㅐ"_jamo + P);
+  if (a.In(kEoVerbs | kEoAdjectives)) return only(DropLastJamo(s) + "ㅐ"_jamo + P);
+  if (a.In(kBPastWa)) return only(DropLastJamo(s) + "ㅇㅘ"_jamo + P);
+  if (a.In(kBPastWo)) return only(DropLastJamo(s) + "ㅇㅝ"_jamo + P);
+  if (a.In(kBShortVerbs))
+    return both(DropLastJamo(s) + "ㅇㅓ"_jamo + P, DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
+  if (a.In(kDVerbs)) return only(PastWithHarmony(a, DropLastJamo(s) + "ㄹ"_jamo));
+  if (a.In(kSVerbs | kSAdjectives)) return only(PastWithHarmony(a, DropLastJamo(s)));
+  if (a.In(kHPastYae)) return only(DropLastTwo(s) + "ㅒ"_jamo + P);
+  if (a.In(kHPastYe)) return only(DropLastTwo(s) + "ㅖ"_jamo + P);
+  if (a.In(kHAdjectives)) return only(DropLastTwo(s) + "ㅐ"_jamo + P);
+  if (a.In(kConsonantVerbs | kRieulVerbs | kExistentials | kCopulas | kConsonantAdjectives | kRieulAdjectives))
     return only(PastWithHarmony(a, s));
   return {};
 }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <set>
 
+#include "conjugation/stem.h"
+
 namespace mestul {
 
 namespace {
@@ -12,8 +14,6 @@ namespace {
 // entries still allowed: the random choice alone would never end on a list
 // replaced by a poorer one in the middle of a drill.
 constexpr int kRandomTriesPerQuestion = 10000;
-
-const JamoString& DictionaryEnding() { return "ㄷㅏ"_jamo; }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void Drill::AskQuestion(int kind) {
   state_.CurrentCategory = entry.Category;
 
   PenToPrintPosition(10);
-  DrawAtPen(ToMixedText(entry.Stem + DictionaryEnding()));
+  DrawAtPen(ToMixedText(entry.Stem + DaEnding()));
   surface.SetPrintPosition({draw_.PenX + 20, draw_.PenY});
   window_.PrintInline(entry.Note);
   window_.EndLine();

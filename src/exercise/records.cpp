@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "exercise/answers.h"
@@ -128,6 +129,15 @@ class RecordFieldCursor {
   std::size_t lineStart_ = 0;
 };
 
+// The 1-based line at the end of text, line ends counted as the field
+// cursor counts them (LF, CR LF or a lone CR).
+int LineAtEnd(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  return line;
+}
+
 class RecordFileParser {
  public:
   RecordFileParser(std::string_view content, const RecordProgress& progress) : progress_(progress) {
@@ -135,6 +145,7 @@ class RecordFileParser {
     if (mark != std::string_view::npos) {
       file_.bytesAfterEndMark = content.size() - mark;
       content = content.substr(0, mark);
+      file_.endMarkLine = LineAtEnd(content);
     }
     fields_.emplace(content);
     total_ = content.size();
@@ -175,6 +186,7 @@ class RecordFileParser {
       }
       if (!bad) {
         file_.blocks.push_back(std::move(record));
+        file_.places.push_back({blockNumber, date->line});
         continue;
       }
       file_.problems.push_back({blockNumber, bad->line,
@@ -341,21 +353,62 @@ bool WriteAll(int descriptor, std::string_view content) {
   return true;
 }
 
+// The name a replacement of the record file has between being written and
+// being renamed over it: one per record file, short (a record file's name may
+// be as long as the file system allows) and the program's own, so that a
+// replacement cut off by a crash is removed by the next write of that file.
+std::string PendingReplacementName(const std::filesystem::path& target) {
+  char suffix[17];
+  std::snprintf(suffix, sizeof suffix, "%016zx", std::hash<std::string>{}(target.filename().string()));
+  return (target.parent_path() / (".mestul-" + std::string(suffix))).string();
+}
+
+void RemovePendingReplacement(const std::filesystem::path& target) {
+  const std::string pending = PendingReplacementName(target);
+  struct stat status {};
+  if (::lstat(pending.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(pending.c_str());
+}
+
+// Gives an unnamed file (O_TMPFILE) the name `pending`: through /proc where
+// it is mounted, else directly (which needs the right to do so).
+bool NameUnnamedFile(int descriptor, const std::string& pending) {
+  const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, pending.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  return ::linkat(descriptor, "", AT_FDCWD, pending.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Writes content, flushed to the disk, into a new file named `pending`.  The
+// file stays unnamed until it is complete where the system allows it, so a
+// crash while writing leaves nothing behind.
+bool WriteReplacement(const std::filesystem::path& folder, const std::string& pending, mode_t mode,
+                      std::string_view content) {
+  const std::string dir = folder.empty() ? std::string(".") : folder.string();
+  const int unnamed = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    ::fchmod(unnamed, mode);
+    const bool named = WriteAll(unnamed, content) && ::fsync(unnamed) == 0 && NameUnnamedFile(unnamed, pending);
+    if (::close(unnamed) == 0 && named) return true;
+    ::unlink(pending.c_str());
+  }
+  const int descriptor = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0) return false;
+  ::fchmod(descriptor, mode);
+  const bool complete = WriteAll(descriptor, content) && ::fsync(descriptor) == 0;
+  return ::close(descriptor) == 0 && complete;
+}
+
 // Replaces the record file (the target of a link, never the link) by
-// content: a temporary file beside it is written, flushed and renamed over
-// it, so the old content stays whole until the new one is complete.  The
-// file keeps its permissions.  The temporary's name is short, so that a
-// name as long as the file system allows still works.
+// content: a replacement beside it is written, flushed and renamed over it,
+// so the old content stays whole until the new one is complete.  The file
+// keeps its permissions.
 bool ReplaceRecordFile(const RecordFileAccess& access, std::string_view content) {
   const std::filesystem::path target = access.target;
-  std::string temporary = (target.parent_path() / ".mestul-XXXXXX").string();
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  ::fchmod(descriptor, access.exists ? access.permissions : 0644);
-  const bool complete = WriteAll(descriptor, content) && ::fsync(descriptor) == 0;
-  const bool closed = ::close(descriptor) == 0;
-  if (!complete || !closed || std::rename(temporary.c_str(), access.target.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  const std::string pending = PendingReplacementName(target);
+  RemovePendingReplacement(target);
+  const mode_t mode = access.exists ? access.permissions : 0644;
+  if (!WriteReplacement(target.parent_path(), pending, mode, content) ||
+      std::rename(pending.c_str(), access.target.c_str()) != 0) {
+    RemovePendingReplacement(target);
     return false;
   }
   return true;
@@ -365,6 +418,7 @@ bool ReplaceRecordFile(const RecordFileAccess& access, std::string_view content)
 // is cut back to the old length, so no part-block stays.  Only a regular
 // file is written (a FIFO put in its place is not waited for).
 bool AppendToRecordFile(const std::string& path, std::string_view content) {
+  RemovePendingReplacement(path);
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
   if (descriptor < 0) return false;
   struct stat before {};

@@ -75,16 +75,25 @@ struct RecordFileProblem {
   int line = 0;         // 1-based line where the damage was found
   std::string message;  // Japanese
 };
+// Where a block stands in its file.
+struct RecordBlockPlace {
+  int block = 0;  // 1-based number of the block (damaged ones counted)
+  int line = 0;   // 1-based line of its date
+  friend bool operator==(const RecordBlockPlace&, const RecordBlockPlace&) = default;
+};
 struct RecordFile {
   bool readable = false;
   std::string error;                // Japanese, when not readable
   std::vector<DrillRecord> blocks;  // every whole, well-formed block, in file order
+  std::vector<RecordBlockPlace> places;  // places[i]: where blocks[i] stands
   // Each damaged stretch and a cut-off last block.  Reading goes on after a
   // damaged stretch at the next line that starts with a date.
   std::vector<RecordFileProblem> problems;
   // The file ends at its first Ctrl+Z byte, as old DOS files do: how many
-  // bytes follow it (never read, never written over).
+  // bytes there are from the mark on, the mark included (never read, never
+  // written over), and the line it stands on (0: no mark).
   std::size_t bytesAfterEndMark = 0;
+  int endMarkLine = 0;
 };
 // Called now and then while a long file is read: bytes done of the total.
 using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;

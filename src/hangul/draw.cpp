@@ -1,6 +1,8 @@
 #include "hangul/draw.h"
 
-#include <bit>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "hangul/glyphs.h"
 
@@ -10,80 +12,79 @@ namespace {
 
 using enum GlyphTableId;
 
-// The rows of the glyph parts, the tables looked up once per cell.
-class PartRows {
- public:
-  uint32_t operator()(GlyphTableId id, int index, int row) const { return glyphs_[id].Row(index, row); }
-
- private:
-  const GlyphSet& glyphs_ = LoadGlyphTables();
-};
-
 // Right and lower parts of the compound vowels ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ.
 constexpr int kCompoundRightPart[7] = {1, 2, 5, 3, 4, 5, 5};
 constexpr int kCompoundLowerPart[7] = {1, 1, 1, 2, 2, 2, 3};
 
 bool IsRightVowel(int v) { return v >= 0 && v < kFirstLowerVowel; }
 bool IsLowerVowel(int v) { return v >= kFirstLowerVowel && v < kFirstCompoundVowel; }
+int LowerVowelPart(int v) { return v - kFirstLowerVowel + 1; }  // ㅗ ㅛ ㅜ ㅠ ㅡ: 1..5
+
+// Every part of every glyph table placed on the cell rows its table gives it
+// (the table's first cell row and its number of rows), made once from the
+// glyph tables: composing a cell then ORs whole 16-row cells.
+class PlacedParts {
+ public:
+  PlacedParts() {
+    const GlyphSet& glyphs = LoadGlyphTables();
+    for (const GlyphTableShape& shape : GlyphTableShapes()) {
+      std::vector<CellRows>& parts = parts_[static_cast<std::size_t>(shape.id)];
+      parts.resize(static_cast<std::size_t>(shape.entries() + 1), CellRows{});
+      for (int index = 0; index <= shape.entries(); ++index)
+        for (int r = 1; r <= shape.rows; ++r)
+          parts[static_cast<std::size_t>(index)].row[shape.firstCellRow + r - 2] = glyphs[shape.id].Row(index, r);
+    }
+  }
+  const CellRows& operator()(GlyphTableId id, int index) const {
+    return parts_[static_cast<std::size_t>(id)][static_cast<std::size_t>(index)];
+  }
+
+ private:
+  std::array<std::vector<CellRows>, kGlyphTableCount> parts_;
+};
+
+const PlacedParts& Parts() {
+  static const PlacedParts parts;  // on the first drawing, after LoadGlyphTables
+  return parts;
+}
+
+// The cell holding every one of the parts, row by row.
+template <class... Cells>
+CellRows Union(const Cells&... parts) {
+  CellRows cell;
+  for (int r = 0; r < kCellSize; ++r) cell.row[r] = (parts.row[r] | ...);
+  return cell;
+}
 
 void DrawRows(DrawTarget& t, const CellRows& cell) {
-  for (int r = 0; r < kCellSize; ++r) PlotGlyphRow(t, t.PenX, t.PenY + r, cell.row[r]);
+  t.DrawWindow->PlotGlyphRows(t.PenX, t.PenY, cell.row, t.GlyphColor);
 }
 
 }  // namespace
 
-CellRows ComposeLoneConsonant(int a) {
-  const PartRows Part;
-  CellRows c{};
-  for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(LoneConsonantGlyphs, a, r);
-  return c;
-}
+CellRows ComposeLoneConsonant(int a) { return Parts()(LoneConsonantGlyphs, a); }
 
 CellRows ComposeOpenSyllable(int a, int b) {
-  const PartRows Part;
-  CellRows c{};
-  if (IsRightVowel(b)) {
-    for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(OpenRightInitials, a, r) | Part(OpenRightVowels, b, r);
-  } else if (IsLowerVowel(b)) {
-    int v = b - 9;
-    for (int r = 1; r <= 11; ++r) c.row[r - 1] = Part(OpenLowerInitials, a, r);
-    for (int r = 9; r <= 16; ++r) c.row[r - 1] |= Part(OpenLowerVowels, v, r - 8);
-  } else {
-    int R = kCompoundRightPart[b - 15], L = kCompoundLowerPart[b - 15];
-    for (int r = 1; r <= 16; ++r) c.row[r - 1] = Part(OpenRightParts, R, r);
-    for (int r = 1; r <= 10; ++r) c.row[r - 1] |= Part(OpenCompoundInitials, a, r);
-    for (int r = 9; r <= 16; ++r) c.row[r - 1] |= Part(OpenLowerParts, L, r - 8);
-  }
-  return c;
+  const PlacedParts& Part = Parts();
+  if (IsRightVowel(b)) return Union(Part(OpenRightInitials, a), Part(OpenRightVowels, b));
+  if (IsLowerVowel(b)) return Union(Part(OpenLowerInitials, a), Part(OpenLowerVowels, LowerVowelPart(b)));
+  const int compound = b - kFirstCompoundVowel;
+  return Union(Part(OpenRightParts, kCompoundRightPart[compound]), Part(OpenCompoundInitials, a),
+               Part(OpenLowerParts, kCompoundLowerPart[compound]));
 }
 
 CellRows ComposeClosedSyllable(int a, int b, int f) {
-  const PartRows Part;
-  CellRows c{};
-  if (IsRightVowel(b)) {
-    for (int r = 1; r <= 9; ++r) c.row[r - 1] = Part(ClosedRightInitials, a, r) | Part(ClosedRightVowels, b, r);
-  } else if (IsLowerVowel(b)) {
-    int v = b - 9;
-    for (int r = 1; r <= 7; ++r) c.row[r - 1] = Part(ClosedLowerInitials, a, r);
-    for (int r = 6; r <= 11; ++r) c.row[r - 1] |= Part(ClosedLowerVowels, v, r - 5);
-  } else {
-    int R = kCompoundRightPart[b - 15], L = kCompoundLowerPart[b - 15];
-    for (int r = 1; r <= 10; ++r) c.row[r - 1] = Part(ClosedRightParts, R, r);
-    for (int r = 1; r <= 7; ++r) c.row[r - 1] |= Part(ClosedCompoundInitials, a, r);
-    for (int r = 6; r <= 10; ++r) c.row[r - 1] |= Part(ClosedLowerParts, L, r - 5);
-  }
-  if (f > 0)
-    for (int r = 10; r <= 16; ++r) c.row[r - 1] |= Part(FinalGlyphs, f, r - 9);
-  return c;
+  const PlacedParts& Part = Parts();
+  const CellRows& final = Part(FinalGlyphs, f > 0 ? f : 0);  // index 0: no final
+  if (IsRightVowel(b)) return Union(Part(ClosedRightInitials, a), Part(ClosedRightVowels, b), final);
+  if (IsLowerVowel(b)) return Union(Part(ClosedLowerInitials, a), Part(ClosedLowerVowels, LowerVowelPart(b)), final);
+  const int compound = b - kFirstCompoundVowel;
+  return Union(Part(ClosedRightParts, kCompoundRightPart[compound]), Part(ClosedCompoundInitials, a),
+               Part(ClosedLowerParts, kCompoundLowerPart[compound]), final);
 }
 
 void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits) {
-  // Visits the set bits only, still left to right: column i is bit 15 - i.
-  for (uint32_t rest = bits & 0xFFFFu; rest != 0;) {
-    const int column = std::countl_zero(static_cast<uint16_t>(rest));
-    t.DrawWindow->PlotPixel(x + column, y, t.GlyphColor);
-    rest &= ~(0x8000u >> column);
-  }
+  t.DrawWindow->PlotGlyphRows(x, y, std::span<const uint32_t>(&bits, 1), t.GlyphColor);
 }
 
 void ClearCell(DrawTarget& t) { t.DrawWindow->FillRect(t.PenX, t.PenY, t.PenX + 15, t.PenY + 15, kDarkBlue); }

@@ -31,7 +31,9 @@ void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final);
 
 // The sixteen rows of a composed cell, without drawing (for tests, the
 // specimen and image rendering).  `final` 0 composes an open syllable.
-struct CellRows { uint32_t row[kCellSize]; };
+struct alignas(16) CellRows {
+  uint32_t row[kCellSize];
+};
 CellRows ComposeLoneConsonant(int initial);
 CellRows ComposeOpenSyllable(int initial, int vowel);
 CellRows ComposeClosedSyllable(int initial, int vowel, int final);

@@ -56,8 +56,10 @@ class GlyphTable {
   explicit GlyphTable(const GlyphTableShape& shape);
   const GlyphTableShape& shape() const { return *shape_; }
   // Row 1..rows of part index 0..entries; 0 for index 0 and for the fillers.
-  uint32_t Row(int index, int row) const {
-    return rows_[static_cast<std::size_t>(index) * static_cast<std::size_t>(shape_->rows) + static_cast<std::size_t>(row - 1)];
+  uint32_t Row(int index, int row) const { return PartRows(index)[row - 1]; }
+  // The rows 1..rows of part index 0..entries, in order.
+  const uint32_t* PartRows(int index) const {
+    return &rows_[static_cast<std::size_t>(index) * static_cast<std::size_t>(shape_->rows)];
   }
   void SetRow(int index, int row, uint32_t bits);
   bool IsDefined(int index) const { return defined_[static_cast<std::size_t>(index)]; }

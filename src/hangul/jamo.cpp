@@ -68,32 +68,63 @@ bool EndsWith(std::string_view s, std::string_view tail) { return s.size() >= ta
 
 namespace {
 
-// Index of a character in a list given as a JamoString, for characters of a MixedText.
-int IndexOfChar(const JamoString& list, char32_t c) {
-  if (c == U'x') return ListIndex(list, 'x');
-  unsigned char b = JamoByteFromCompat(c);
-  return b == 0 ? 0 : ListIndex(list, static_cast<char>(b));
+// Index of a character of a MixedText in a list given as a JamoString (its
+// first occurrence, 0 when absent), looked up in a table made once per list.
+class IndexOfChar {
+ public:
+  explicit IndexOfChar(const JamoString& list) {
+    for (std::size_t i = list.size(); i-- > 0;)
+      index_[static_cast<unsigned char>(list[i])] = static_cast<uint8_t>(i + 1);
+  }
+  int operator()(char32_t c) const {
+    if (c == U'x') return index_['x'];
+    const unsigned char b = JamoByteFromCompat(c);
+    return b == 0 ? 0 : index_[b];
+  }
+
+ private:
+  std::array<uint8_t, 256> index_{};
+};
+
+}  // namespace
+
+namespace {
+
+void WriteMixedText(std::string_view jamo, MixedText& text) {
+  text.resize(jamo.size());
+  for (std::size_t i = 0; i < jamo.size(); ++i) {
+    const auto b = static_cast<unsigned char>(jamo[i]);
+    if (char32_t c = CompatFromJamoByte(b))
+      text[i] = c;
+    else if (b < 0x80)
+      text[i] = b;
+    else
+      text[i] = U'\uFFFD';
+  }
 }
 
 }  // namespace
 
 MixedText ToMixedText(std::string_view jamo) {
   MixedText text;
-  text.reserve(jamo.size());
-  for (unsigned char b : jamo) {
-    if (char32_t c = CompatFromJamoByte(b)) text.push_back(c);
-    else if (b < 0x80) text.push_back(b);
-    else text.push_back(U'\uFFFD');
-  }
+  WriteMixedText(jamo, text);
   return text;
 }
 
 std::vector<JamoGroup> GroupSyllables(std::u32string_view text) {
   std::vector<JamoGroup> groups;
+  GroupSyllables(text, groups);
+  return groups;
+}
+
+void GroupSyllables(std::u32string_view text, std::vector<JamoGroup>& groups) {
+  static const IndexOfChar initials(InitialsList()), vowels(VowelsList()), finals(FinalsList());
   const std::size_t n = text.size();
-  auto initialOf = [&](std::size_t i) { return i < n ? IndexOfChar(InitialsList(), text[i]) : 0; };
-  auto vowelOf = [&](std::size_t i) { return i < n ? IndexOfChar(VowelsList(), text[i]) : 0; };
-  auto finalOf = [&](std::size_t i) { return i < n ? IndexOfChar(FinalsList(), text[i]) : 0; };
+  groups.clear();
+  groups.reserve(n);
+  auto initialOf = [&](std::size_t i) { return i < n ? initials(text[i]) : 0; };
+  auto vowelOf = [&](std::size_t i) { return i < n ? vowels(text[i]) : 0; };
+  auto finalOf = [&](std::size_t i) { return i < n ? finals(text[i]) : 0; };
 
   for (std::size_t i = 0; i < n;) {
     JamoGroup g{GroupKind::Other};
@@ -121,7 +152,6 @@ std::vector<JamoGroup> GroupSyllables(std::u32string_view text) {
     groups.push_back(g);
     i += g.length;
   }
-  return groups;
 }
 
 // ---- UTF-8 ----
@@ -139,7 +169,7 @@ std::u32string Utf8ToU32(std::string_view utf8) {
     }
     char32_t c = extra == 0 ? b : static_cast<char32_t>(b & (0x3F >> extra));
     bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(extra); ++k) {
       auto cb = static_cast<unsigned char>(utf8[i + k]);
       if ((cb & 0xC0) != 0x80) { ok = false; break; }
       c = (c << 6) | (cb & 0x3F);
@@ -151,23 +181,32 @@ std::u32string Utf8ToU32(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80)
+    out.push_back(static_cast<char>(c));
+  else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 3);
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+}  // namespace
+
 std::string U32ToUtf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size() * 3);
-  for (char32_t c : text) {
-    if (c < 0x80) out.push_back(static_cast<char>(c));
-    else if (c < 0x800) { out.push_back(static_cast<char>(0xC0 | (c >> 6))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-    else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
+  for (char32_t c : text) AppendUtf8(out, c);
   return out;
 }
 
@@ -184,6 +223,28 @@ constexpr char32_t kLastSyllable = U'\uD7A3';   // 힣
 constexpr std::u32string_view kUnicodeVowels = U"ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ";
 constexpr std::u32string_view kUnicodeInitials = U"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ";
 constexpr std::u32string_view kUnicodeFinals = U"ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ";  // 1..27
+
+// Where each entry of InitialsList, VowelsList and FinalsList (by list index)
+// stands in Unicode's order: initial and vowel 0-based, final 1..27 and 0 for
+// the filler x (no final).
+struct UnicodeOrder {
+  std::array<uint8_t, 20> initial{};
+  std::array<uint8_t, 22> vowel{};
+  std::array<uint8_t, 31> final{};
+  UnicodeOrder() {
+    auto place = [](std::u32string_view order, char jamo) {
+      return order.find(CompatFromJamoByte(static_cast<unsigned char>(jamo)));
+    };
+    for (std::size_t i = 1; i < initial.size(); ++i)
+      initial[i] = static_cast<uint8_t>(place(kUnicodeInitials, InitialAt(static_cast<int>(i))));
+    for (std::size_t i = 1; i < vowel.size(); ++i)
+      vowel[i] = static_cast<uint8_t>(place(kUnicodeVowels, VowelAt(static_cast<int>(i))));
+    for (std::size_t i = 1; i < final.size(); ++i) {
+      const auto position = place(kUnicodeFinals, FinalAt(static_cast<int>(i)));
+      final[i] = position == std::u32string_view::npos ? 0 : static_cast<uint8_t>(position + 1);
+    }
+  }
+};
 
 }  // namespace
 
@@ -208,26 +269,32 @@ std::optional<JamoString> JamoFromKorean(std::string_view utf8) {
 std::string JamoToCompatUtf8(std::string_view jamo) { return U32ToUtf8(ToMixedText(jamo)); }
 
 std::string JamoToComposedUtf8(std::string_view jamo) {
-  MixedText text = ToMixedText(jamo);
-  std::u32string out;
-  for (const JamoGroup& g : GroupSyllables(text)) {
+  std::string out;
+  AppendComposedUtf8(out, jamo);
+  return out;
+}
+
+void AppendComposedUtf8(std::string& out, std::string_view jamo) {
+  // Unicode's place of each entry of the lists, by list index, made once.
+  static const UnicodeOrder unicode;
+  // Buffers kept from call to call: a batch converts one line after another.
+  thread_local MixedText text;
+  thread_local std::vector<JamoGroup> groups;
+  WriteMixedText(jamo, text);
+  GroupSyllables(text, groups);
+  out.reserve(out.size() + jamo.size() * 3);
+  for (const JamoGroup& g : groups) {
     bool syllable = g.kind == GroupKind::OpenSyllable || (g.kind == GroupKind::ClosedSyllable && g.vowel);
     if (syllable) {
-      char32_t initial = text[g.start], vowel = text[g.start + 1];
-      auto ii = kUnicodeInitials.find(initial), vi = kUnicodeVowels.find(vowel);
-      std::size_t fi = 0;
-      if (g.kind == GroupKind::ClosedSyllable) {
-        char32_t final = text[g.start + 2];
-        auto pos = kUnicodeFinals.find(final);
-        fi = pos == std::u32string_view::npos ? 0 : pos + 1;  // the filler x: no final
-      }
-      out.push_back(kFirstSyllable + static_cast<char32_t>((ii * 21 + vi) * 28 + fi));
+      const int ii = unicode.initial[static_cast<std::size_t>(g.initial)],
+                vi = unicode.vowel[static_cast<std::size_t>(g.vowel)];
+      const int fi = g.kind == GroupKind::ClosedSyllable ? unicode.final[static_cast<std::size_t>(g.final)] : 0;
+      AppendUtf8(out, kFirstSyllable + static_cast<char32_t>((ii * 21 + vi) * 28 + fi));
     } else {
       for (std::size_t k = 0; k < g.length; ++k)
-        if (text[g.start + k] != U'x') out.push_back(text[g.start + k]);
+        if (text[g.start + k] != U'x') AppendUtf8(out, text[g.start + k]);
     }
   }
-  return U32ToUtf8(out);
 }
 
 }  // namespace mestul

@@ -165,6 +165,7 @@ using MixedText = std::u32string;
 
 MixedText ToMixedText(std::string_view jamo);  // JamoString -> characters
 std::vector<JamoGroup> GroupSyllables(std::u32string_view text);
+void GroupSyllables(std::u32string_view text, std::vector<JamoGroup>& groups);  // into groups, emptied first
 
 // ---- Unicode ----
 
@@ -176,6 +177,7 @@ std::string JamoToCompatUtf8(std::string_view jamo);
 // Grouped into syllables by the grouping rule and composed; a jamo that forms
 // no syllable stays a compatibility jamo.
 std::string JamoToComposedUtf8(std::string_view jamo);
+void AppendComposedUtf8(std::string& out, std::string_view jamo);  // the same, appended to out
 
 // UTF-8 helpers shared by the text code.
 std::u32string Utf8ToU32(std::string_view utf8);

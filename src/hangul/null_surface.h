@@ -10,6 +10,9 @@ namespace mestul {
 class NullSurface : public DrawingSurface {
  public:
   void PlotPixel(int x, int y, int) override { position_ = {x, y}; }
+  void PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int) override {
+    LastGlyphPixel(x, y, rows, position_);
+  }
   void FillRect(int, int, int x2, int y2, int) override { position_ = {x2, y2}; }
   Point PrintPosition() const override { return position_; }
   void SetPrintPosition(Point p) override { position_ = p; }

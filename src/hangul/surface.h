@@ -7,6 +7,10 @@
 // surfaces that need no display.
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace mestul {
@@ -42,6 +46,12 @@ class DrawingSurface {
 
   // Plots one pixel and moves the print position to it.
   virtual void PlotPixel(int x, int y, int color) = 0;
+  // Plots the set bits of glyph rows (the low 16 bits of each, bit 15 the
+  // leftmost): row i at y + i, bit 15 - c at x + c.  The result, print
+  // position included, is that of PlotPixel on each set bit, top row first,
+  // left to right; this default does just that.  Surfaces that can write a
+  // row of pixels at once override it.
+  virtual void PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int color);
   // Fills the rectangle with corners (x1,y1) and (x2,y2), both included, and
   // moves the print position to (x2,y2).
   virtual void FillRect(int x1, int y1, int x2, int y2, int color) = 0;
@@ -52,5 +62,16 @@ class DrawingSurface {
   // colour without ending the line; the print position moves right past it.
   virtual void PrintText(std::string_view utf8) = 0;
 };
+
+// The pixel that plotting these glyph rows at (x, y) plots last, the rightmost
+// set bit of the lowest non-empty row, into `last`; false when no bit is set.
+inline bool LastGlyphPixel(int x, int y, std::span<const uint32_t> rows, Point& last) {
+  for (std::size_t r = rows.size(); r-- > 0;)
+    if (const uint32_t bits = rows[r] & 0xFFFFu) {
+      last = {x + 15 - std::countr_zero(bits), y + static_cast<int>(r)};
+      return true;
+    }
+  return false;
+}
 
 }  // namespace mestul

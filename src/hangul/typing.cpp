@@ -1,5 +1,7 @@
 #include "hangul/typing.h"
 
+#include <array>
+
 namespace mestul {
 
 namespace {
@@ -12,6 +14,7 @@ struct VowelCombination {
   char32_t key;
   char32_t result;
 };
+constexpr int kVowelCount = 21;  // the length of VowelsList
 constexpr VowelCombination kVowelCombinations[] = {
     {U'ㅏ', U'ㅣ', U'ㅐ'},  // a i
     {U'ㅏ', U'ㅔ', U'ㅐ'},
@@ -34,24 +37,25 @@ constexpr VowelCombination kVowelCombinations[] = {
     {U'ㅝ', U'ㅣ', U'ㅞ'},
 };
 
-char32_t VowelJamo(int vowelIndex) { return CompatFromJamoByte(static_cast<unsigned char>(VowelAt(vowelIndex))); }
 int VowelIndexOf(char32_t compat) { return VowelIndex(static_cast<char>(JamoByteFromCompat(compat))); }
 
-// The vowel index that (current, key) combine into, 0 when they do not combine.
+// The vowel index that (current, key) combine into, 0 when they do not
+// combine: the combinations by vowel index, made once.
 int CombinedVowel(int current, int key) {
-  const char32_t currentJamo = VowelJamo(current), keyJamo = VowelJamo(key);
-  for (const VowelCombination& rule : kVowelCombinations)
-    if (rule.current == currentJamo && rule.key == keyJamo) return VowelIndexOf(rule.result);
-  return 0;
+  static const auto combined = [] {
+    std::array<std::array<uint8_t, kVowelCount + 1>, kVowelCount + 1> table{};
+    for (const VowelCombination& rule : kVowelCombinations)
+      table[static_cast<std::size_t>(VowelIndexOf(rule.current))][static_cast<std::size_t>(VowelIndexOf(rule.key))] =
+          static_cast<uint8_t>(VowelIndexOf(rule.result));
+    return table;
+  }();
+  return combined[static_cast<std::size_t>(current)][static_cast<std::size_t>(key)];
 }
 
 // ㄸ ㅃ ㅉ never end a syllable.
-bool CanEndSyllable(int consonantIndex) { return consonantIndex != 5 && consonantIndex != 9 && consonantIndex != 14; }
-
-int KeyIndex(const std::string& keys, char32_t key) {
-  if (key == 0 || key > 0x7F) return 0;  // every key string is ASCII
-  auto position = keys.find(static_cast<char>(key));
-  return position == std::string::npos ? 0 : static_cast<int>(position) + 1;
+bool CanEndSyllable(int consonantIndex) {
+  const char32_t consonant = CompatFromJamoByte(static_cast<unsigned char>(InitialAt(consonantIndex)));
+  return consonant != U'ㄸ' && consonant != U'ㅃ' && consonant != U'ㅉ';
 }
 
 void Append(TypingState& s, char jamo) { s.InputJamo.push_back(jamo); }
@@ -112,8 +116,8 @@ void UseKeyboardMode(TypingState& s, KeyboardMode mode) {
   s.CurrentVowelKeys = VowelKeysOf(mode);
 }
 
-int ConsonantKeyIndex(const TypingState& s, char32_t key) { return KeyIndex(s.CurrentInitialKeys, key); }
-int VowelKeyIndex(const TypingState& s, char32_t key) { return KeyIndex(s.CurrentVowelKeys, key); }
+int ConsonantKeyIndex(const TypingState& s, char32_t key) { return s.CurrentInitialKeys.IndexOf(key); }
+int VowelKeyIndex(const TypingState& s, char32_t key) { return s.CurrentVowelKeys.IndexOf(key); }
 
 bool NewCellStep(DrawTarget& draw) {
   const int nextX = draw.PenX + kCellSize;  // in int: a pen near the 16-bit limit still wraps
@@ -133,7 +137,7 @@ void InputInitial(TypingContext& c, char32_t key) {
   c.typing.Syllable[1] = static_cast<int16_t>(ci);
   DrawLoneConsonant(c.draw, ci);
   Append(c.typing, InitialAt(ci));
-  c.typing.InputState = 2;
+  c.typing.InputState = kCellInitial;
 }
 
 void InputVowel(TypingContext& c, char32_t key) {
@@ -141,7 +145,7 @@ void InputVowel(TypingContext& c, char32_t key) {
   if (vi == 0) return Refuse(c);
   Append(c.typing, VowelAt(vi));
   c.typing.Syllable[2] = static_cast<int16_t>(vi);
-  c.typing.InputState = 3;
+  c.typing.InputState = kCellOpenSyllable;
   ClearCell(c.draw);
   DrawOpenSyllable(c.draw, c.typing.Syllable[1], vi);
 }
@@ -164,12 +168,12 @@ void InputAfterVowel(TypingContext& c, char32_t key) {
   if (ci == 0) return Refuse(c);
   if (!CanEndSyllable(ci)) {
     StepToNewCell(c);
-    s.InputState = 1;
+    s.InputState = kCellEmpty;
     return InputInitial(c, key);
   }
   ClearCell(c.draw);
   s.Syllable[3] = static_cast<int16_t>(ci);
-  s.InputState = 4;
+  s.InputState = kCellSimpleFinal;
   Append(s, FinalAt(ci));
   DrawClosedSyllable(c.draw, s.Syllable[1], s.Syllable[2], ci);
 }
@@ -189,7 +193,7 @@ void InputAfterFinal(TypingContext& c, char32_t key) {
   DropLastJamo(s);
   StepToNewCell(c);
   Append(s, InitialAt(s.Syllable[1]));
-  s.InputState = 2;
+  s.InputState = kCellInitial;
   InputVowel(c, key);
 }
 
@@ -200,7 +204,7 @@ void MakeCompoundFinal(TypingContext& c, int consonantIndex) {
   ClearCell(c.draw);
   DropLastJamo(s);
   Append(s, FinalAt(compound));
-  s.InputState = 5;
+  s.InputState = kCellCompoundFinal;
   DrawClosedSyllable(c.draw, s.Syllable[1], s.Syllable[2], compound);
 }
 
@@ -209,7 +213,7 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key) {
   if (const int ci = ConsonantKeyIndex(s, key)) {
     StepToNewCell(c);
     s.Syllable[1] = static_cast<int16_t>(ci);
-    s.InputState = 2;
+    s.InputState = kCellInitial;
     DrawLoneConsonant(c.draw, ci);
     Append(s, InitialAt(ci));
     return;
@@ -223,36 +227,36 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key) {
   s.Syllable[1] = s.Syllable[4];
   StepToNewCell(c);
   Append(s, InitialAt(s.Syllable[1]));
-  s.InputState = 2;
+  s.InputState = kCellInitial;
   InputVowel(c, key);
 }
 
 void InputBackspace(TypingContext& c) {
   TypingState& s = c.typing;
   switch (s.InputState) {
-    case 1:
+    case kCellEmpty:
       if (s.InputJamo.empty()) return Refuse(c);
       StepToPreviousCell(c);
       DropLast(s, EndsWithConsonant(s.InputJamo) ? 3 : 2);  // the whole previous syllable
       ClearCell(c.draw);
       return;
-    case 2:
+    case kCellInitial:
       ClearCell(c.draw);
       DropLastJamo(s);
-      s.InputState = 1;
+      s.InputState = kCellEmpty;
       return;
-    case 3:
+    case kCellOpenSyllable:
       ClearCell(c.draw);
       DrawLoneConsonant(c.draw, s.Syllable[1]);
       DropLastJamo(s);
-      s.InputState = 2;
+      s.InputState = kCellInitial;
       return;
-    case 4:
-    case 5:  // a compound final goes as a whole
+    case kCellSimpleFinal:
+    case kCellCompoundFinal:  // a compound final goes as a whole
       ClearCell(c.draw);
       DrawOpenSyllable(c.draw, s.Syllable[1], s.Syllable[2]);
       DropLastJamo(s);
-      s.InputState = 3;
+      s.InputState = kCellOpenSyllable;
       return;
   }
 }
@@ -260,17 +264,22 @@ void InputBackspace(TypingContext& c) {
 void TypeKey(TypingContext& c, char32_t key) {
   if (key == kBackspaceKey) return InputBackspace(c);
   switch (c.typing.InputState) {
-    case 1: return InputInitial(c, key);
-    case 2: return InputVowel(c, key);
-    case 3: return InputAfterVowel(c, key);
-    case 4: return InputAfterFinal(c, key);
-    case 5: return InputAfterCompoundFinal(c, key);
+    case kCellEmpty:
+      return InputInitial(c, key);
+    case kCellInitial:
+      return InputVowel(c, key);
+    case kCellOpenSyllable:
+      return InputAfterVowel(c, key);
+    case kCellSimpleFinal:
+      return InputAfterFinal(c, key);
+    case kCellCompoundFinal:
+      return InputAfterCompoundFinal(c, key);
   }
 }
 
 void ResetTyping(TypingState& s) {
   s.InputJamo.clear();
-  s.InputState = 1;
+  s.InputState = kCellEmpty;
   s.WrappedFrom.clear();
 }
 

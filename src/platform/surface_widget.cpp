@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace mestul {
@@ -90,6 +91,31 @@ void SurfaceWidget::PlotPixel(int x, int y, int color) {
   if (EnsureImageCovers(x + 1, y + 1) && x >= 0 && y >= 0) image_.setPixel(x, y, PaletteColor(color).rgb());
   position_ = {x, y};
   update();  // one repaint of the whole image, however many points are plotted
+}
+
+void SurfaceWidget::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int color) {
+  // The columns and rows that hold set bits.
+  uint32_t used = 0;
+  int top = -1, bottom = -1;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (const uint32_t bits = rows[r] & 0xFFFFu) {
+      used |= bits;
+      if (top < 0) top = static_cast<int>(r);
+      bottom = static_cast<int>(r);
+    }
+  if (used == 0) return;
+  const int left = x + std::countl_zero(static_cast<uint16_t>(used)), right = x + 15 - std::countr_zero(used);
+  const bool inside =
+      !image_.isNull() && left >= 0 && y + top >= 0 && right < image_.width() && y + bottom < image_.height();
+  if (!inside) return DrawingSurface::PlotGlyphRows(x, y, rows, color);
+  const QRgb rgb = PaletteColor(color).rgb();
+  for (int r = top; r <= bottom; ++r) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y + r));
+    for (uint32_t rest = rows[static_cast<std::size_t>(r)] & 0xFFFFu; rest != 0; rest &= rest - 1)
+      line[x + 15 - std::countr_zero(rest)] = rgb;
+  }
+  LastGlyphPixel(x, y, rows, position_);
+  update();
 }
 
 void SurfaceWidget::FillRect(int x1, int y1, int x2, int y2, int color) {

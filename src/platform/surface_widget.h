@@ -60,6 +60,9 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
 
   // DrawingSurface
   void PlotPixel(int x, int y, int color) override;
+  // Glyph rows that land inside the drawing are written straight into its
+  // scanlines; others go pixel by pixel, so the drawing grows as PlotPixel grows it.
+  void PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, int color) override;
   void FillRect(int x1, int y1, int x2, int y2, int color) override;
   Point PrintPosition() const override { return position_; }
   void SetPrintPosition(Point p) override { position_ = p; }

@@ -11,9 +11,9 @@ namespace {
 
 TEST(VowelHarmony, BrightForAYaOWaOnly) {
   struct Case { const char* stem; int16_t harmony; } cases[] = {
-      {"막", kHarmonyBright}, {"보", kHarmonyBright}, {"앉", kHarmonyBright}, {"과", kHarmonyBright},
-      {"야", kHarmonyBright}, {"먹", kHarmonyDark},   {"주", kHarmonyDark},   {"", kHarmonyDark},
-      {"ㄱ", kHarmonyDark},   {"ㄱㄱ", kHarmonyDark}, {"배", kHarmonyDark},   {"갔", kHarmonyBright},
+      {"막", kBright}, {"보", kBright}, {"앉", kBright}, {"과", kBright},
+      {"야", kBright}, {"먹", kDark},   {"주", kDark},   {"", kDark},
+      {"ㄱ", kDark},   {"ㄱㄱ", kDark}, {"배", kDark},   {"갔", kBright},
   };
   for (const auto& c : cases) EXPECT_EQ(VowelHarmony(Jamo(c.stem)), c.harmony) << c.stem;
 }

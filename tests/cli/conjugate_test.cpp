@@ -1,4 +1,4 @@
-// mestul-cli conjugate, run as the built program: the worked example as
+// mestul-cli conjugate, run as the built program: 살다 as a verb in
 // JSON, plain text, the part-of-speech answers that give no rows or error 6,
 // a table stopped by error 5, and batch mode.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ Result RunCli(const std::vector<std::string>& arguments, const std::string& inpu
   return mestul::testing::CliRunner("conjugate-cli").Run(arguments, input);
 }
 
-TEST(ConjugateCliTest, WorkedExampleAsJson) {
+TEST(ConjugateCliTest, SaldaAsJson) {
   const Result r = RunCli({"conjugate", "--pos", "1", "--json", "살다"});
   ASSERT_EQ(r.status, 0);
   const std::string rieul = R"({"marker":"ㄹ","label":"<    語幹 >"})";

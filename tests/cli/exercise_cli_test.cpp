@@ -34,7 +34,7 @@ class ExerciseCliTest : public ::testing::Test {
 TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
   const CliResult json = Run({"answer", "--category", "3", "--kind", "6", "--json", "개"});
   EXPECT_EQ(json.status, 0);
-  // Keys in the order of the contract.
+  // Keys in the order the command documents.
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
             nlohmann::ordered_json::parse(R"({"stem": "ㄱㅐ", "category": 3, "kind": 6,
                                       "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})").dump());

@@ -69,7 +69,7 @@ TEST(TableLayoutTest, FirstWordXFollowsTheFontSize) {
   EXPECT_EQ(FirstWordX(20), 186);
 }
 
-TEST(TableLayoutTest, WorkedExampleSalda) {
+TEST(TableLayoutTest, SaldaAsAVerb) {
   const auto drawn = Draw("살다", "1");
   const ProbeSurface& s = drawn->surface;
   const char* captions[] = {"現在終止形 : ", "現在連体形 : ", "過去連体形 : ",

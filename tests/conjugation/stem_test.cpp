@@ -68,6 +68,25 @@ TEST(StringHelpersTest, DropAndSearch) {
   EXPECT_FALSE(InList(StemListD(), Jamo("받")));
 }
 
+// The past endings shared by the past final row and the exercise answers.
+TEST(PastEndingTest, HarmonyEuDropAndShortBieup) {
+  EXPECT_EQ(PastWithHarmony(Jamo("막"), kBright), Jamo("막았습니다"));
+  EXPECT_EQ(PastWithHarmony(Jamo("먹"), kDark), Jamo("먹었습니다"));
+  // After a dropped ㅡ the vowel joins the last consonant, chosen by the vowel
+  // before it: ㅘ counts as bright here although a stem ending in ㅘ is dark.
+  EXPECT_EQ(PastAfterEuDrop(Jamo("바ㅃ")), Jamo("바빴습니다"));
+  EXPECT_EQ(PastAfterEuDrop(Jamo("과ㅃ")), Jamo("과빴습니다"));
+  EXPECT_EQ(PastAfterEuDrop(Jamo("기ㅃ")), Jamo("기뻤습니다"));
+  EXPECT_EQ(PastAfterEuDrop(Jamo("ㅆ")), Jamo("썼습니다"));
+  EXPECT_EQ(PastAfterEuDrop(""), std::nullopt);
+  EXPECT_EQ(PastAfterEuDrop(Jamo("ㄱㄱ")), std::nullopt);
+  EXPECT_EQ(AnalyzeStem(Jamo("봐")).Harmony, kDark);
+  EXPECT_TRUE(IsBrightLastVowel(Jamo("ㅘ")[0]));
+  EXPECT_FALSE(IsBrightStemVowel(Jamo("ㅘ")));
+  EXPECT_EQ(ShortBieupContraction(Jamo("뵈")), Jamo("ㅙ"));
+  EXPECT_EQ(ShortBieupContraction(Jamo("여쭈")), Jamo("ㅝ"));
+}
+
 TEST(RegularityTest, ListsAndLiteralStems) {
   EXPECT_TRUE(IsDIrregular(Jamo("깨닫")));
   EXPECT_FALSE(IsDIrregular(Jamo("받")));

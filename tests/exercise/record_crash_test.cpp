@@ -118,7 +118,6 @@ void WaitMicroseconds(std::chrono::microseconds delay) {
 struct TrialOutcome {
   int reported = 0;              // writes the child reported complete before the kill
   bool unreportedBlock = false;  // the write in flight had reached the file
-  bool temporaryLeft = false;    // a mode-1 kill left its unfinished temporary beside the file
 };
 
 // How long one appending WriteDrillRecord usually takes in this machine's
@@ -238,14 +237,17 @@ TrialOutcome RunTrial(int trial, std::chrono::microseconds writeTime) {
   EXPECT_TRUE(next.written) << next.message;
   EXPECT_EQ(ReadBytes(file).value_or(""), content + EncodeRecordBlock(DistinctRecord(2, 0)));
 
-  for (const auto &entry : fs::directory_iterator(folder))
-    if (entry.path() != file) outcome.temporaryLeft = true;
+  // Whatever the kill cut off, once the next write is done the folder holds
+  // the record file alone.
+  for (const auto &entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path(), file) << "left behind after a kill " << delay.count() << " µs into a write and the next write";
+  }
   fs::remove_all(folder);
   return outcome;
 }
 
 TEST(RecordCrash, KilledWriterLosesNoBlockAndLeavesNoPartOfOne) {
-  int completed = 0, unreported = 0, temporaries = 0, killedBeforeAnyWrite = 0;
+  int completed = 0, unreported = 0, killedBeforeAnyWrite = 0;
   const std::chrono::microseconds writeTime = MeasureWriteTime();
   int trials = 0;
   // One broken trial is enough to read: stop there rather than repeat it.
@@ -253,14 +255,12 @@ TEST(RecordCrash, KilledWriterLosesNoBlockAndLeavesNoPartOfOne) {
     const TrialOutcome outcome = RunTrial(trials, writeTime);
     completed += outcome.reported;
     unreported += outcome.unreportedBlock;
-    temporaries += outcome.temporaryLeft;
     killedBeforeAnyWrite += outcome.reported == 0 && !outcome.unreportedBlock;
   }
   std::printf(
       "[ kill     ] %d trials: %d writes completed before the kills; %d kills came after a block reached the file "
-      "but before it was reported, %d before the first block did, %d left a mode-1 temporary (one write takes "
-      "about %lld µs)\n",
-      trials, completed, unreported, killedBeforeAnyWrite, temporaries, static_cast<long long>(writeTime.count()));
+      "but before it was reported, %d before the first block did (one write takes about %lld µs)\n",
+      trials, completed, unreported, killedBeforeAnyWrite, static_cast<long long>(writeTime.count()));
 }
 
 }  // namespace

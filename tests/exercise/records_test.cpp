@@ -334,7 +334,7 @@ TEST_F(RecordWriting, FifosFoldersDevicesAndHugeFilesAreRefused) {
 // The learner's name as a file name: empty is refused when it is chosen;
 // too long for the file system says so; the longest that fits is written.
 TEST_F(RecordWriting, LearnerNamesEmptyTooLongAndLongest) {
-  for (const std::string name : {std::string(), (folder / "").string(), (folder / "   ").string()}) {
+  for (const std::string& name : {std::string(), (folder / "").string(), (folder / "   ").string()}) {
     const LearnerFileCheck check = CheckLearnerFile(name, kRecordAfresh);
     EXPECT_NE(check.refusal.find("学習者名が入力されていません"), std::string::npos) << name;
   }
@@ -482,7 +482,9 @@ TEST_F(RecordWriting, ReadingALargeFileShowsProgress) {
   for (std::size_t i = 0; i + 1 < window.progress.size(); ++i) {
     EXPECT_LT(window.progress[i].first, total);
     EXPECT_EQ(window.progress[i].second, total);
-    if (i > 0) EXPECT_GT(window.progress[i].first, window.progress[i - 1].first);
+    if (i > 0) {
+      EXPECT_GT(window.progress[i].first, window.progress[i - 1].first);
+    }
   }
   EXPECT_EQ(window.progress.back(), std::make_pair(total, total));
 }

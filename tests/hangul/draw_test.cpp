@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hangul/glyphs.h"
+#include "hangul/null_surface.h"
 #include "support/recording_surface.h"
 
 namespace mestul {
@@ -80,6 +81,48 @@ TEST(Composition, IndexZeroDrawsNoPart) {
   EXPECT_EQ(RowsOf(ComposeOpenSyllable(0, 1))[8], 0x001Fu);
   // The x fillers of the final list are empty finals.
   for (int filler : {5, 9, 14}) EXPECT_EQ(RowsOf(ComposeClosedSyllable(1, 1, filler)), RowsOf(ComposeClosedSyllable(1, 1, 0)));
+}
+
+TEST(Composition, EveryTablesRowsLieInsideTheCell) {
+  for (const GlyphTableShape& shape : GlyphTableShapes()) {
+    EXPECT_GE(shape.firstCellRow, 1) << shape.name;
+    EXPECT_LE(shape.firstCellRow + shape.rows - 1, kCellSize) << shape.name;
+  }
+}
+
+// Plotting whole glyph rows at once (NullSurface) leaves the print position
+// where plotting every set bit one by one leaves it, for every composed cell.
+TEST(CellOperations, RowPlottingLeavesThePrintPositionOfPixelByPixelPlotting) {
+  struct PixelByPixel : DrawingSurface {
+    void PlotPixel(int x, int y, int) override { position = {x, y}; }
+    void FillRect(int, int, int, int, int) override {}
+    Point PrintPosition() const override { return position; }
+    void SetPrintPosition(Point p) override { position = p; }
+    void PrintText(std::string_view) override {}
+    Point position{-1, -1};
+  };
+  auto check = [](const CellRows& cell, const std::string& what) {
+    PixelByPixel expected;
+    NullSurface rows;
+    rows.SetPrintPosition(expected.position);
+    expected.PlotGlyphRows(40, 20, cell.row, kWhite);
+    rows.PlotGlyphRows(40, 20, cell.row, kWhite);
+    EXPECT_EQ(rows.PrintPosition(), expected.PrintPosition()) << what;
+  };
+  for (int a = 0; a <= 19; ++a) {
+    if (a > 0) check(ComposeLoneConsonant(a), "lone " + std::to_string(a));
+    for (int b = 0; b <= 21; ++b) {
+      if (b > 0) check(ComposeOpenSyllable(a, b), "open " + std::to_string(a) + " " + std::to_string(b));
+      for (int f = 1; f <= 30; ++f)
+        check(ComposeClosedSyllable(a, b, f),
+              "closed " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(f));
+    }
+  }
+  NullSurface empty;
+  empty.SetPrintPosition({7, 8});
+  DrawTarget emptyTarget{&empty, 0, 0};
+  PlotGlyphRow(emptyTarget, 30, 30, 0);
+  EXPECT_EQ(empty.PrintPosition(), (Point{7, 8})) << "an empty row plots nothing and leaves the print position";
 }
 
 // The compiled-in tables hold the sample glyphs exactly.

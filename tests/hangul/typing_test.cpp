@@ -64,6 +64,7 @@ void CheckKeystrokes(KeyboardMode mode, const std::vector<KeystrokeCase>& cases)
   }
 }
 
+// clang-format off
 TEST(Typing, RomanMode) {
   CheckKeystrokes(KeyboardMode::Roman, {
       {"k", "ㄱ"_jamo, 2, 0},
@@ -194,6 +195,7 @@ TEST(Typing, Backspace) {
       {"kanaw\b\bk", "ㄱㅏㄱ"_jamo, 2, 0, kStartX + 16},   // typing goes on in the freed cell
   });
 }
+// clang-format on
 
 TEST(Typing, NewCellStepWrapsAtTheRightEdge) {
   struct Case { int16_t fromX; PenPosition expected; bool wraps; };
@@ -324,6 +326,39 @@ TEST(Typing, KeyLookupTakesTheFirstOccurrenceAndResetKeepsTheMode) {
   EXPECT_EQ(state.InputJamo, JamoString());
   EXPECT_EQ(state.InputState, 1);
   EXPECT_EQ(state.CurrentInitialKeys, KOA2InitialKeys);
+  EXPECT_EQ(ConsonantKeyIndex(state, U']'), 2);
+  EXPECT_EQ(ConsonantKeyIndex(state, U'k'), 0) << "the keys of the mode before are gone";
+  // Key strings assigned directly (as the mode menus do) are looked up as they are now.
+  state.CurrentVowelKeys = std::string("abca");
+  EXPECT_EQ(VowelKeyIndex(state, U'a'), 1);
+  EXPECT_EQ(VowelKeyIndex(state, U'c'), 3);
+  EXPECT_EQ(VowelKeyIndex(state, U'k'), 0);
+  EXPECT_EQ(VowelKeyIndex(state, 0), 0);
+  EXPECT_EQ(VowelKeyIndex(state, U'a' + 0x100), 0);
+}
+
+// The key rows name their jamo in list order and give the modes' key strings.
+TEST(KeyStrings, EachRowTypesTheJamoOfItsIndexInEveryMode) {
+  ASSERT_EQ(std::size(kConsonantKeyRows), InitialsList().size());
+  ASSERT_EQ(std::size(kVowelKeyRows), 14u);
+  for (std::size_t k = 0; k < std::size(kConsonantKeyRows); ++k)
+    EXPECT_EQ(kConsonantKeyRows[k].jamo,
+              CompatFromJamoByte(static_cast<unsigned char>(InitialAt(static_cast<int>(k) + 1))))
+        << k + 1;
+  for (std::size_t k = 0; k < std::size(kVowelKeyRows); ++k)
+    EXPECT_EQ(kVowelKeyRows[k].jamo, CompatFromJamoByte(static_cast<unsigned char>(VowelAt(static_cast<int>(k) + 1))))
+        << k + 1;
+
+  EXPECT_EQ(RomanInitialKeys, "kgndwlmvbsqfjzcxtph");
+  EXPECT_EQ(RomanVowelKeys, "a`y`r```io`u`e");
+  EXPECT_EQ(KOA2InitialKeys, "r]se[faq:t/dw@czxvg");
+  EXPECT_EQ(KOA2VowelKeys, "koiOjpu;lhynbm");
+  EXPECT_EQ(KoreanInitialKeys, "rRseEfaqQtTdwWczxvg");
+  EXPECT_EQ(KoreanVowelKeys, "koiOjpuPlhynbm");
+  for (KeyboardMode mode : {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean})
+    for (char key : InitialKeysOf(mode))
+      EXPECT_EQ(VowelKeysOf(mode).find(key), std::string_view::npos)
+          << "consonant and vowel keys are disjoint: " << key;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The print model of the drawing surface: where text lands and where the
 // print position is left by printing, zones, tabs, plotting, filling and Cls.
+#include "platform/surface_widget.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 
+#include "hangul/draw.h"
 #include "platform/program_window.h"
-#include "platform/surface_widget.h"
 #include "platform/twips.h"
 
 namespace mestul {
@@ -132,6 +134,32 @@ TEST_F(SurfaceTest, TheDrawingSurvivesARepaint) {
   surface.resize(200, 100);  // shrinking the window keeps what lies outside it
   surface.resize(640, 400);
   EXPECT_EQ(surface.PixelAt(3, 4), PaletteColor(kWhite).rgb());
+}
+
+// Glyph rows written at once give the drawing, its size and the print position
+// that plotting their set bits one by one gives: inside the drawing, across
+// its edge (it grows), at negative coordinates and as the first drawing after Cls.
+TEST_F(SurfaceTest, GlyphRowsDrawAsTheirPixelsPlottedOneByOne) {
+  SurfaceWidget byPixel;
+  byPixel.resize(640, 400);
+  byPixel.SetBackColor(PaletteColor(kDarkBlue));
+  const CellRows cells[] = {ComposeClosedSyllable(1, 15, 23), ComposeOpenSyllable(19, 1), ComposeLoneConsonant(12)};
+  const Point places[] = {{200, 40}, {630, 100}, {-5, -3}, {100, 395}, {16, 16}};
+  for (bool afterCls : {false, true}) {
+    for (const CellRows& cell : cells)
+      for (Point at : places) {
+        if (afterCls) {
+          surface.Cls();
+          byPixel.Cls();
+        }
+        surface.PlotGlyphRows(at.x, at.y, cell.row, kWhite);
+        for (int r = 0; r < 16; ++r)
+          for (int c = 0; c < 16; ++c)
+            if (cell.row[r] & (0x8000u >> c)) byPixel.PlotPixel(at.x + c, at.y + r, kWhite);
+        EXPECT_EQ(surface.PrintPosition(), byPixel.PrintPosition()) << at.x << "," << at.y;
+      }
+    EXPECT_EQ(surface.Image(), byPixel.Image()) << (afterCls ? "after Cls" : "");
+  }
 }
 
 TEST(Twips, FifteenTwipsToThePixelRounded) {

@@ -1,5 +1,5 @@
 // The conjugation table window: opened from Home, a base form typed in each
-// keyboard mode, the part-of-speech box, the table of the worked example at
+// keyboard mode, the part-of-speech box, the table of 살다 as a verb at
 // its positions, and keizoku's two buttons.
 #include "conjugation/ui/conjugation_window.h"
 
@@ -96,7 +96,7 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
   }
 }
 
-TEST_F(ConjugationWindowTest, TheWorkedExampleSaldaAsAVerb) {
+TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   Type(table, "salda");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);

@@ -13,8 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/program_window.h"
 #include "platform/sound.h"
-#include "shell/application.h"
-#include "shell/home_window.h"
+#include "app/application.h"
+#include "app/home_window.h"
 
 namespace mestul::testing {
 

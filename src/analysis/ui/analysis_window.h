@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "platform/program_window.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 

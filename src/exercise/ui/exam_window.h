@@ -12,7 +12,7 @@
 
 #include "exercise/drill.h"
 #include "platform/program_window.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 

@@ -10,7 +10,7 @@
 
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
-#include "shell/exercise_windows.h"
+#include "session/exercise_windows.h"
 
 namespace mestul {
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "exercise/file_chooser.h"
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 namespace mestul {
 

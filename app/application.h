@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "shell/exercise_windows.h"
-#include "shell/window_context.h"
+#include "session/exercise_windows.h"
+#include "session/window_context.h"
 
 namespace mestul {
 

@@ -5,8 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/sound.h"
-#include "shell/keyboard_modes.h"
-#include "shell/shared_state.h"
+#include "session/keyboard_modes.h"
+#include "session/shared_state.h"
 
 namespace mestul {
 

@@ -1,7 +1,7 @@
 // The exercise windows of the program: Exam, FileDialog, ExScore and Next_Ex
 // (exercise/ui/exercise_window_set.h).
 #include "exercise/ui/exercise_window_set.h"
-#include "shell/exercise_windows.h"
+#include "session/exercise_windows.h"
 
 namespace mestul {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "platform/program_window.h"
-#include "shell/keyboard_modes.h"
+#include "session/keyboard_modes.h"
 
 namespace mestul {
 

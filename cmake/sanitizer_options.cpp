@@ -1,4 +1,4 @@
-// Default sanitizer options of the sanitized test programs, so that they hold
+// Default sanitizer options of the sanitized programs (tests and mestul-cli), so that they hold
 // however a test is started (ctest, test discovery at build time, by hand).
 // Qt keeps some allocations for the whole run on purpose; leak reports of
 // those would drown real faults, so leak detection is off.

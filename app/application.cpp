@@ -1,11 +1,11 @@
-#include "shell/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 
 #include "analysis/ui/analysis_window.h"
 #include "conjugation/ui/conjugation_window.h"
 #include "hangul/glyphs.h"
-#include "shell/home_window.h"
+#include "app/home_window.h"
 
 namespace mestul {
 

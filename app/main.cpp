@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/sound.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors only: the drawing is scaled by nearest neighbour and stays crisp.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/window_context.h"
+#include "session/window_context.h"
 
 class QWidget;
 

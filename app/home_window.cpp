@@ -1,4 +1,4 @@
-#include "shell/home_window.h"
+#include "app/home_window.h"
 
 #include <QMenuBar>
 

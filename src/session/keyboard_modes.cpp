@@ -1,4 +1,4 @@
-#include "shell/keyboard_modes.h"
+#include "session/keyboard_modes.h"
 
 namespace mestul {
 

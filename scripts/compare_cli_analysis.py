@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Compares two mestul-cli binaries on the analysis, conjugation and answer
+commands: same inputs, byte-identical standard output, standard error and exit
+status expected.
+
+Inputs: the entries of an exercise file (their stems, and as forms to analyse
+every answer the reference gives for them), every listed stem piece before
+every listed ending, plus random inputs built from
+syllables, the endings the recognisers know and stray jamo; and the listing of
+the exercise file itself (exercises, JSON and plain).
+
+  scripts/compare_cli_analysis.py REFERENCE_CLI NEW_CLI [--random N] [--seed S]
+
+Exits 0 when every output is identical, 1 on a difference (the first ones are
+shown), 2 on a usage error.
+"""
+
+import argparse
+import json
+import random
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+INITIALS = "ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ"
+VOWELS = "ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ"
+FINALS = "ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ"
+
+# Endings and stem pieces the recognisers and the rows look for, so that random
+# inputs reach their rows and not only the fallbacks.
+ENDINGS = """
+ㅂㄴㅣㄷㅏ ㅂㄴㅣㄲㅏ ㅅㅡㅂㄴㅣㄷㅏ ㅅㅡㅂㄴㅣㄲㅏ ㅇㅛ ㅈㅛ ㅇㅗ ㅅㅗ ㅇㅡㅇㅗ ㅇㅜㅇㅗ ㄷㅏ ㅈㅣ ㄴㅡㄴㄷㅏ ㄴㄷㅏ
+ㄴㅑ ㄴㅣ ㄴㅡㄴㅑ ㅇㅡㄴㅑ ㅇㅡㄴㅣ ㄴㄱㅏ ㅇㅡㄴㄱㅏ ㄴㅡㄴㄱㅏ ㅇㅑ ㅇㅏ ㅇㅓ ㅎㅐ ㄹㅡㄹㅓ ㅇㅐ ㅇㅒ ㅇㅖ ㅇㅕ
+ㅇㅘ ㅇㅝ ㅏ ㅓ ㅐ ㅘ ㅕ ㅝ ㅔ ㅙ ㅒ ㅖ ㅈㅣㅇㅛ ㅆ ㅎㅐㅆ ㅎㅏㅇㅕㅆ ㅇㅏㅆ ㅇㅓㅆ ㄹㅡㄹㅓㅆ ㅇㅐㅆ ㅇㅒㅆ ㅇㅖㅆ
+ㅇㅕㅆ ㅇㅘㅆ ㅇㅝㅆ ㅏㅆ ㅓㅆ ㅐㅆ ㅘㅆ ㅕㅆ ㅝㅆ ㅔㅆ ㅙㅆ ㄱㅔㅆ ㅇㅣㅆ ㄷㅓㄴ ㄴㅡㄴ ㅇㅡㄴ ㅇㅜㄴ ㄴ ㅇㅡㄹ
+ㅇㅜㄹ ㄹ ㅇㅡㅁㅕㄴ ㅇㅜㅁㅕㄴ ㅁㅕㄴ ㄹㅏㅁㅕㄴ ㅇㅣㄹㅏㅁㅕㄴ ㅇㅣㅁㅕㄴ ㅇㅣ ㅇㅣㅇㅔ ㅇㅣㅇㅖㅇㅛ ㅇㅖ ㅇㅖㅇㅛ ㅇㅓㅇㅛ ㅇㅏㅇㅛ
+""".split()
+MIDDLES = ["", "", "", "ㅆ", "ㅇㅓㅆ", "ㅇㅏㅆ", "ㄱㅔㅆ", "ㅇㅣ", "ㅇㅣㅆ", "ㅇㅓㅆㅇㅓㅆ"]
+STEM_PIECES = """
+ㅁㅗ ㄴㅏ ㅈㅣ ㄷㅡㄹ ㄷㅗ ㄱㅗ ㅂㅐ ㅅㅐ ㄱㅓㄹ ㅅㅏㅇ ㅇㅚ ㅇㅣ ㅍㅜ ㄴㅗ ㄴㅜ ㄴㅗㄹㄹ ㅁㅗㄹㄹ ㄱㅡㄹ ㅇㅓㅉ ㅇㅣㄹ
+ㅈㅓㄹ ㅇㅓㅄ ㅇㅏㄴㅣ ㅎㅏ ㄱㅏ ㅂㅏㅃ ㅃㅏㄹㄱ ㄱㅡㄹㅓ ㄴㅗㄱ ㅎㅏㄱㅅㅐㅇ ㅊㅣㄴㄱㅜ ㄷㅏㄷ ㄷㅡㄷ ㄱㅓㄷ ㅁㅜㄷ
+ㄲㅐㄷㅏㄷ ㅅㅣㄷ ㄴㅏㅅ ㅈㅣㅅ ㅈㅓㅅ ㅂㅜㅅ ㄱㅡㅅ ㅇㅣㅅ ㄱㅜㅂ ㄱㅣㅂ ㄴㅜㅂ ㅈㅜㅂ ㄷㅗㅂ ㅂㅚㅂ ㅁㅏㄴㄴㅏㅂㅚㅂ
+ㅇㅕㅉㅜㅂ ㄱㅗㅂ ㅈㅗㅂ ㅈㅗㅎ ㅇㅣㅆ ㅇㅓㅄ ㅇㅣㄹㅡ ㅍㅜㄹㅡ ㄴㅗㄹㅡ ㄴㅜㄹㅡ ㄸㅏㄹㅡ ㅊㅣㄹㅡ ㄷㅏㄷㅏㄹㅡ ㄷㅡㄹㄹㅡ
+ㄱㅡㄹㅓㅎ ㅇㅣㄹㅓㅎ ㅇㅓㄸㅓㅎ ㄴㅜㄹㅓㅎ ㅎㅏㅇㅑㅎ ㅂㅏㅃㅡ ㅆㅡ ㅇㅗ ㅂㅗ ㅈㅜ ㄷㅚ ㄱㅡㄹㅓ ㅇㅓㅉㅓ ㅋㅕ ㅍㅕ ㅁㅓㄱ
+ㄷㅓㅇㅜ ㄱㅗㅇㅜ ㅊㅜㅇㅜ ㅂㅐㅇㅜ
+""".split()
+POS_ANSWERS = ["1", "2", "3", "4", "0", "-7", " 3 ", "2.5", "3.5", "x", "", "40000", "2e0", "4E+0", "1e", "-32769"]
+ANALYSIS_KINDS = ["1", "2", "3", "0", "4"]
+ANSWER_KINDS = range(0, 8)
+ANSWER_CATEGORIES = range(-1, 64)
+
+
+def syllable(rng):
+    text = rng.choice(INITIALS) + rng.choice(VOWELS)
+    if rng.random() < 0.4:
+        text += rng.choice(FINALS)
+    return text
+
+
+def random_stem(rng):
+    roll = rng.random()
+    if roll < 0.35:
+        return rng.choice(STEM_PIECES)
+    if roll < 0.5:
+        return syllable(rng) + rng.choice(STEM_PIECES)
+    if roll < 0.9:
+        return "".join(syllable(rng) for _ in range(rng.randint(1, 3)))
+    # stray jamo, short and odd stems
+    return "".join(rng.choice(INITIALS + VOWELS + FINALS) for _ in range(rng.randint(0, 4)))
+
+
+def random_form(rng):
+    roll = rng.random()
+    if roll < 0.05:
+        return "".join(rng.choice(INITIALS + VOWELS + FINALS) for _ in range(rng.randint(0, 6)))
+    stem = random_stem(rng) if rng.random() < 0.95 else ""
+    return stem + rng.choice(MIDDLES) + rng.choice(ENDINGS)
+
+
+def run(binary, args, lines):
+    data = "".join(line + "\n" for line in lines).encode()
+    done = subprocess.run([binary, *args, "-"], input=data, capture_output=True)
+    return done.returncode, done.stdout, done.stderr
+
+
+class Comparison:
+    def __init__(self, reference, new):
+        self.reference = reference
+        self.new = new
+        self.commands = 0
+        self.lines = 0
+        self.differences = []
+
+    def compare(self, args, lines):
+        ref = run(self.reference, args, lines)
+        new = run(self.new, args, lines)
+        return args, lines, ref, new
+
+    def record(self, result):
+        args, lines, ref, new = result
+        self.commands += 1
+        self.lines += len(lines)
+        if ref == new:
+            return
+        ref_out = ref[1].decode(errors="replace").split("\n")
+        new_out = new[1].decode(errors="replace").split("\n")
+        shown = []
+        for i, (a, b) in enumerate(zip(ref_out, new_out)):
+            if a != b:
+                shown.append(f"  line {i + 1}: input {lines[i] if i < len(lines) else '?'!r}\n"
+                              f"    reference: {a}\n    new:       {b}")
+                if len(shown) >= 3:
+                    break
+        if ref[0] != new[0]:
+            shown.append(f"  exit status {ref[0]} != {new[0]}")
+        if ref[2] != new[2]:
+            shown.append("  standard error differs")
+        if len(ref_out) != len(new_out):
+            shown.append(f"  {len(ref_out)} != {len(new_out)} output lines")
+        self.differences.append(" ".join(args) + "\n" + "\n".join(shown))
+
+
+def exercise_listing(binary, exercise_file, mode):
+    done = subprocess.run([binary, "exercises", *mode, exercise_file], capture_output=True)
+    return done.returncode, done.stdout, done.stderr
+
+
+def exercise_entries(binary, exercise_file):
+    done = subprocess.run([binary, "exercises", "--json", exercise_file], capture_output=True)
+    listing = json.loads(done.stdout)
+    return listing["entries"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("reference")
+    parser.add_argument("new")
+    parser.add_argument("--exercises", default=str(Path(__file__).resolve().parent.parent / "data" / "exam2.stm"))
+    parser.add_argument("--random", type=int, default=100000, help="random inputs per command")
+    parser.add_argument("--seed", type=int, default=13)
+    parser.add_argument("--jobs", type=int, default=6)
+    options = parser.parse_args()
+
+    rng = random.Random(options.seed)
+    entries = exercise_entries(options.reference, options.exercises)
+    stems = [entry["stem"] for entry in entries]
+    forms = sorted({answer[key] for entry in entries for answer in entry["answers"] for key in ("main", "alt")
+                    if answer[key]})
+    # Every stem piece before every ending (bare, after ㅆ and after 었), then
+    # random forms.
+    systematic_forms = [piece + middle + ending for piece in STEM_PIECES + [""] for middle in ("", "ㅆ", "ㅇㅓㅆ")
+                        for ending in ENDINGS]
+    random_forms = [random_form(rng) for _ in range(options.random)]
+    random_bases = [random_stem(rng) + ("ㄷㅏ" if rng.random() < 0.9 else "") for _ in range(options.random)]
+    # The answer command takes its category and kind as options: the random
+    # stems are shared out over every pair, each pair getting at least 200.
+    pairs = [(c, k) for c in ANSWER_CATEGORIES for k in ANSWER_KINDS]
+    per_pair = max(200, options.random // len(pairs) + 1)
+    random_stems = [random_stem(rng) for _ in range(per_pair * 4)]
+
+    jobs = []
+    for kind in ANALYSIS_KINDS:
+        for mode in (["--json"], []):
+            jobs.append((["analyze", "--kind", kind, *mode], forms + stems))
+        jobs.append((["analyze", "--kind", kind, "--json"], systematic_forms))
+        jobs.append((["analyze", "--kind", kind, "--json"], random_forms))
+    for pos in POS_ANSWERS:
+        for mode in (["--json"], []):
+            jobs.append((["conjugate", "--pos", pos, *mode], [stem + "ㄷㅏ" for stem in stems] + stems))
+        jobs.append((["conjugate", "--pos", pos, "--json"], random_bases))
+    for category, kind in pairs:
+        for mode in (["--json"], []):
+            jobs.append((["answer", "--category", str(category), "--kind", str(kind), *mode], stems))
+        sample = rng.sample(random_stems, per_pair)
+        jobs.append((["answer", "--category", str(category), "--kind", str(kind), "--json"], sample))
+
+    comparison = Comparison(options.reference, options.new)
+    with ThreadPoolExecutor(max_workers=options.jobs) as pool:
+        for result in pool.map(lambda job: comparison.compare(*job), jobs):
+            comparison.record(result)
+
+    # The exercise file itself, listed with its names and answers.
+    for mode in (["--json"], []):
+        comparison.commands += 1
+        if exercise_listing(options.reference, options.exercises, mode) != exercise_listing(
+                options.new, options.exercises, mode):
+            comparison.differences.append("exercises " + " ".join(mode) + ": output differs")
+
+    print(f"{len(entries)} exercise entries ({len(forms)} answer forms); {len(systematic_forms)} forms of every "
+          "stem piece and ending per analyze kind; "
+          f"{options.random} random inputs per analyze kind and conjugate answer, "
+          f"{per_pair} per answer category and kind ({per_pair * len(pairs)} in all)")
+    print(f"{comparison.commands} runs, {comparison.lines} input lines compared")
+    if comparison.differences:
+        print(f"{len(comparison.differences)} runs differ:")
+        for difference in comparison.differences[:10]:
+            print(difference)
+        return 1
+    print("no difference")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
