@@ -138,6 +138,7 @@ TEST(AnalyzeDaJi, ReadsPlainAndInformalEndings) {
 }
 
 TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
+  // clang-format off
   ExpectAnalyses({
       // 1: -느냐
       {"먹느냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文"}},
@@ -176,12 +177,14 @@ TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
        {"더우다 | <形容詞>の下称現在疑問文", "_ 덥다 | <廿変則形容詞>の下称現在疑問文",
         "_ 더우 | <体言＋指定詞省略>の下称疑問文"}},
   });
+  // clang-format on
 }
 
 // -냐 straight after a consonant stem or a tense marker, as spoken today: the
 // present as the verb of -느냐 and the adjective of -으냐, the tenses as after
 // -느냐, irregular past stems undone by the past recogniser.
 TEST(AnalyzeNyaNi, ReadsNyaAfterConsonantStemsAndTenseMarkers) {
+  // clang-format off
   ExpectAnalyses({
       // present, regular and irregular stems: the stem keeps its dictionary shape
       {"먹냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文", "_ 먹다 | <形容詞>の下称現在疑問文"}},
@@ -213,6 +216,7 @@ TEST(AnalyzeNyaNi, ReadsNyaAfterConsonantStemsAndTenseMarkers) {
       {"좋으냐", kFinal, 0, {"좋다 | <形容詞>の下称現在疑問文"}},
       {"가겠느냐", kFinal, 0, {"가다 | の下称未来疑問文", "_ 가 | <体言＋指定詞省略>の下称未来疑問文"}},
   });
+  // clang-format on
 }
 
 TEST(AnalyzeNga, ReadsEqualLevelQuestions) {
