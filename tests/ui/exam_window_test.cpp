@@ -13,6 +13,7 @@
 #include "exercise/answers.h"
 #include "exercise/drill.h"
 #include "exercise/records.h"
+#include "exercise/tsv_exercise_file.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "exercise/ui/file_dialog.h"
 #include "exercise/ui/record_window.h"
@@ -493,7 +494,7 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_TRUE(chooser().Text1()->text().isEmpty());
   EXPECT_FALSE(exam().isVisible());
-  EXPECT_EQ(chooser().Combo1()->count(), 6);
+  EXPECT_EQ(chooser().Combo1()->count(), 7);
   EXPECT_EQ(chooser().Combo1()->itemText(3), QStringLiteral("*.txt; *.bas"));
 
   // A folder of our own: one exercise file, two record files.
@@ -526,6 +527,32 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   Key(exam(), Qt::Key_F5);
   EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《仮　定　形の練習》"));
   EXPECT_EQ(drill().QuestionNumber, 1);
+}
+
+TEST_F(ExamTest, TheChooserLoadsAReadableExerciseFileWithItsProblemsByLine) {
+  dialogs.yesNoAnswers = {false};
+  Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
+  // The shipped short list as a .tsv file, and one broken line after it.
+  const ExerciseFile shipped = LoadExerciseFile("data/exam.stm");
+  const TsvEncoding tsv = EncodeTsvExerciseFile(shipped.entries);
+  ASSERT_TRUE(tsv.content);
+  std::ofstream(folder / "Lesson.TSV", std::ios::binary) << *tsv.content << "# 間違い\n가\t1\t行く\n";
+  std::ofstream(folder / "kim.scr") << "";
+  chooser().Model().ChangeDirectory(folder.string());
+  chooser().Combo1()->setEditText(QStringLiteral("*.stm; *.tsv"));
+  QTest::keyClick(chooser().Combo1(), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(chooser().File1()->count(), 1);
+  EXPECT_EQ(chooser().File1()->item(0)->text(), QStringLiteral("Lesson.TSV"));
+
+  dialogs.asked.clear();
+  ChooseName((folder / "Lesson.TSV").string());
+  EXPECT_TRUE(exam().isVisible());
+  ASSERT_EQ(windows().ExerciseList().size(), shipped.entries.size() + 1);
+  EXPECT_TRUE(std::equal(shipped.entries.begin(), shipped.entries.end(), windows().ExerciseList().begin()));
+  const std::vector<QString> asked = AskedTexts();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].contains(QString::fromUtf8("第 61 問（63 行目）：辞書形「가」が「다」で終わっていません"))) << asked[0].toStdString();
 }
 
 // Whether any pixel of the 16 x 16 cell at (x, y) shows the glyph colour.
