@@ -161,6 +161,7 @@ class RecordFileParser {
       record.Date = std::string(date->text);
       std::optional<RecordFieldCursor::Field> bad;
       bool cutOff = false;
+      std::string_view lastNumber;
       const auto readNumber = [&](int& target) {
         if (bad || cutOff) return;
         const auto field = fields_->Next();
@@ -168,11 +169,13 @@ class RecordFileParser {
           cutOff = true;
         } else if (const auto value = AsInteger(field->text)) {
           target = *value;
+          lastNumber = field->text;
         } else {
           bad = field;
         }
       };
       readNumber(record.Kind);
+      record.Review = !bad && !cutOff && lastNumber.front() == '+';
       readNumber(record.CorrectCount);
       for (auto& question : record.Questions) {
         readNumber(question.EntryIndex);
@@ -484,14 +487,16 @@ std::string FormatRecordDate(const RecordDate& date) {
 }
 
 std::string StandardNumber(long long value) {
-  const std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
-                                                      : static_cast<unsigned long long>(value));
+  const std::string digits =
+      std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
   return (value < 0 ? "-" : " ") + digits + " ";
 }
 
 std::string EncodeRecordBlock(const DrillRecord& record) {
   std::string block = record.Date + kLineEnd;
-  block += StandardNumber(record.Kind) + kLineEnd;
+  std::string kind = StandardNumber(record.Kind);
+  if (record.Review && kind.front() == ' ') kind.front() = '+';  // the review mark; the number stays the kind
+  block += kind + kLineEnd;
   block += StandardNumber(record.CorrectCount) + kLineEnd;
   for (const auto& question : record.Questions)
     block += PadToNextZone(StandardNumber(question.EntryIndex)) + StandardNumber(question.Result) + kLineEnd;
@@ -695,8 +700,8 @@ std::string DescribeExerciseFileProblems(const std::string& fileName, const Exer
   std::string message = "練習問題ファイル「" + fileName + "」に問題があります：";
   for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) {
     const auto& problem = file.problems[i];
-    message += "\n第" + StandardNumber(problem.entry) + "問（" + std::to_string(problem.line) +
-               " 行目）：" + problem.message;
+    message +=
+        "\n第" + StandardNumber(problem.entry) + "問（" + std::to_string(problem.line) + " 行目）：" + problem.message;
   }
   if (file.problems.size() > kShown)
     message += "\nほか" + StandardNumber(static_cast<long long>(file.problems.size() - kShown)) + "件";
