@@ -75,6 +75,9 @@ class ExamWindow : public ProgramWindow {
   void EndRecordMode();
   void SetSound(bool on);
 
+  // Added to the feedback of a wrong answer that is a dictionary word all the same.
+  static constexpr const char* kRealWordNote = "（実在する別の形です）";
+
  protected:
   void Load() override;
   void Activate() override;
@@ -85,6 +88,7 @@ class ExamWindow : public ProgramWindow {
   class DrillAdapter;
   void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
+  QString WrongAnswerNote();  // with 辞書チェック: kRealWordNote, the missing notice (once) or ""
 
   WindowContext& context_;
   ExerciseWindowSet& windows_;
