@@ -81,7 +81,8 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   int QuestionAreaTop() const override { return exam_.label2_->y(); }
   void PrintInline(std::string_view utf8) override {
     exam_.Surface().PrintInline(Text(utf8));
-    if (utf8 == kWrongAnswerText) exam_.Surface().PrintInline(exam_.WrongAnswerNote());
+    if (utf8 != kWrongAnswerText) return;
+    if (const QString note = exam_.WrongAnswerNote(); !note.isEmpty()) exam_.Surface().PrintInline(note);
   }
   void EndLine() override { exam_.Surface().EndLine(); }
   void TabTo(int column) override { exam_.Surface().TabTo(column); }
