@@ -9,6 +9,8 @@ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvf
 gstreamer1.0-plugins-base"
 # The Korean dictionary (libhunspell and hunspell-ko's ko_KR) behind the dictionary marks.
 PACKAGES="$PACKAGES libhunspell-dev hunspell-ko"
+# The layout check of the sources (scripts/check-format.sh), run first by make test.
+PACKAGES="$PACKAGES clang-format"
 case "${1:-}" in
   # What the fuzz targets need.
   fuzz) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;

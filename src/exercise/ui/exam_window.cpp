@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
@@ -52,6 +53,8 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
     hide();
     emit Confirmed();
   });
+  command1_->setToolTip(QStringLiteral("F8：間違えた問題をもう一度"));
+  connect(new QShortcut(kReviewKey, this), &QShortcut::activated, this, &NextExerciseDialog::ReviewRequested);
 }
 
 void NextExerciseDialog::closeEvent(QCloseEvent* event) {
@@ -138,6 +141,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
   exercise->addSeparator();
+  connect(AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"),
+                  NextExerciseDialog::kReviewKey),
+          &QAction::triggered, this, &ExamWindow::StartReview);
+  connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
+          this, &ExamWindow::StartWeakExercise);
+  exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
   exercise->addSeparator();
@@ -184,6 +193,18 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     Surface().Cls();
     activateWindow();  // back to the exercise window, also where no window manager does it
   });
+  connect(next_, &NextExerciseDialog::ReviewRequested, this, [this] {
+    // Coming back from Next_Ex clears the window (activation): the review
+    // starts on it after that, or at once where the activation never comes.
+    next_->hide();
+    reviewAfterActivation_ = true;
+    activateWindow();
+    QTimer::singleShot(kActivationWaitMilliseconds, this, [this] {
+      if (!reviewAfterActivation_) return;
+      reviewAfterActivation_ = false;
+      StartReview();
+    });
+  });
 }
 
 ExamWindow::~ExamWindow() = default;
@@ -223,6 +244,10 @@ void ExamWindow::Load() {
 void ExamWindow::Activate() {
   context_.state.Draw.DrawWindow = &Surface();
   Surface().Cls();
+  if (reviewAfterActivation_) {
+    reviewAfterActivation_ = false;
+    StartReview();
+  }
 }
 
 void ExamWindow::KeyPress(char32_t key) {
@@ -282,17 +307,35 @@ void ExamWindow::StartExercise(int kind) {
   // answer of a drill before (or its summary) would stand under the new
   // question.  The summary's Next_Ex goes with it, or its O K would wipe the
   // new question.  A refused drill leaves the window as it was.
-  if (drill_->CheckListCanGiveDrill().empty()) {
-    next_->hide();
-    Surface().Cls();
-    if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // for the first wrong answer's note
-  }
+  if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
   drill_->StartExercise(kind);
+}
+
+void ExamWindow::ClearForNewDrill() {
+  reviewAfterActivation_ = false;  // a drill chosen meanwhile wins
+  next_->hide();
+  Surface().Cls();
+  if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // for the first wrong answer's note
+}
+
+void ExamWindow::StartWeakExercise() {
+  const ExerciseState& exercise = context_.state.Exercise;
+  const std::string learnerFile = exercise.RecordMode != kRecordOff ? windows_.LearnerFile() : std::string();
+  const WeaknessTable weakness = WeaknessFromRecordFile(learnerFile, windows_.ExerciseList());
+  if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
+  drill_->StartWeakExercise(weakness);
+}
+
+void ExamWindow::StartReview() {
+  // Like a new drill: on a clean window, Next_Ex gone; refused (a message) with no mistakes to review.
+  if (drill_->CanReview()) ClearForNewDrill();
+  drill_->StartReview();
 }
 
 void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
 
 void ExamWindow::QuitExam() {
+  reviewAfterActivation_ = false;
   ExerciseState& exercise = context_.state.Exercise;
   exercise.RecordMode = kRecordOff;
   exercise.DisplayMode = kDisplayNone;
