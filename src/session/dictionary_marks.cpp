@@ -37,7 +37,8 @@ void DictionaryMarks::Prepare() {
     loading_ = std::make_unique<Dictionary>(path);
     workerDone_.store(true, std::memory_order_release);
     // Back on the windows' thread; dropped should this object be gone by then.
-    QMetaObject::invokeMethod(this, [this] { Adopt(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Adopt(); }, Qt::QueuedConnection);
   });
 }
 

@@ -74,7 +74,8 @@ class DictionaryMarks : public QObject {
   // marks are done with, also when the check is off.
   bool PrintMarks(DrawingSurface& surface, const PendingMarks& marks, WordMarkFunction mark, const QString& legend);
 
-  static inline const QString kMissingText = QStringLiteral("辞書（hunspell-ko）が見つからないので、辞書チェックはできません");
+  static inline const QString kMissingText =
+      QStringLiteral("辞書（hunspell-ko）が見つからないので、辞書チェックはできません");
 
  signals:
   // The dictionary has been loaded (also when it turned out not installed).

@@ -40,7 +40,8 @@ struct DictionaryFolder {
   fs::path folder;
 };
 
-const std::vector<std::string> kWords = {"하다", "가다", "갈다", "갑니다", "가는", "간", "갈", "가면", "합니다", "먹다"};
+const std::vector<std::string> kWords = {"하다", "가다", "갈다", "갑니다", "가는",
+                                         "간",   "갈",   "가면", "합니다", "먹다"};
 
 class MarksTest : public ProgramTest {
  protected:
@@ -218,7 +219,8 @@ TEST_F(MarksTest, AWrongAnswerThatIsARealWordGetsTheNote) {
     bool noted;
   };
   // 합니다 and 먹다 are words of the dictionary; 합니 is none; the right answer is no wrong one.
-  for (const Case& c : {Case{"ㅎㅏㅂㄴㅣㄷㅏ"_jamo, true}, Case{"ㅁㅓㄱㄷㅏ"_jamo, true}, Case{"ㅎㅏㅂㄴㅣ"_jamo, false}}) {
+  for (const Case& c :
+       {Case{"ㅎㅏㅂㄴㅣㄷㅏ"_jamo, true}, Case{"ㅁㅓㄱㄷㅏ"_jamo, true}, Case{"ㅎㅏㅂㄴㅣ"_jamo, false}}) {
     const ExerciseAnswer right = BuildAnswer(drill.CurrentStem, drill.CurrentCategory, drill.ExerciseKind);
     if (c.typed == right.MainAnswer || c.typed == right.AltAnswer) continue;  // the drill asked just that
     const std::vector<QString> seen = answer(c.typed);

@@ -111,7 +111,8 @@ TEST_F(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCel
       DrawTarget target;
       OverlapProbe probe(window.Surface(), target);
       target.DrawWindow = &probe;
-      const ConjugationTable table = BuildConjugationTable(entry.Stem + "ㄷㅏ"_jamo, PartOfSpeechAnswer(entry.Category));
+      const ConjugationTable table =
+          BuildConjugationTable(entry.Stem + "ㄷㅏ"_jamo, PartOfSpeechAnswer(entry.Category));
       ASSERT_EQ(table.Rows.size(), 6u) << JamoToComposedUtf8(entry.Stem);
       const TableLayoutResult drawn = DrawConjugationTable(table, target, font);
       if (marks) {
@@ -122,8 +123,8 @@ TEST_F(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCel
       }
       ++tables;
       for (const std::string& overlap : probe.Overlaps())
-        ADD_FAILURE() << JamoToComposedUtf8(entry.Stem) << "다 (category " << entry.Category
-                      << (marks ? ", marks" : "") << "): " << overlap;
+        ADD_FAILURE() << JamoToComposedUtf8(entry.Stem) << "다 (category " << entry.Category << (marks ? ", marks" : "")
+                      << "): " << overlap;
     }
     EXPECT_EQ(tables, static_cast<int>(file.entries.size()));
   }
