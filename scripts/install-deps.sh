@@ -5,6 +5,7 @@
 #   sh scripts/install-deps.sh [fuzz|bench|package]
 set -e
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libgl-dev \
+qt6-charts-dev libqt6opengl6-dev \
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvfb xauth \
 gstreamer1.0-plugins-base"
 # The Korean dictionary (libhunspell and hunspell-ko's ko_KR) behind the dictionary marks.

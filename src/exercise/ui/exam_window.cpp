@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "exercise/answers.h"
+#include "exercise/record_statistics.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "platform/data_files.h"
 
@@ -163,6 +164,9 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
           &QAction::triggered, this, &ExamWindow::ShowSimpleRecords);
   connect(AddItem(files, "Details", QStringLiteral("学習記録の詳細表示(&D)"), QKeySequence(Qt::CTRL | Qt::Key_D)),
           &QAction::triggered, this, &ExamWindow::ShowDetailedRecords);
+  // No shortcut: the Ctrl keys free in this window are few and wanted elsewhere.
+  connect(AddItem(files, "Chart", QStringLiteral("学習記録のグラフ表示(&G)"), QKeySequence()), &QAction::triggered, this,
+          &ExamWindow::ShowRecordChart);
   connect(AddItem(files, "RecCancel", QStringLiteral("記録モード終了(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C)),
           &QAction::triggered, this, &ExamWindow::EndRecordMode);
 
@@ -367,6 +371,12 @@ void ExamWindow::ShowDetailedRecords() {
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
   context_.state.Exercise.DisplayMode = kDisplayDetailed;
+}
+
+void ExamWindow::ShowRecordChart() {
+  windows_.ShowFileChooserForRecords(true);
+  HideWindow();
+  context_.state.Exercise.DisplayMode = kDisplayChart;
 }
 
 void ExamWindow::EndRecordMode() {

@@ -81,6 +81,7 @@ class ExamWindow : public ProgramWindow {
   void AddToRecord();
   void ShowSimpleRecords();
   void ShowDetailedRecords();
+  void ShowRecordChart();  // 学習記録のグラフ表示: the chooser, then the record window's chart
   void EndRecordMode();
   void SetSound(bool on);
 
