@@ -1,11 +1,12 @@
 // What every window of the program is given: the shared state, the dialogs,
-// the beep and the sounds, the keyboard-mode switch and the way back to the
-// start window.
+// the beep and the sounds, the keyboard-mode switch, the way back to the
+// start window and the dictionary for the marks.
 #pragma once
 
 #include "platform/dialogs.h"
 #include "platform/program_window.h"
 #include "platform/sound.h"
+#include "session/dictionary_marks.h"
 #include "session/keyboard_modes.h"
 #include "session/shared_state.h"
 
@@ -27,6 +28,7 @@ struct WindowContext {
   SoundPlayer& sound;
   KeyboardModeSwitch& modes;
   Navigator& navigator;
+  DictionaryMarks& dictionary;  // the marks of the analysis, the table and the drill
 
   // One key press (anything but Enter and Esc) through the typing automaton,
   // drawn at the shared pen on the drawing window.
