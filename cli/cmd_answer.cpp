@@ -79,7 +79,8 @@ int RunAnswer(const std::vector<std::string>& argv) {
   });
 }
 
-const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] [--explain] STEM", RunAnswer};
+const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] [--explain] STEM",
+                                        RunAnswer};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -149,7 +149,8 @@ ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
   if (a.In(kPastOe)) return both(a.Keep(H), DropLastJamo(s) + "ㅙ"_jamo + P);
   if (a.In(kPastU)) return both(a.Keep(H), DropLastJamo(s) + "ㅝ"_jamo + P);
   if (a.In(kPastI)) return both(a.Keep(H), DropLastJamo(s) + "ㅕ"_jamo + P);
-  if (a.In(kPastOStem)) return only(a.Record(DropLastTwo(s) + "ㅇㅘ"_jamo + P, Contraction("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H));
+  if (a.In(kPastOStem))
+    return only(a.Record(DropLastTwo(s) + "ㅇㅘ"_jamo + P, Contraction("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H));
   if (a.In(kEuVerbs | kEuAdjectives)) return only(EuDropAnswer(a, DropLastJamo(s), Compat(a.Last()) + kDropped));
   if (a.In(kReuVerbs | kReuAdjectives))
     return only(EuDropAnswer(a, DropLastTwo(s) + "ㄹㄹ"_jamo, Compat(LastN(s, 2)) + kBecomes + Compat("ㄹㄹ"_jamo)));
@@ -163,11 +164,11 @@ ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
   if (a.In(kEoVerbs | kEoAdjectives))
     return only(a.Record(DropLastJamo(s) + "ㅐ"_jamo + P, Contraction(a.Last(), "ㅓ"_jamo, "ㅐ"_jamo), eo));
   if (a.In(kBPastWa))
-    return only(a.Record(DropLastJamo(s) + "ㅇㅘ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅗ"_jamo), "ㅇㅏ"_jamo + P));
+    return only(a.Record(DropLastJamo(s) + "ㅇㅘ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅗ"_jamo),
+                         "ㅇㅏ"_jamo + P));
   if (a.In(kBPastWo))
     return only(a.Record(DropLastJamo(s) + "ㅇㅝ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅜ"_jamo), eo));
-  if (a.In(kBShortVerbs))
-    return both(a.Drop(1, eo), DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
+  if (a.In(kBShortVerbs)) return both(a.Drop(1, eo), DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
   if (a.In(kDVerbs)) return only(a.Replace(1, "ㄹ"_jamo, H));
   if (a.In(kSVerbs | kSAdjectives)) return only(a.Drop(1, H));
   // The ㅎ-irregular adjectives: the ㅎ goes and the vowel before it merges with 아/어.

@@ -55,7 +55,7 @@ struct AnswerTrace {
   std::string Class;   // the category name without part of speech and number: "ㅂ変則陽語幹"
   std::string Change;  // UTF-8, jamo as compatibility jamo: "ㅂ→ㅇㅗ", "ㄹ脱落", "変化なし"
   JamoString Ending;
-  JamoString Result;   // equal to MainAnswer
+  JamoString Result;  // equal to MainAnswer
 };
 
 // The derivation as steps, UTF-8 with the jamo as compatibility jamo (drawn

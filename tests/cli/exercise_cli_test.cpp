@@ -54,12 +54,13 @@ TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) 
             nlohmann::ordered_json::parse(R"({"stem": "ㄷㅗㅂ", "category": 22, "kind": 6,
                                       "main": "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "",
                                       "explanation": ["ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅂ変則陽語幹: ㅂ→ㅇㅗ",
-                                                      "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ"]})").dump());
+                                                      "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ"]})")
+                .dump());
   EXPECT_EQ(Run({"answer", "--category", "3", "--kind", "6", "--explain", "개"}).out,
             "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다\n");
   // Nothing built: an empty explanation.
-  EXPECT_EQ(nlohmann::json::parse(Run({"answer", "--category", "1", "--kind", "9", "--json", "--explain", "가"}).out)
-                ["explanation"],
+  EXPECT_EQ(nlohmann::json::parse(
+                Run({"answer", "--category", "1", "--kind", "9", "--json", "--explain", "가"}).out)["explanation"],
             nlohmann::json::array());
   // Without --explain the output is byte for byte what it was, in every form and in batch mode.
   for (const std::vector<std::string>& arguments :
@@ -77,7 +78,8 @@ TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) 
   }
   EXPECT_EQ(Run({"answer", "--category", "22", "--kind", "6", "돕"}).out, "도왔습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "20", "--kind", "6", "--json"}, "하\n").out,
-            R"({"stem":"ㅎㅏ","category":20,"kind":6,"main":"ㅎㅏㅇㅕㅆㅅㅡㅂㄴㅣㄷㅏ","alt":"ㅎㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})" "\n");
+            R"({"stem":"ㅎㅏ","category":20,"kind":6,"main":"ㅎㅏㅇㅕㅆㅅㅡㅂㄴㅣㄷㅏ","alt":"ㅎㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})"
+            "\n");
 }
 
 TEST_F(ExerciseCliTest, AnswerErrorsAndBatch) {
