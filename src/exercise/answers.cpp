@@ -216,6 +216,13 @@ std::string ExplanationLine(const AnswerTrace& trace) {
   return line;
 }
 
+std::optional<PartOfSpeech> CategoryPartOfSpeech(int category) {
+  for (PartOfSpeech part :
+       {PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Existential, PartOfSpeech::Copula})
+    if (IsValidCategory(category) && CategoryName(category).starts_with(PartOfSpeechName(part))) return part;
+  return std::nullopt;
+}
+
 std::string CategoryClass(int category) {
   if (!IsValidCategory(category)) return "";
   std::string_view name = CategoryName(category);

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "conjugation/stem.h"
 #include "hangul/jamo.h"
 
 namespace mestul {
@@ -64,6 +66,9 @@ struct AnswerTrace {
 std::vector<std::string> ExplanationSteps(const AnswerTrace& trace);
 // The steps on one line, joined by " → ".
 std::string ExplanationLine(const AnswerTrace& trace);
+// The part of speech a category's name begins with (動詞, 存在詞, 指定詞,
+// 形容詞); nullopt outside 1..61.
+std::optional<PartOfSpeech> CategoryPartOfSpeech(int category);
 // The stem class of a category: its name without the part of speech and the
 // bracketed number ("動詞ㅂ変則陽語幹[22]]" -> "ㅂ変則陽語幹"); "" outside 1..61.
 std::string CategoryClass(int category);

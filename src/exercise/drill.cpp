@@ -147,6 +147,7 @@ void Drill::CheckAnswer(int kind) {
   AnswerTrace trace;
   ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind, &trace);
   question.Explanation = ExplanationLine(trace);
+  question.Stem = state_.CurrentStem;
   state_.MainAnswer = answer.MainAnswer;
   state_.AltAnswer = answer.AltAnswer;
   question.CorrectText = answer.AltAnswer.empty() ? answer.MainAnswer : answer.MainAnswer + "/" + answer.AltAnswer;

@@ -75,6 +75,7 @@ struct DrillQuestion {
   int Category = 0;
   JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer
   JamoString GivenText;    // what the learner typed
+  JamoString Stem;         // the entry's stem (the list may be replaced later)
   int Result = 0;          // 1 right, 0 wrong
   // How the main correct form is built, on one line (ExplanationLine): shown
   // under the correct form after a wrong answer and in the summary.

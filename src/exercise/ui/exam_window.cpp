@@ -133,6 +133,10 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     QAction* item = AddItem(exercise, kinds[i].name, Text(kinds[i].caption), QKeySequence(kinds[i].key));
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
+  // F7, here and in Next_Ex: the conjugation table of a word of the last drill answered wrong.
+  QAction* wrongTable = AddItem(exercise, "WrongWordTable", QStringLiteral("間違えた語の活用表(&T)"), QKeySequence(Qt::Key_F7));
+  connect(wrongTable, &QAction::triggered, this, &ExamWindow::ShowWrongWordTable);
+  next_->addAction(wrongTable);
   exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
@@ -266,8 +270,26 @@ void ExamWindow::StartExercise(int kind) {
   if (drill_->CheckListCanGiveDrill().empty()) {
     next_->hide();
     Surface().Cls();
+    lastWrongTable_ = 0;
   }
   drill_->StartExercise(kind);
+}
+
+void ExamWindow::ShowWrongWordTable() {
+  // Each press the next wrong answer of the last finished drill, in question order, round again after the last.
+  const DrillState& drill = context_.state.Exercise.Drill;
+  if (drill.QuestionNumber == kQuestionsPerDrill + 1) {
+    for (int step = 1; step <= kQuestionsPerDrill; ++step) {
+      const int n = (lastWrongTable_ + step - 1) % kQuestionsPerDrill + 1;
+      const DrillQuestion& question = drill.Questions[static_cast<std::size_t>(n)];
+      const std::optional<PartOfSpeech> part = CategoryPartOfSpeech(question.Category);
+      if (question.Result == 1 || !part) continue;
+      lastWrongTable_ = n;
+      context_.navigator.ShowConjugationTableOf(question.Stem + DaEnding(), *part);
+      return;
+    }
+  }
+  context_.beeper.Beep();  // no finished drill with a wrong answer
 }
 
 void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }

@@ -74,6 +74,8 @@ class ExamWindow : public ProgramWindow {
   void ShowDetailedRecords();
   void EndRecordMode();
   void SetSound(bool on);
+  // F7: the conjugation table of the next word answered wrong in the last drill (a beep when none).
+  void ShowWrongWordTable();
 
  protected:
   void Load() override;
@@ -100,6 +102,7 @@ class ExamWindow : public ProgramWindow {
   int pauseMilliseconds_ = 1000;
   bool pausing_ = false;
   bool leaveAfterPause_ = false;  // the frame was closed during the pause
+  int lastWrongTable_ = 0;        // the question whose word F7 showed last
 };
 
 }  // namespace mestul
