@@ -60,6 +60,7 @@ void ConjugationWindow::Activate() {
   Surface().Cls();
   if (std::optional<PendingTable> pending = std::exchange(pendingTable_, std::nullopt)) {
     NoteStemFacts(pending->base);
+    DrawJamoText(context_.state.Draw, ToMixedText(pending->base));  // after 原形：, as if typed
     DrawTable(pending->base, QString::number(static_cast<int>(pending->part)));
   }
 }

@@ -33,7 +33,7 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
   setWindowTitle(QStringLiteral("確認"));
   setModal(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  move(TwipsToPixels(4545), TwipsToPixels(6675));
+  move(designedPosition_);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setText(QStringLiteral("O K"));
   command1_->setFont(ProgramWindow::LabelFont());
@@ -59,7 +59,9 @@ void NextExerciseDialog::closeEvent(QCloseEvent* event) {
   if (isVisible()) command1_->click();
 }
 
-void NextExerciseDialog::ShowDialog() {
+void NextExerciseDialog::ShowDialog(const QRect& keepClear) {
+  move(designedPosition_);
+  if (frameGeometry().intersects(keepClear)) move(x(), keepClear.bottom() + 1 + (y() - frameGeometry().y()));
   show();
   raise();
   activateWindow();
@@ -93,7 +95,10 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   void ShowNextDialog() override {
     // Ten wrong answers run below the designed height: the window grows to show the whole summary.
     exam_.MakeRoomFor(exam_.Surface().PrintPosition().y + 4);
-    exam_.next_->ShowDialog();
+    // The derivations of many wrong answers reach down to where Next_Ex stands: it then waits below them.
+    const QRect drawn(exam_.Surface().mapToGlobal(QPoint(0, 0)),
+                      QSize(exam_.Surface().width(), exam_.Surface().PrintPosition().y + 4));
+    exam_.next_->ShowDialog(drawn);
   }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(Text(text)); }
 

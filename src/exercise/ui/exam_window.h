@@ -25,7 +25,8 @@ class NextExerciseDialog : public QDialog {
  public:
   explicit NextExerciseDialog(QWidget* parent = nullptr);
   QPushButton* Command1() { return command1_; }
-  void ShowDialog();
+  // At its designed place, or just below keepClear (screen coordinates) when it would cover it.
+  void ShowDialog(const QRect& keepClear = {});
 
  signals:
   void Confirmed();
@@ -37,6 +38,7 @@ class NextExerciseDialog : public QDialog {
 
  private:
   QPushButton* command1_;
+  const QPoint designedPosition_{TwipsToPixels(4545), TwipsToPixels(6675)};
 };
 
 class ExamWindow : public ProgramWindow {
