@@ -28,8 +28,12 @@ class NextExerciseDialog : public QDialog {
   // At its designed place, or just below keepClear (screen coordinates) when it would cover it.
   void ShowDialog(const QRect& keepClear = {});
 
+  // 間違えた問題をもう一度 from the dialog (the key of the menu item, F8).
+  static inline const QKeySequence kReviewKey{Qt::Key_F8};
+
  signals:
   void Confirmed();
+  void ReviewRequested();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -47,6 +51,9 @@ class ExamWindow : public ProgramWindow {
  public:
   ExamWindow(WindowContext& context, ExerciseWindowSet& windows);
   ~ExamWindow() override;
+
+  // 苦手な問題の練習 and 間違えた問題をもう一度 (F1 to F6 start the drills).
+  static inline const QKeySequence kWeakDrillKey{Qt::Key_F9};
 
   // 問題ファイルを開く…: Ctrl+O, the usual key for it, is 鳴らす's in this window.
   static inline const QKeySequence kOpenExerciseFileKey{Qt::CTRL | Qt::Key_L};
@@ -68,12 +75,15 @@ class ExamWindow : public ProgramWindow {
 
   // The menu actions.
   void StartExercise(int kind);
+  void StartWeakExercise();  // 苦手な問題の練習: weighted by the registered learner's record file
+  void StartReview();        // 間違えた問題をもう一度: the last drill's wrong questions
   void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
   void RegisterLearner();
   void AddToRecord();
   void ShowSimpleRecords();
   void ShowDetailedRecords();
+  void ShowRecordChart();  // 学習記録のグラフ表示: the chooser, then the record window's chart
   void EndRecordMode();
   void SetSound(bool on);
   // F7: the conjugation table of the next word answered wrong in the last drill (a beep when none).
@@ -87,6 +97,7 @@ class ExamWindow : public ProgramWindow {
 
  private:
   class DrillAdapter;
+  void ClearForNewDrill();       // Next_Ex and the window's drawing go
   void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
 
@@ -105,6 +116,9 @@ class ExamWindow : public ProgramWindow {
   bool pausing_ = false;
   bool leaveAfterPause_ = false;  // the frame was closed during the pause
   int lastWrongTable_ = 0;        // the question whose word F7 showed last
+  // F8 in Next_Ex: the review starts once the window is back (and cleared).
+  static constexpr int kActivationWaitMilliseconds = 300;
+  bool reviewAfterActivation_ = false;
 };
 
 }  // namespace mestul
