@@ -138,13 +138,12 @@ TEST_F(ExplanationTest, F7OpensTheTableOfEachWrongWordInTurn) {
     ASSERT_TRUE(table.isVisible()) << wrong;
     const DrillQuestion& question = drill().Questions[static_cast<std::size_t>(wrong)];
     EXPECT_EQ(program->State().Conjugation.Stem, question.Stem) << wrong;
-    EXPECT_EQ(program->State().Conjugation.PartOfSpeech,
-              static_cast<int16_t>(*CategoryPartOfSpeech(question.Category)))
+    EXPECT_EQ(program->State().Conjugation.PartOfSpeech, static_cast<int16_t>(*CategoryPartOfSpeech(question.Category)))
         << wrong;
     const auto& printed = table.Surface().PrintedTexts();
-    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
-                            [](const auto& t) { return t.text == QStringLiteral("現在終止形 : "); }))
-        << wrong;
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const auto& t) {
+      return t.text == QStringLiteral("現在終止形 : ");
+    })) << wrong;
     // 終了 closes the table and goes back to no other window.
     QTest::mouseClick(table.keizoku().Command2(), Qt::LeftButton);
     Settle();

@@ -143,7 +143,8 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
   // F7, here and in Next_Ex: the conjugation table of a word of the last drill answered wrong.
-  QAction* wrongTable = AddItem(exercise, "WrongWordTable", QStringLiteral("間違えた語の活用表(&T)"), QKeySequence(Qt::Key_F7));
+  QAction* wrongTable =
+      AddItem(exercise, "WrongWordTable", QStringLiteral("間違えた語の活用表(&T)"), QKeySequence(Qt::Key_F7));
   connect(wrongTable, &QAction::triggered, this, &ExamWindow::ShowWrongWordTable);
   next_->addAction(wrongTable);
   exercise->addSeparator();
