@@ -73,6 +73,11 @@ TEST_F(ExplanationTest, WrongAnswerShowsTheDerivationUnderTheCorrectFormAndInThe
                           [](const auto& t) { return t.text == QString::fromStdString(ExplanationNumber(10)); });
   ASSERT_NE(ten, summary.end());
   EXPECT_LE(ten->at.y + 20, exam().Surface().height());
+  // Next_Ex does not cover them: it waits below what was drawn.
+  const NextExerciseDialog& next = exam().NextDialog();
+  ASSERT_TRUE(next.isVisible());
+  const QPoint top = exam().Surface().mapToGlobal(QPoint(0, 0));
+  EXPECT_GT(next.frameGeometry().top(), top.y() + ten->at.y + 16);
 }
 
 TEST_F(ExplanationTest, EveryDerivationOfExam2FitsTheWindow) {
