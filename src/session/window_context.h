@@ -5,6 +5,7 @@
 
 #include "conjugation/stem.h"
 #include "platform/dialogs.h"
+#include "platform/program_window.h"
 #include "platform/sound.h"
 #include "session/keyboard_modes.h"
 #include "session/shared_state.h"
@@ -36,6 +37,14 @@ struct WindowContext {
   void TypeKeyAtPen(char32_t key) {
     TypingContext typing{state.Typing, state.Draw, beeper};
     TypeKey(typing, key);
+  }
+
+  // Makes a window with an input line take text from the desktop's input
+  // method and the clipboard, typed as keys of the current mode through the
+  // window's own key handling; its クリップボードから入力 item goes in the window's mode menu.
+  void AcceptTypedText(ProgramWindow& window, const ModeMenuItems& modeMenu) {
+    if (auto* menu = qobject_cast<QMenu*>(modeMenu.roman ? modeMenu.roman->parent() : nullptr))
+      window.AcceptTypedText(state.Typing, state.Draw, beeper, *menu);
   }
 };
 

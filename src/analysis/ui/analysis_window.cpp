@@ -44,6 +44,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
                                        {{{"Roman3", QStringLiteral("ローマ字(&R)")},
                                          {"KOA3", QStringLiteral("変則2ﾎﾞﾙ")},
                                          {"Korean3", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  context.AcceptTypedText(*this, KeyMode3);
 
   continueDialog_ = new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},
                                         {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},

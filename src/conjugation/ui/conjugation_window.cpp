@@ -28,6 +28,7 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
                                        {{{"Roman2", QStringLiteral("ローマ字(&R)")},
                                          {"KOA2", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
                                          {"Korean2", QStringLiteral("韓国2ﾎﾞﾙ")}}});
+  context.AcceptTypedText(*this, KeyMode2);
 
   continueDialog_ = new TwoButtonDialog(QStringLiteral("keizoku"), QStringLiteral("  続けますか？"), {4290, 6630, 3045, 540},
                                         {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},

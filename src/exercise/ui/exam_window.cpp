@@ -180,6 +180,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
                             {{{"Roman4", QStringLiteral("ローマ字(&R)")},
                               {"KOA4", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
                               {"Korean4", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  context.AcceptTypedText(*this, context.modes.Menus().back());  // the mode menu just added
 
   QMenu* sound = bar.addMenu(QStringLiteral("サウンド(&S)"));
   sound->setObjectName(QStringLiteral("SoundOnOff"));
