@@ -80,6 +80,10 @@ void Application::OpenAnalysis() {
 
 void Application::ShowHome() { home_->ShowWindow(); }
 
+void Application::ShowConjugationTableOf(const JamoString& base, PartOfSpeech part) {
+  Conjugation().ShowTableOf(base, part);
+}
+
 void Application::EndProgram() {
   if (endProgram_) {
     endProgram_();

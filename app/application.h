@@ -51,6 +51,7 @@ class Application : public Navigator {
   // Navigator
   void ShowHome() override;
   void EndProgram() override;
+  void ShowConjugationTableOf(const JamoString& base, PartOfSpeech part) override;
 
   // The default exercise file Home proposes.
   static constexpr const char* kDefaultExerciseFile = "exam2.stm";

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_common.h"
@@ -11,6 +12,24 @@
 namespace mestul::cli {
 namespace {
 
+// Mixed text (UTF-8, jamo as compatibility jamo) with each run of jamo
+// composed into syllables, as plain output shows Korean.
+std::string ComposeMixedText(std::string_view mixed) {
+  std::string out;
+  std::string run;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    AppendComposedUtf8(out, JamoFromKorean(run).value_or(JamoString()));
+    run.clear();
+  };
+  for (char32_t c : Utf8ToU32(mixed)) {
+    std::string& to = IsCompatJamo(c) ? run : (flush(), out);
+    to += U32ToUtf8(std::u32string_view(&c, 1));
+  }
+  flush();
+  return out;
+}
+
 int RequiredInt(const Args& args, const std::string& name) {
   auto value = args.Option(name);
   if (!value) throw UsageError(name + " is required");
@@ -18,14 +37,16 @@ int RequiredInt(const Args& args, const std::string& name) {
 }
 
 int RunAnswer(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json", "--dict"});
+  const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json", "--dict", "--explain"});
   const int category = RequiredInt(args, "--category");
   const int kind = RequiredInt(args, "--kind");
   const bool json = args.Has("--json");
+  const bool explain = args.Has("--explain");
   const Dictionary* dictionary = DictionaryForFlag(args, "answer");
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString stem = ParseKorean(word);
-    const ExerciseAnswer answer = BuildAnswer(stem, category, kind);
+    AnswerTrace trace;
+    const ExerciseAnswer answer = BuildAnswer(stem, category, kind, explain ? &trace : nullptr);
     if (json) {
       nlohmann::ordered_json result{{"stem", JamoToCompatUtf8(stem)},
                                     {"category", category},
@@ -36,6 +57,7 @@ int RunAnswer(const std::vector<std::string>& argv) {
         result["known"] = KnownValue(*dictionary, answer.MainAnswer);
         result["altKnown"] = KnownValue(*dictionary, answer.AltAnswer);
       }
+      if (explain) result["explanation"] = ExplanationSteps(trace);  // jamo as compatibility jamo
       std::cout << result.dump() << '\n';
       return;
     }
@@ -52,10 +74,13 @@ int RunAnswer(const std::vector<std::string>& argv) {
       shown += marked(answer.AltAnswer);
     }
     std::cout << shown << '\n';
+    // The derivation on the next line, its Korean composed (empty when no rule applied).
+    if (explain) std::cout << ComposeMixedText(ExplanationLine(trace)) << '\n';
   });
 }
 
-const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] STEM", RunAnswer};
+const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] [--explain] STEM",
+                                        RunAnswer};
 
 }  // namespace
 }  // namespace mestul::cli

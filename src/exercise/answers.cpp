@@ -10,73 +10,111 @@
 namespace mestul {
 namespace {
 
-// What every builder sees: the stem facts of the entry and its category.
+// Texts of the changes, jamo as compatibility jamo.
+std::string Compat(std::string_view jamo) { return JamoToCompatUtf8(jamo); }
+const char* const kNoChange = "変化なし";
+const char* const kDropped = "脱落";
+const char* const kBecomes = "→";
+const char* const kMeets = "＋";
+const char* const kAndThen = "・";
+
+// "ㅗ＋ㅏ→ㅘ": a vowel of the stem and the ending's vowel merge into one.
+std::string Contraction(std::string_view stemVowel, std::string_view endingVowel, std::string_view merged) {
+  return Compat(stemVowel) + kMeets + Compat(endingVowel) + kBecomes + Compat(merged);
+}
+
+// What every builder sees: the stem facts of the entry and its category, and
+// the trace the rule that applies writes (when one is asked for).
 struct AnswerContext {
   StemFacts facts;
   int category = 0;
+  AnswerTrace* trace = nullptr;
 
   const JamoString& s() const { return facts.Stem; }
   bool In(CategorySet set) const { return set.Contains(category); }
+
+  // The form a rule built, with what the class did to the stem and the ending.
+  JamoString Record(JamoString result, std::string change, const JamoString& ending) const {
+    if (trace != nullptr) {
+      trace->Rule = true;
+      trace->Change = std::move(change);
+      trace->Ending = ending;
+      trace->Result = result;
+    }
+    return result;
+  }
+  // s + ending.
+  JamoString Keep(const JamoString& ending) const { return Record(s() + ending, kNoChange, ending); }
+  // s without its last n jamo (n = 1 or 2) + ending.
+  JamoString Drop(std::size_t n, const JamoString& ending) const {
+    return Record(AllButLastN(s(), n) + ending, Compat(LastN(s(), n)) + kDropped, ending);
+  }
+  // s with its last n jamo replaced by `by`, + ending.
+  JamoString Replace(std::size_t n, const JamoString& by, const JamoString& ending) const {
+    return Record(AllButLastN(s(), n) + by + ending, Compat(LastN(s(), n)) + kBecomes + Compat(by), ending);
+  }
+  // The last jamo of the stem, as the change texts name it.
+  JamoString Last() const { return LastN(s(), 1); }
+  // 아 or 어 by the harmony of the whole stem, and the past ending 았/었습니다 it begins.
+  const JamoString& HarmonyVowel() const { return facts.Harmony == kBright ? "ㅏ"_jamo : "ㅓ"_jamo; }
+  // The stem analysis decides it for the whole stem, also where a rule joins the ending to less of it.
+  JamoString HarmonyEnding() const { return "ㅇ"_jamo + HarmonyVowel() + PastEnding(); }
 };
 
 // Kind 1: by stem type only.
 JamoString PresentEndingAnswer(const AnswerContext& a) {
-  if (a.facts.StemType == kVowelStem) return a.s() + "ㅂㄴㅣㄷㅏ"_jamo;
-  if (a.facts.StemType == kRieulStem) return DropLastJamo(a.s()) + "ㅂㄴㅣㄷㅏ"_jamo;
-  return a.s() + "ㅅㅡㅂㄴㅣㄷㅏ"_jamo;
+  if (a.facts.StemType == kVowelStem) return a.Keep("ㅂㄴㅣㄷㅏ"_jamo);
+  if (a.facts.StemType == kRieulStem) return a.Drop(1, "ㅂㄴㅣㄷㅏ"_jamo);
+  return a.Keep("ㅅㅡㅂㄴㅣㄷㅏ"_jamo);
 }
 
 // Kind 2.
 JamoString PresentPrenominalAnswer(const AnswerContext& a) {
   if (a.category < kFirstCategoryWithoutNeun)
-    return (a.facts.StemType == kRieulStem ? DropLastJamo(a.s()) : a.s()) + "ㄴㅡㄴ"_jamo;
-  if (a.In(kVowelEndingNonVerbs)) return a.s() + "ㄴ"_jamo;
-  if (a.In(kBAdjectives)) return DropLastJamo(a.s()) + "ㅇㅜㄴ"_jamo;
-  if (a.In(kSAdjectives)) return DropLastJamo(a.s()) + "ㅇㅡㄴ"_jamo;
-  if (a.In(kHAdjectives)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
-  if (a.In(kRieulAdjectives)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
-  return a.s() + "ㅇㅡㄴ"_jamo;
+    return a.facts.StemType == kRieulStem ? a.Drop(1, "ㄴㅡㄴ"_jamo) : a.Keep("ㄴㅡㄴ"_jamo);
+  if (a.In(kVowelEndingNonVerbs)) return a.Keep("ㄴ"_jamo);
+  if (a.In(kBAdjectives)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo);
+  if (a.In(kSAdjectives)) return a.Drop(1, "ㅇㅡㄴ"_jamo);
+  if (a.In(kHAdjectives)) return a.Drop(1, "ㄴ"_jamo);
+  if (a.In(kRieulAdjectives)) return a.Drop(1, "ㄴ"_jamo);
+  return a.Keep("ㅇㅡㄴ"_jamo);
 }
 
 // Kind 3.
 JamoString PastPrenominalAnswer(const AnswerContext& a) {
-  if (a.In(kVowelEndingVerbs)) return a.s() + "ㄴ"_jamo;
-  if (a.In(kConsonantVerbs)) return a.s() + "ㅇㅡㄴ"_jamo;
-  if (a.In(kBVerbs)) return DropLastJamo(a.s()) + "ㅇㅜㄴ"_jamo;
-  if (a.In(kBShortVerbs)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
-  if (a.In(kDVerbs)) return DropLastJamo(a.s()) + "ㄹㅇㅡㄴ"_jamo;
-  if (a.In(kSVerbs)) return DropLastJamo(a.s()) + "ㅇㅡㄴ"_jamo;
-  if (a.In(kRieulVerbs)) return DropLastJamo(a.s()) + "ㄴ"_jamo;
-  if (a.In(kNonVerbs)) return a.s() + "ㄷㅓㄴ"_jamo;
+  if (a.In(kVowelEndingVerbs)) return a.Keep("ㄴ"_jamo);
+  if (a.In(kConsonantVerbs)) return a.Keep("ㅇㅡㄴ"_jamo);
+  if (a.In(kBVerbs)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo);
+  if (a.In(kBShortVerbs)) return a.Drop(1, "ㄴ"_jamo);
+  if (a.In(kDVerbs)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㄴ"_jamo);
+  if (a.In(kSVerbs)) return a.Drop(1, "ㅇㅡㄴ"_jamo);
+  if (a.In(kRieulVerbs)) return a.Drop(1, "ㄴ"_jamo);
+  if (a.In(kNonVerbs)) return a.Keep("ㄷㅓㄴ"_jamo);
   return {};
 }
 
 // Kind 4.
 JamoString FuturePrenominalAnswer(const AnswerContext& a) {
-  if (a.In(kVowelEndingVerbs | kVowelEndingNonVerbs)) return a.s() + "ㄹ"_jamo;
-  if (a.In(kBVerbs | kBAdjectives)) return DropLastJamo(a.s()) + "ㅇㅜㄹ"_jamo;
-  if (a.In(kBShortVerbs)) return DropLastJamo(a.s()) + "ㄹ"_jamo;
-  if (a.In(kDVerbs)) return DropLastJamo(a.s()) + "ㄹㅇㅡㄹ"_jamo;
-  if (a.In(kSVerbs | kSAdjectives)) return DropLastJamo(a.s()) + "ㅇㅡㄹ"_jamo;
-  if (a.In(kRieulVerbs | kRieulAdjectives)) return a.s();  // the ㄹ-stem itself
-  if (a.In(kHAdjectives)) return DropLastJamo(a.s()) + "ㄹ"_jamo;
-  return a.s() + "ㅇㅡㄹ"_jamo;
+  if (a.In(kVowelEndingVerbs | kVowelEndingNonVerbs)) return a.Keep("ㄹ"_jamo);
+  if (a.In(kBVerbs | kBAdjectives)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄹ"_jamo);
+  if (a.In(kBShortVerbs)) return a.Drop(1, "ㄹ"_jamo);
+  if (a.In(kDVerbs)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㄹ"_jamo);
+  if (a.In(kSVerbs | kSAdjectives)) return a.Drop(1, "ㅇㅡㄹ"_jamo);
+  // The ㄹ-stem itself: its ㄹ goes, the ending's ㄹ takes its place.
+  if (a.In(kRieulVerbs | kRieulAdjectives)) return a.Record(a.s(), Compat(a.Last()) + kDropped, "ㄹ"_jamo);
+  if (a.In(kHAdjectives)) return a.Drop(1, "ㄹ"_jamo);
+  return a.Keep("ㅇㅡㄹ"_jamo);
 }
 
 // Kind 5: vowel and ㄹ stems by stem type, consonant stems by category.
 JamoString ConditionalAnswer(const AnswerContext& a) {
-  if (a.facts.StemType != kConsonantStem) return a.s() + "ㅁㅕㄴ"_jamo;
-  if (a.In(kDVerbs)) return DropLastJamo(a.s()) + "ㄹㅇㅡㅁㅕㄴ"_jamo;
-  if (a.In(kSVerbs | kSAdjectives)) return DropLastJamo(a.s()) + "ㅇㅡㅁㅕㄴ"_jamo;
-  if (a.In(kHAdjectives)) return DropLastJamo(a.s()) + "ㅁㅕㄴ"_jamo;
-  if (a.In(kBShortVerbs)) return DropLastJamo(a.s()) + "ㅁㅕㄴ"_jamo;
-  if (a.In(kBVerbs | kBAdjectives)) return DropLastJamo(a.s()) + "ㅇㅜㅁㅕㄴ"_jamo;
-  return a.s() + "ㅇㅡㅁㅕㄴ"_jamo;
-}
-
-// x + 아/어 + P, chosen by the harmony of the whole stem as analysed.
-JamoString PastWithHarmony(const AnswerContext& a, std::string_view x) {
-  return mestul::PastWithHarmony(x, a.facts.Harmony);
+  if (a.facts.StemType != kConsonantStem) return a.Keep("ㅁㅕㄴ"_jamo);
+  if (a.In(kDVerbs)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo);
+  if (a.In(kSVerbs | kSAdjectives)) return a.Drop(1, "ㅇㅡㅁㅕㄴ"_jamo);
+  if (a.In(kHAdjectives)) return a.Drop(1, "ㅁㅕㄴ"_jamo);
+  if (a.In(kBShortVerbs)) return a.Drop(1, "ㅁㅕㄴ"_jamo);
+  if (a.In(kBVerbs | kBAdjectives)) return a.Replace(1, "ㅇㅜ"_jamo, "ㅁㅕㄴ"_jamo);
+  return a.Keep("ㅇㅡㅁㅕㄴ"_jamo);
 }
 
 // x: a stem whose final ㅡ has been removed.  No vowel found before its last
@@ -85,46 +123,73 @@ JamoString PastAfterEuDrop(const JamoString& x) {
   return mestul::PastAfterEuDrop(x).value_or(x + "ㅓ"_jamo + PastEnding());
 }
 
+// The ㅡ classes: x + ㅏ/ㅓ + P, the vowel the ending 았/었습니다 begins with
+// read from the form built.
+JamoString EuDropAnswer(const AnswerContext& a, const JamoString& x, std::string change) {
+  JamoString form = PastAfterEuDrop(x);
+  return a.Record(form, std::move(change), "ㅇ"_jamo + LastN(AllButLastN(form, PastEnding().size()), 1) + PastEnding());
+}
+
 // Kind 6: the only kind with a second accepted form.  A category outside
-// 1..61 has no past ending form: both answers stay empty.
+// 1..61 has no past ending form: both answers stay empty.  The trace tells
+// how the main form was built.
 ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
   const JamoString& s = a.s();
   const JamoString& P = PastEnding();
+  const JamoString H = a.HarmonyEnding();
   auto both = [](JamoString main, JamoString alt) { return ExerciseAnswer{std::move(main), std::move(alt)}; };
   auto only = [](JamoString main) { return ExerciseAnswer{std::move(main), {}}; };
+  // 아/어 of the ending merging into the stem's last vowel.
+  const std::string merge = Contraction(a.Last(), a.HarmonyVowel(), a.Last());
 
-  if (a.In(kPastVowelMerges)) return only(s + P);
-  if (a.In(kPastAeE)) return both(PastWithHarmony(a, s), s + P);
-  if (a.In(kPastWiUi)) return only(PastWithHarmony(a, s));
-  if (a.In(kPastO)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅘ"_jamo + P);
-  if (a.In(kPastOe)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅙ"_jamo + P);
-  if (a.In(kPastU)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅝ"_jamo + P);
-  if (a.In(kPastI)) return both(PastWithHarmony(a, s), DropLastJamo(s) + "ㅕ"_jamo + P);
-  if (a.In(kPastOStem)) return only(DropLastTwo(s) + "ㅇㅘ"_jamo + P);
-  if (a.In(kEuVerbs | kEuAdjectives)) return only(PastAfterEuDrop(DropLastJamo(s)));
-  if (a.In(kReuVerbs | kReuAdjectives)) return only(PastAfterEuDrop(DropLastTwo(s) + "ㄹㄹ"_jamo));
-  if (a.In(kReoVerbs | kReoAdjectives)) return only(s + "ㄹㅓ"_jamo + P);
-  if (a.In(kPuVerbs)) return only(DropLastJamo(s) + "ㅓ"_jamo + P);
-  if (a.In(kHaVerbs | kHaAdjectives)) return both(s + "ㅇㅕ"_jamo + P, DropLastJamo(s) + "ㅐ"_jamo + P);
-  if (a.In(kEoVerbs | kEoAdjectives)) return only(DropLastJamo(s) + "ㅐ"_jamo + P);
-  if (a.In(kBPastWa)) return only(DropLastJamo(s) + "ㅇㅘ"_jamo + P);
-  if (a.In(kBPastWo)) return only(DropLastJamo(s) + "ㅇㅝ"_jamo + P);
-  if (a.In(kBShortVerbs))
-    return both(DropLastJamo(s) + "ㅇㅓ"_jamo + P, DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
-  if (a.In(kDVerbs)) return only(PastWithHarmony(a, DropLastJamo(s) + "ㄹ"_jamo));
-  if (a.In(kSVerbs | kSAdjectives)) return only(PastWithHarmony(a, DropLastJamo(s)));
-  if (a.In(kHPastYae)) return only(DropLastTwo(s) + "ㅒ"_jamo + P);
-  if (a.In(kHPastYe)) return only(DropLastTwo(s) + "ㅖ"_jamo + P);
-  if (a.In(kHAdjectives)) return only(DropLastTwo(s) + "ㅐ"_jamo + P);
+  if (a.In(kPastVowelMerges)) return only(a.Record(s + P, merge, H));
+  if (a.In(kPastAeE)) return both(a.Keep(H), s + P);
+  if (a.In(kPastWiUi)) return only(a.Keep(H));
+  if (a.In(kPastO)) return both(a.Keep(H), DropLastJamo(s) + "ㅘ"_jamo + P);
+  if (a.In(kPastOe)) return both(a.Keep(H), DropLastJamo(s) + "ㅙ"_jamo + P);
+  if (a.In(kPastU)) return both(a.Keep(H), DropLastJamo(s) + "ㅝ"_jamo + P);
+  if (a.In(kPastI)) return both(a.Keep(H), DropLastJamo(s) + "ㅕ"_jamo + P);
+  if (a.In(kPastOStem))
+    return only(a.Record(DropLastTwo(s) + "ㅇㅘ"_jamo + P, Contraction("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H));
+  if (a.In(kEuVerbs | kEuAdjectives)) return only(EuDropAnswer(a, DropLastJamo(s), Compat(a.Last()) + kDropped));
+  if (a.In(kReuVerbs | kReuAdjectives))
+    return only(EuDropAnswer(a, DropLastTwo(s) + "ㄹㄹ"_jamo, Compat(LastN(s, 2)) + kBecomes + Compat("ㄹㄹ"_jamo)));
+  const JamoString eo = "ㅇㅓ"_jamo + P;
+  if (a.In(kReoVerbs | kReoAdjectives))
+    return only(a.Record(s + "ㄹㅓ"_jamo + P, Compat("ㅇㅓ"_jamo) + kBecomes + Compat("ㄹㅓ"_jamo), eo));
+  if (a.In(kPuVerbs)) return only(a.Record(DropLastJamo(s) + "ㅓ"_jamo + P, Compat(a.Last()) + kDropped, eo));
+  if (a.In(kHaVerbs | kHaAdjectives))
+    return both(a.Record(s + "ㅇㅕ"_jamo + P, Compat("ㅇㅏ"_jamo) + kBecomes + Compat("ㅇㅕ"_jamo), "ㅇㅏ"_jamo + P),
+                DropLastJamo(s) + "ㅐ"_jamo + P);
+  if (a.In(kEoVerbs | kEoAdjectives))
+    return only(a.Record(DropLastJamo(s) + "ㅐ"_jamo + P, Contraction(a.Last(), "ㅓ"_jamo, "ㅐ"_jamo), eo));
+  if (a.In(kBPastWa))
+    return only(a.Record(DropLastJamo(s) + "ㅇㅘ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅗ"_jamo),
+                         "ㅇㅏ"_jamo + P));
+  if (a.In(kBPastWo))
+    return only(a.Record(DropLastJamo(s) + "ㅇㅝ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅜ"_jamo), eo));
+  if (a.In(kBShortVerbs)) return both(a.Drop(1, eo), DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
+  if (a.In(kDVerbs)) return only(a.Replace(1, "ㄹ"_jamo, H));
+  if (a.In(kSVerbs | kSAdjectives)) return only(a.Drop(1, H));
+  // The ㅎ-irregular adjectives: the ㅎ goes and the vowel before it merges with 아/어.
+  const JamoString beforeH = LastN(DropLastJamo(s), 1);
+  const std::string hDrop = Compat(a.Last()) + kDropped + kAndThen;
+  if (a.In(kHPastYae))
+    return only(a.Record(DropLastTwo(s) + "ㅒ"_jamo + P, hDrop + Contraction(beforeH, a.HarmonyVowel(), "ㅒ"_jamo), H));
+  if (a.In(kHPastYe))
+    return only(a.Record(DropLastTwo(s) + "ㅖ"_jamo + P, hDrop + Contraction(beforeH, a.HarmonyVowel(), "ㅖ"_jamo), H));
+  if (a.In(kHAdjectives))
+    return only(a.Record(DropLastTwo(s) + "ㅐ"_jamo + P, hDrop + Contraction(beforeH, a.HarmonyVowel(), "ㅐ"_jamo), H));
   if (a.In(kConsonantVerbs | kRieulVerbs | kExistentials | kCopulas | kConsonantAdjectives | kRieulAdjectives))
-    return only(PastWithHarmony(a, s));
+    return only(a.Keep(H));
   return {};
 }
 
 }  // namespace
 
-ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind) {
-  const AnswerContext context{AnalyzeStem(stemText), category};
+ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace) {
+  const AnswerContext context{AnalyzeStem(stemText), category, trace};
+  if (trace != nullptr) *trace = AnswerTrace{false, context.s(), CategoryClass(category), {}, {}, {}};
   switch (kind) {
     case kPresentEndingKind: return {PresentEndingAnswer(context), {}};
     case kPresentPrenominalKind: return {PresentPrenominalAnswer(context), {}};
@@ -134,6 +199,39 @@ ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind) {
     case kPastEndingKind: return PastEndingAnswer(context);
     default: return {};
   }
+}
+
+std::vector<std::string> ExplanationSteps(const AnswerTrace& trace) {
+  if (!trace.Rule) return {};
+  std::string change = trace.Class.empty() ? trace.Change : trace.Class + ": " + trace.Change;
+  return {Compat(trace.Stem) + " " + kMeets + " " + Compat(trace.Ending), std::move(change), Compat(trace.Result)};
+}
+
+std::string ExplanationLine(const AnswerTrace& trace) {
+  std::string line;
+  for (const std::string& step : ExplanationSteps(trace)) {
+    if (!line.empty()) line += std::string(" ") + kBecomes + " ";
+    line += step;
+  }
+  return line;
+}
+
+std::optional<PartOfSpeech> CategoryPartOfSpeech(int category) {
+  for (PartOfSpeech part :
+       {PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Existential, PartOfSpeech::Copula})
+    if (IsValidCategory(category) && CategoryName(category).starts_with(PartOfSpeechName(part))) return part;
+  return std::nullopt;
+}
+
+std::string CategoryClass(int category) {
+  if (!IsValidCategory(category)) return "";
+  std::string_view name = CategoryName(category);
+  for (std::string_view part : {"動詞", "存在詞", "指定詞", "形容詞"})
+    if (name.starts_with(part)) {
+      name.remove_prefix(part.size());
+      break;
+    }
+  return std::string(name.substr(0, name.rfind('[')));
 }
 
 const std::array<std::string, kLastCategory + 1>& CategoryNames() {

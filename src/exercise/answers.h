@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "conjugation/stem.h"
 #include "hangul/jamo.h"
 
 namespace mestul {
@@ -41,7 +44,34 @@ struct ExerciseAnswer {
 // Analyses the stem text (an entry's stem, without 다) and builds the form of
 // the given kind for the given category.  A kind outside 1..6 builds nothing
 // (both empty).  Categories outside 1..61: see the builders in answers.cpp.
-ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind);
+struct AnswerTrace;
+ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace = nullptr);
+
+// How the main answer was built, written by the very rule that built it:
+// the stem, its class as the category names it, what the class does to the
+// stem for this kind, the ending joined, and the form.  Rule is false when no
+// rule applied (a kind outside 1..6, a category without the kind's form).
+struct AnswerTrace {
+  bool Rule = false;
+  JamoString Stem;
+  std::string Class;   // the category name without part of speech and number: "ㅂ変則陽語幹"
+  std::string Change;  // UTF-8, jamo as compatibility jamo: "ㅂ→ㅇㅗ", "ㄹ脱落", "変化なし"
+  JamoString Ending;
+  JamoString Result;  // equal to MainAnswer
+};
+
+// The derivation as steps, UTF-8 with the jamo as compatibility jamo (drawn
+// as mixed text they show as Hangul): "ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ",
+// "ㅂ変則陽語幹: ㅂ→ㅇㅗ", "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ".  Empty when no rule applied.
+std::vector<std::string> ExplanationSteps(const AnswerTrace& trace);
+// The steps on one line, joined by " → ".
+std::string ExplanationLine(const AnswerTrace& trace);
+// The part of speech a category's name begins with (動詞, 存在詞, 指定詞,
+// 形容詞); nullopt outside 1..61.
+std::optional<PartOfSpeech> CategoryPartOfSpeech(int category);
+// The stem class of a category: its name without the part of speech and the
+// bracketed number ("動詞ㅂ変則陽語幹[22]]" -> "ㅂ変則陽語幹"); "" outside 1..61.
+std::string CategoryClass(int category);
 
 // Display tables.  Index 0 of CategoryNames and KindNames is the empty text.
 // Category names are UTF-8; the jamo inside them are compatibility jamo

@@ -195,13 +195,17 @@ void Drill::CheckAnswer(int kind) {
   const int n = state_.QuestionNumber;
   DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
 
-  ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind);
+  AnswerTrace trace;
+  ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind, &trace);
+  question.Explanation = ExplanationLine(trace);
+  question.Stem = state_.CurrentStem;
   state_.MainAnswer = answer.MainAnswer;
   state_.AltAnswer = answer.AltAnswer;
   question.CorrectText = answer.AltAnswer.empty() ? answer.MainAnswer : answer.MainAnswer + "/" + answer.AltAnswer;
   question.GivenText = typing_.InputJamo;
 
   const JamoString& given = typing_.InputJamo;
+  DrawingSurface& surface = window_.Surface();
   const bool right = given == answer.MainAnswer || (!answer.AltAnswer.empty() && given == answer.AltAnswer);
   if (right) {
     question.Result = 1;
@@ -226,7 +230,13 @@ void Drill::CheckAnswer(int kind) {
     window_.TabTo(kFeedbackColumn);
     window_.PrintInline(kCorrectFormLabel);
     PenToPrintPosition(10);
+    const int correctLeft = draw_.PenX;
     DrawAtPen(ToMixedText(question.CorrectText));
+    // Why: the derivation on the next line, under the correct form.
+    window_.EndLine();
+    draw_.PenX = static_cast<int16_t>(correctLeft);
+    draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
+    DrawAtPen(Utf8ToU32(question.Explanation));
   }
   window_.PauseOneSecond();
 
@@ -340,8 +350,31 @@ void Drill::ShowDrillResult() {
       DrawAtPen(Utf8ToU32(CategoryName(question.Category)));
       surface.SetPrintPosition({0, draw_.PenY + 20});
     }
+    ShowExplanations();
   }
   window_.ShowNextDialog();
+}
+
+void Drill::ShowExplanations() {
+  // Below the wrong answers, how each correct form is built: "［n］" and the
+  // derivation, 20 px apart like the lines above.
+  DrawingSurface& surface = window_.Surface();
+  bool headed = false;
+  for (int i = 1; i <= kQuestionsPerDrill; ++i) {
+    const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
+    if (question.Result == 1 || question.Explanation.empty()) continue;
+    if (!headed) {
+      surface.SetPrintPosition({0, surface.PrintPosition().y + 10});
+      window_.TabTo(kFeedbackColumn);
+      window_.PrintInline(kExplanationsHeading);
+      surface.SetPrintPosition({0, surface.PrintPosition().y + 20});
+      headed = true;
+    }
+    window_.PrintInline(ExplanationNumber(i));
+    PenToPrintPosition(10);
+    DrawAtPen(Utf8ToU32(question.Explanation));
+    surface.SetPrintPosition({0, draw_.PenY + 20});
+  }
 }
 
 }  // namespace mestul

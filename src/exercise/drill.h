@@ -44,6 +44,10 @@ inline constexpr const char* kTooFewCategoriesMessage =
 
 // The feedback column (the window's Tab).
 inline constexpr int kFeedbackColumn = 5;
+// The summary's derivations of the wrong answers, below them: a heading, then
+// each question's number as ExplanationNumber gives it and its derivation.
+inline constexpr const char* kExplanationsHeading = "【正解の作り方】";
+inline std::string ExplanationNumber(int n) { return "［" + std::to_string(n) + "］"; }
 
 // The title shown in Label1 while a drill of the kind runs ("" for others).
 std::string DrillTitle(int kind);
@@ -72,7 +76,11 @@ struct DrillQuestion {
   int Category = 0;
   JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer
   JamoString GivenText;    // what the learner typed
+  JamoString Stem;         // the entry's stem (the list may be replaced later)
   int Result = 0;          // 1 right, 0 wrong
+  // How the main correct form is built, on one line (ExplanationLine): shown
+  // under the correct form after a wrong answer and in the summary.
+  std::string Explanation;
 };
 
 // The state of the drill (one copy for the run).
@@ -162,6 +170,7 @@ class Drill {
   bool EntryCanBeAsked(int index, int n) const;
   void DrawAtPen(std::u32string_view text);
   void PenToPrintPosition(int offset);
+  void ShowExplanations();  // the summary's derivations of the wrong answers
 
   DrillState& state_;
   DrillWindow& window_;

@@ -3,6 +3,7 @@
 // start window and the dictionary for the marks.
 #pragma once
 
+#include "conjugation/stem.h"
 #include "platform/dialogs.h"
 #include "platform/program_window.h"
 #include "platform/sound.h"
@@ -19,6 +20,9 @@ class Navigator {
   virtual void ShowHome() = 0;
   // Ends the program at once, whatever windows are open.
   virtual void EndProgram() = 0;
+  // Shows the conjugation table of base (a dictionary form) with the part of
+  // speech already answered; the window's 終了 then only closes it.
+  virtual void ShowConjugationTableOf(const JamoString& base, PartOfSpeech part) = 0;
 };
 
 struct WindowContext {

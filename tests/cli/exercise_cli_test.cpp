@@ -47,6 +47,41 @@ TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
   EXPECT_EQ(nlohmann::json::parse(none.out)["main"], "");
 }
 
+TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) {
+  const CliResult json = Run({"answer", "--category", "22", "--kind", "6", "--json", "--explain", "돕"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
+            nlohmann::ordered_json::parse(R"({"stem": "ㄷㅗㅂ", "category": 22, "kind": 6,
+                                      "main": "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "",
+                                      "explanation": ["ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅂ変則陽語幹: ㅂ→ㅇㅗ",
+                                                      "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ"]})")
+                .dump());
+  EXPECT_EQ(Run({"answer", "--category", "3", "--kind", "6", "--explain", "개"}).out,
+            "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다\n");
+  // Nothing built: an empty explanation.
+  EXPECT_EQ(nlohmann::json::parse(
+                Run({"answer", "--category", "1", "--kind", "9", "--json", "--explain", "가"}).out)["explanation"],
+            nlohmann::json::array());
+  // Without --explain the output is byte for byte what it was, in every form and in batch mode.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"answer", "--category", "22", "--kind", "6", "돕"},
+        std::vector<std::string>{"answer", "--category", "22", "--kind", "6", "--json", "돕"},
+        std::vector<std::string>{"answer", "--category", "20", "--kind", "6", "--json", "-"}}) {
+    const CliResult plain = Run(arguments, "하\n먹\n");
+    std::vector<std::string> explained = arguments;
+    explained.insert(explained.begin() + 1, "--explain");
+    const CliResult withExplain = Run(explained, "하\n먹\n");
+    EXPECT_EQ(withExplain.status, plain.status);
+    EXPECT_NE(withExplain.out, plain.out);
+    EXPECT_EQ(plain.out.find("→"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("explanation"), std::string::npos) << plain.out;
+  }
+  EXPECT_EQ(Run({"answer", "--category", "22", "--kind", "6", "돕"}).out, "도왔습니다\n");
+  EXPECT_EQ(Run({"answer", "--category", "20", "--kind", "6", "--json"}, "하\n").out,
+            R"({"stem":"ㅎㅏ","category":20,"kind":6,"main":"ㅎㅏㅇㅕㅆㅅㅡㅂㄴㅣㄷㅏ","alt":"ㅎㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})"
+            "\n");
+}
+
 TEST_F(ExerciseCliTest, AnswerErrorsAndBatch) {
   EXPECT_EQ(Run({"answer", "--kind", "1", "가"}).status, 2);
   EXPECT_EQ(Run({"answer", "--category", "x", "--kind", "1", "가"}).status, 2);

@@ -1,6 +1,7 @@
 #include "conjugation/ui/conjugation_window.h"
 
 #include <QMenuBar>
+#include <utility>
 
 #include "conjugation/stem.h"
 #include "conjugation/table.h"
@@ -64,6 +65,11 @@ void ConjugationWindow::Activate() {
   context_.state.Draw.DrawWindow = &Surface();
   ResetInput();
   Surface().Cls();
+  if (std::optional<PendingTable> pending = std::exchange(pendingTable_, std::nullopt)) {
+    NoteStemFacts(pending->base);
+    DrawJamoText(context_.state.Draw, ToMixedText(pending->base));  // after 原形：, as if typed
+    DrawTable(pending->base, QString::number(static_cast<int>(pending->part)));
+  }
 }
 
 void ConjugationWindow::KeyPress(char32_t code) {
@@ -76,7 +82,7 @@ void ConjugationWindow::KeyPress(char32_t code) {
   }
 }
 
-void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
+void ConjugationWindow::NoteStemFacts(const JamoString& base) {
   StemFacts facts = AnalyzeStem(base);
   ConjugationState& shared = context_.state.Conjugation;
   if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // loads while the part of speech is asked
@@ -84,11 +90,25 @@ void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
   shared.StemType = facts.StemType;
   shared.FinalType = facts.FinalType.value_or(0);
   shared.Harmony = facts.Harmony;
+}
 
-  QString answer = context_.dialogs.InputBox({FromUtf8(kPartOfSpeechPrompt), FromUtf8(kPartOfSpeechTitle),
-                                              FromUtf8(kPartOfSpeechDefault), kPartOfSpeechBoxLeftTwips,
-                                              kPartOfSpeechBoxTopTwips});
-  ConjugationTable table = BuildConjugationTable(base, answer.toStdString());
+void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
+  NoteStemFacts(base);
+  DrawTable(base, context_.dialogs.InputBox({FromUtf8(kPartOfSpeechPrompt), FromUtf8(kPartOfSpeechTitle),
+                                             FromUtf8(kPartOfSpeechDefault), kPartOfSpeechBoxLeftTwips,
+                                             kPartOfSpeechBoxTopTwips}));
+}
+
+void ConjugationWindow::ShowTableOf(const JamoString& base, PartOfSpeech part) {
+  shownForOtherWindow_ = true;
+  // Drawn once the window is active: its activation clears it.
+  pendingTable_ = PendingTable{base, part};
+  ShowWindow();
+}
+
+void ConjugationWindow::DrawTable(const JamoString& base, const QString& partAnswer) {
+  ConjugationState& shared = context_.state.Conjugation;
+  ConjugationTable table = BuildConjugationTable(base, partAnswer.toStdString());
   if (table.Part) shared.PartOfSpeech = static_cast<int16_t>(*table.Part);
 
   context_.state.Draw.DrawWindow = &Surface();
@@ -122,6 +142,7 @@ void ConjugationWindow::ContinueWithNextWord() {
 void ConjugationWindow::LeaveTable() {
   continueDialog_->hide();
   HideWindow();
+  if (std::exchange(shownForOtherWindow_, false)) return;  // the window that asked for the table is still there
   context_.navigator.ShowHome();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <optional>
 
+#include "conjugation/stem.h"
 #include "platform/program_window.h"
 #include "session/window_context.h"
 
@@ -24,6 +25,9 @@ class ConjugationWindow : public ProgramWindow {
   void PlacePenAtInput();
   // Builds and draws the whole table for base, then shows keizoku.
   void ShowConjugationTable(const JamoString& base);
+  // The table of base with its part of speech known (no question asked), for
+  // a word another window names; 終了 then closes the window and goes nowhere.
+  void ShowTableOf(const JamoString& base, PartOfSpeech part);
 
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
@@ -42,6 +46,8 @@ class ConjugationWindow : public ProgramWindow {
 
  private:
   void ResetInput();
+  void NoteStemFacts(const JamoString& base);  // the shared stem facts of base
+  void DrawTable(const JamoString& base, const QString& partAnswer);
   void ContinueWithNextWord();  // 続ける
   void LeaveTable();            // 終了
   void PrintPendingMarks();     // the "?" of the table shown, once the dictionary is loaded
@@ -51,6 +57,12 @@ class ConjugationWindow : public ProgramWindow {
   QLabel* label2_;
   TwoButtonDialog* continueDialog_;
   std::optional<PendingMarks> pendingMarks_;  // none once printed, or when the table is cleared
+  bool shownForOtherWindow_ = false;  // ShowTableOf: 終了 does not go back to Home
+  struct PendingTable {
+    JamoString base;
+    PartOfSpeech part;
+  };
+  std::optional<PendingTable> pendingTable_;  // ShowTableOf's, drawn on activation
 };
 
 }  // namespace mestul

@@ -35,7 +35,7 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
   setWindowTitle(QStringLiteral("確認"));
   setModal(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  move(TwipsToPixels(4545), TwipsToPixels(6675));
+  move(designedPosition_);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setText(QStringLiteral("O K"));
   command1_->setFont(ProgramWindow::LabelFont());
@@ -63,7 +63,9 @@ void NextExerciseDialog::closeEvent(QCloseEvent* event) {
   if (isVisible()) command1_->click();
 }
 
-void NextExerciseDialog::ShowDialog() {
+void NextExerciseDialog::ShowDialog(const QRect& keepClear) {
+  move(designedPosition_);
+  if (frameGeometry().intersects(keepClear)) move(x(), keepClear.bottom() + 1 + (y() - frameGeometry().y()));
   show();
   raise();
   activateWindow();
@@ -101,7 +103,10 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   void ShowNextDialog() override {
     // Ten wrong answers run below the designed height: the window grows to show the whole summary.
     exam_.MakeRoomFor(exam_.Surface().PrintPosition().y + 4);
-    exam_.next_->ShowDialog();
+    // The derivations of many wrong answers reach down to where Next_Ex stands: it then waits below them.
+    const QRect drawn(exam_.Surface().mapToGlobal(QPoint(0, 0)),
+                      QSize(exam_.Surface().width(), exam_.Surface().PrintPosition().y + 4));
+    exam_.next_->ShowDialog(drawn);
   }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(Text(text)); }
 
@@ -141,6 +146,11 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     QAction* item = AddItem(exercise, kinds[i].name, Text(kinds[i].caption), QKeySequence(kinds[i].key));
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
+  // F7, here and in Next_Ex: the conjugation table of a word of the last drill answered wrong.
+  QAction* wrongTable =
+      AddItem(exercise, "WrongWordTable", QStringLiteral("間違えた語の活用表(&T)"), QKeySequence(Qt::Key_F7));
+  connect(wrongTable, &QAction::triggered, this, &ExamWindow::ShowWrongWordTable);
+  next_->addAction(wrongTable);
   exercise->addSeparator();
   connect(AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"),
                   NextExerciseDialog::kReviewKey),
@@ -321,6 +331,7 @@ void ExamWindow::ClearForNewDrill() {
   next_->hide();
   Surface().Cls();
   if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // for the first wrong answer's note
+  lastWrongTable_ = 0;
 }
 
 void ExamWindow::StartWeakExercise() {
@@ -335,6 +346,23 @@ void ExamWindow::StartReview() {
   // Like a new drill: on a clean window, Next_Ex gone; refused (a message) with no mistakes to review.
   if (drill_->CanReview()) ClearForNewDrill();
   drill_->StartReview();
+}
+
+void ExamWindow::ShowWrongWordTable() {
+  // Each press the next wrong answer of the last finished drill, in question order, round again after the last.
+  const DrillState& drill = context_.state.Exercise.Drill;
+  if (drill.QuestionNumber == kQuestionsPerDrill + 1) {
+    for (int step = 1; step <= kQuestionsPerDrill; ++step) {
+      const int n = (lastWrongTable_ + step - 1) % kQuestionsPerDrill + 1;
+      const DrillQuestion& question = drill.Questions[static_cast<std::size_t>(n)];
+      const std::optional<PartOfSpeech> part = CategoryPartOfSpeech(question.Category);
+      if (question.Result == 1 || !part) continue;
+      lastWrongTable_ = n;
+      context_.navigator.ShowConjugationTableOf(question.Stem + DaEnding(), *part);
+      return;
+    }
+  }
+  context_.beeper.Beep();  // no finished drill with a wrong answer
 }
 
 void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }

@@ -25,7 +25,8 @@ class NextExerciseDialog : public QDialog {
  public:
   explicit NextExerciseDialog(QWidget* parent = nullptr);
   QPushButton* Command1() { return command1_; }
-  void ShowDialog();
+  // At its designed place, or just below keepClear (screen coordinates) when it would cover it.
+  void ShowDialog(const QRect& keepClear = {});
 
   // 間違えた問題をもう一度 from the dialog (the key of the menu item, F8).
   static inline const QKeySequence kReviewKey{Qt::Key_F8};
@@ -41,6 +42,7 @@ class NextExerciseDialog : public QDialog {
 
  private:
   QPushButton* command1_;
+  const QPoint designedPosition_{TwipsToPixels(4545), TwipsToPixels(6675)};
 };
 
 class ExamWindow : public ProgramWindow {
@@ -84,6 +86,8 @@ class ExamWindow : public ProgramWindow {
   void ShowRecordChart();  // 学習記録のグラフ表示: the chooser, then the record window's chart
   void EndRecordMode();
   void SetSound(bool on);
+  // F7: the conjugation table of the next word answered wrong in the last drill (a beep when none).
+  void ShowWrongWordTable();
 
   // Added to the feedback of a wrong answer that is a dictionary word all the same.
   static constexpr const char* kRealWordNote = "（実在する別の形です）";
@@ -115,6 +119,7 @@ class ExamWindow : public ProgramWindow {
   int pauseMilliseconds_ = 1000;
   bool pausing_ = false;
   bool leaveAfterPause_ = false;  // the frame was closed during the pause
+  int lastWrongTable_ = 0;        // the question whose word F7 showed last
   // F8 in Next_Ex: the review starts once the window is back (and cleared).
   static constexpr int kActivationWaitMilliseconds = 300;
   bool reviewAfterActivation_ = false;
