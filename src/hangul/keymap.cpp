@@ -30,7 +30,8 @@ std::vector<KeyJamo> KeysOf(const KeyString& keys, char (*jamoAt)(int)) {
 std::array<char, kVowelCount + 1> OwnVowelKeys(std::string_view vowelKeys) {
   std::array<char, kVowelCount + 1> own{};
   for (int v = 1; v <= kVowelsWithKeys && static_cast<std::size_t>(v) <= vowelKeys.size(); ++v)
-    if (const char key = vowelKeys[static_cast<std::size_t>(v - 1)]; key != kNoKey) own[static_cast<std::size_t>(v)] = key;
+    if (const char key = vowelKeys[static_cast<std::size_t>(v - 1)]; key != kNoKey)
+      own[static_cast<std::size_t>(v)] = key;
   return own;
 }
 
@@ -79,9 +80,12 @@ char32_t JamoOfKey(const Keymap& map, char key) {
 
 std::string_view KeyboardModeName(KeyboardMode mode) {
   switch (mode) {
-    case KeyboardMode::Roman: return "roman";
-    case KeyboardMode::KOA2: return "koa2";
-    case KeyboardMode::Korean: return "korean2";
+    case KeyboardMode::Roman:
+      return "roman";
+    case KeyboardMode::KOA2:
+      return "koa2";
+    case KeyboardMode::Korean:
+      return "korean2";
   }
   return "roman";
 }

@@ -25,9 +25,10 @@ struct KeySequence {
 
 struct Keymap {
   KeyboardMode mode;
-  std::vector<KeyJamo> consonants;   // every key the automaton takes as a consonant, in InitialsList order
-  std::vector<KeyJamo> vowels;       // every key it takes as a vowel, in VowelsList order
-  std::vector<KeySequence> sequences;  // the shortest keys of each vowel that has no key of its own, in VowelsList order
+  std::vector<KeyJamo> consonants;  // every key the automaton takes as a consonant, in InitialsList order
+  std::vector<KeyJamo> vowels;      // every key it takes as a vowel, in VowelsList order
+  std::vector<KeySequence>
+      sequences;  // the shortest keys of each vowel that has no key of its own, in VowelsList order
 };
 
 // The map of a mode.  A key is listed when the key lookup of the automaton

@@ -33,15 +33,15 @@ constexpr int kMargin = 8;
 constexpr int kKeyboardTop = 30;
 constexpr int kKeySize = 40;
 constexpr int kKeyPitch = 44;
-constexpr int kLetterX = 5;   // the letter in a key, left of its jamo
+constexpr int kLetterX = 5;  // the letter in a key, left of its jamo
 constexpr int kJamoX = 20;
-constexpr int kUpperY = 3;    // the shifted layer
-constexpr int kLowerY = 21;   // the unshifted layer
+constexpr int kUpperY = 3;   // the shifted layer
+constexpr int kLowerY = 21;  // the unshifted layer
 constexpr int kSequenceWidth = 78;
 constexpr int kSequencesPerRow = 7;
 constexpr int kSequenceRowHeight = 24;
 
-constexpr int kShiftColor = kCyan;  // the Shift layer, letters and jamo alike
+constexpr int kShiftColor = kCyan;       // the Shift layer, letters and jamo alike
 const QColor kLightCyan{192, 255, 255};  // the program's label colour
 
 constexpr std::array<const char*, 3> kModeCaptions = {"ローマ字", "変則2ﾎﾞﾙ", "韓国2ﾎﾞﾙ"};
@@ -58,8 +58,8 @@ int SequencesTop() { return kKeyboardTop + 3 * kKeyPitch + 26; }
 // is composed where it stands in a syllable, right of or below the initial).
 CellRows CentredGlyph(char32_t jamo) {
   const char byte = static_cast<char>(JamoByteFromCompat(jamo));
-  const CellRows composed = InitialIndex(byte) ? ComposeLoneConsonant(InitialIndex(byte))
-                                               : ComposeOpenSyllable(0, VowelIndex(byte));
+  const CellRows composed =
+      InitialIndex(byte) ? ComposeLoneConsonant(InitialIndex(byte)) : ComposeOpenSyllable(0, VowelIndex(byte));
   uint32_t columns = 0;
   int top = kCellSize, bottom = -1;
   for (int r = 0; r < kCellSize; ++r)
@@ -83,7 +83,8 @@ CellRows CentredGlyph(char32_t jamo) {
 }  // namespace
 
 KeymapWindow::KeymapWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), map_(KeymapOf(KeyboardMode::Roman)),
+    : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus),
+      map_(KeymapOf(KeyboardMode::Roman)),
       surface_(new SurfaceWidget(this)) {
   setObjectName(QStringLiteral("KeyMap"));
   setWindowTitle(QStringLiteral("キー配列"));

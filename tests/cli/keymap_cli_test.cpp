@@ -120,14 +120,18 @@ TEST_F(KeymapCliTest, PlainAndJsonShowTheLayoutsKeys) {
 
   const CliResult plain = Run({"keymap", "--mode", "korean2"});
   EXPECT_EQ(plain.status, 0);
-  EXPECT_EQ(plain.out.substr(0, plain.out.find('\n')),
-            "consonants: r=ㄱ R=ㄲ s=ㄴ e=ㄷ E=ㄸ f=ㄹ a=ㅁ q=ㅂ Q=ㅃ t=ㅅ T=ㅆ d=ㅇ w=ㅈ W=ㅉ c=ㅊ z=ㅋ x=ㅌ v=ㅍ g=ㅎ");
+  EXPECT_EQ(
+      plain.out.substr(0, plain.out.find('\n')),
+      "consonants: r=ㄱ R=ㄲ s=ㄴ e=ㄷ E=ㄸ f=ㄹ a=ㅁ q=ㅂ Q=ㅃ t=ㅅ T=ㅆ d=ㅇ w=ㅈ W=ㅉ c=ㅊ z=ㅋ x=ㅌ v=ㅍ g=ㅎ");
   EXPECT_NE(plain.out.find("\nsequences: hk=ㅘ "), std::string::npos);
 }
 
 TEST_F(KeymapCliTest, BadArgumentsAreUsageErrors) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"keymap"}, {"keymap", "--mode", "dvorak"}, {"keymap", "--mode", "roman", "extra"}, {"keymap", "--pen", "1,1"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"keymap"},
+                                             {"keymap", "--mode", "dvorak"},
+                                             {"keymap", "--mode", "roman", "extra"},
+                                             {"keymap", "--pen", "1,1"}}) {
     const CliResult r = Run(arguments);
     EXPECT_EQ(r.status, 2) << arguments.back();
     EXPECT_TRUE(r.out.empty());
