@@ -37,6 +37,7 @@ std::vector<std::string> RowLines(const char* base, const char* part, RowKind ki
   return lines;
 }
 
+// clang-format off
 class PresentFinalRowTest : public ::testing::TestWithParam<RowCase> {};
 TEST_P(PresentFinalRowTest, Lines) {
   EXPECT_EQ(RowLines(GetParam().base, GetParam().part, RowKind::PresentFinal), GetParam().lines);
@@ -247,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(ConsonantStems, PastFinalRowTest, ::testing::Values(
     RowCase{"먹다", kVerb, {"먹었습니다  < 陰語幹 >"}},
     RowCase{"있다", kExistential, {"있었습니다  < 陰語幹 >"}}));
 
+// clang-format on
 TEST(PastFinalRowTest, MarkerColumns) {
   auto markerColumn = [](const char* base, const char* part) {
     const ConjugationTable table = BuildConjugationTable(Jamo(base), part);

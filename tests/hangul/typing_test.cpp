@@ -64,6 +64,7 @@ void CheckKeystrokes(KeyboardMode mode, const std::vector<KeystrokeCase>& cases)
   }
 }
 
+// clang-format off
 TEST(Typing, RomanMode) {
   CheckKeystrokes(KeyboardMode::Roman, {
       {"k", "ㄱ"_jamo, 2, 0},
@@ -194,6 +195,7 @@ TEST(Typing, Backspace) {
       {"kanaw\b\bk", "ㄱㅏㄱ"_jamo, 2, 0, kStartX + 16},   // typing goes on in the freed cell
   });
 }
+// clang-format on
 
 TEST(Typing, NewCellStepWrapsAtTheRightEdge) {
   struct Case { int16_t fromX; PenPosition expected; bool wraps; };
