@@ -80,12 +80,9 @@ char32_t JamoOfKey(const Keymap& map, char key) {
 
 std::string_view KeyboardModeName(KeyboardMode mode) {
   switch (mode) {
-    case KeyboardMode::Roman:
-      return "roman";
-    case KeyboardMode::KOA2:
-      return "koa2";
-    case KeyboardMode::Korean:
-      return "korean2";
+    case KeyboardMode::Roman: return "roman";
+    case KeyboardMode::KOA2: return "koa2";
+    case KeyboardMode::Korean: return "korean2";
   }
   return "roman";
 }
