@@ -5,6 +5,7 @@
 // takes the keyboard from it.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -47,7 +48,7 @@ class KeymapWindow : public QWidget {
 
   Keymap map_;
   SurfaceWidget* surface_;
-  QWidget* beside_ = nullptr;
+  QPointer<QWidget> beside_;  // the window may go before the map
 };
 
 }  // namespace mestul
