@@ -181,7 +181,11 @@ void KeymapWindow::DrawSequences(int top) {
 }
 
 void KeymapWindow::PlaceBeside(QWidget& typing) {
-  beside_ = &typing;
+  if (beside_ != &typing) {
+    if (beside_) beside_->removeEventFilter(this);
+    typing.installEventFilter(this);
+    beside_ = &typing;
+  }
   const QRect owner = typing.frameGeometry();
   const QScreen* screen = typing.screen() ? typing.screen() : QGuiApplication::primaryScreen();
   const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
@@ -215,6 +219,12 @@ void KeymapWindow::changeEvent(QEvent* event) {
   // click on it), it goes straight back to the typing window.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && beside_ && beside_->isVisible())
     beside_->activateWindow();
+}
+
+bool KeymapWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == beside_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    PlaceBeside(*beside_);
+  return QWidget::eventFilter(watched, event);
 }
 
 void KeymapWindow::closeEvent(QCloseEvent* event) {

@@ -26,7 +26,8 @@ class KeymapWindow : public QWidget {
   const Keymap& Map() const { return map_; }
 
   // Moves the window beside `typing` (right of it where the screen has room,
-  // else below, left or above it) and keeps it above that window.
+  // else below, left or above it) and keeps it above that window and beside
+  // it when it is moved.
   void PlaceBeside(QWidget& typing);
   QWidget* Beside() const { return beside_; }
 
@@ -39,6 +40,7 @@ class KeymapWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Draw();

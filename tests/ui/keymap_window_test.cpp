@@ -130,6 +130,13 @@ TEST_F(KeymapWindowTest, TheMapFollowsTheModeAndTheActiveWindow) {
   EXPECT_EQ(PixelsIn('R', kCyan), 0);
   EXPECT_GT(PixelsIn(']', kWhite), 0);
 
+  // Moving the typing window takes the map along.
+  const QPoint offset = Map()->pos() - table.pos();
+  table.move(table.x() + 40, table.y() + 30);
+  Settle();
+  EXPECT_EQ(Map()->pos() - table.pos(), offset);
+  EXPECT_FALSE(Map()->frameGeometry().intersects(table.frameGeometry()));
+
   // Another typing window becoming the active one takes the map with it.
   QWidget& analysis = TypingWindows()[1].open();
   EXPECT_TRUE(Map()->isVisible());
