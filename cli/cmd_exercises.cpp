@@ -1,13 +1,19 @@
 // mestul-cli exercises: an exercise file loaded as the exercise window loads
-// it, every entry with its six answers, and the problems of the file.
+// it, every entry with its six answers, and the problems of the file; with
+// --check also the entries whose stem does not fit their category (and with
+// --dict those whose dictionary form is no word of the Korean dictionary).
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli_common.h"
+#include "dict_flag.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
+#include "exercise/stem_fit.h"
+#include "exercise_problems.h"
 
 namespace mestul::cli {
 namespace {
@@ -53,15 +59,36 @@ void PrintPlain(const ExerciseFile& file) {
   }
 }
 
+// --check: the entries whose stem does not fit their category, among the
+// problems of loading in the order of the entries.
+// With --dict also the entries whose dictionary form is no word of the
+// Korean dictionary (none when it is not installed).
+void AddCheckProblems(const ExerciseFile& file, const Dictionary* dictionary,
+                      std::vector<ExerciseFileProblem>& problems) {
+  for (std::size_t i = 0; i < file.entries.size(); ++i) {
+    const ExerciseEntry& entry = file.entries[i];
+    const int number = static_cast<int>(i) + 1;
+    if (auto misfit = StemCategoryMisfit(entry.Stem, entry.Category))
+      problems.push_back({number, file.entryLines[i], std::move(*misfit)});
+    const JamoString form = entry.Stem + "ㄷㅏ"_jamo;
+    if (dictionary && dictionary->Installed() && EntryIsUsable(entry) && !dictionary->Knows(form))
+      problems.push_back({number, file.entryLines[i], "「" + JamoToComposedUtf8(form) + "」は辞書に見つかりません（綴りを確かめてください）"});
+  }
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const ExerciseFileProblem& a, const ExerciseFileProblem& b) { return a.entry < b.entry; });
+}
+
 int RunExercises(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {}, {"--json"});
+  const Args args = ParseArgs(argv, {}, {"--json", "--check", "--dict"});
   if (args.positionals.size() != 1) throw UsageError("expected one exercise file");
+  if (args.Has("--dict") && !args.Has("--check")) throw UsageError("--dict goes with --check");
   const std::string& path = args.positionals[0];
   const bool json = args.Has("--json");
   const ExerciseFile file = LoadExerciseFile(path);
 
   std::vector<ExerciseFileProblem> problems = file.problems;
   if (!file.readable) problems.push_back({0, 0, file.error});
+  if (args.Has("--check")) AddCheckProblems(file, DictionaryForFlag(args, "exercises"), problems);
 
   if (json) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
@@ -77,17 +104,12 @@ int RunExercises(const std::vector<std::string>& argv) {
   } else {
     PrintPlain(file);
   }
-  for (const auto& problem : problems) {
-    if (problem.line > 0)
-      std::cerr << path << ":" << problem.line << ": entry " << problem.entry << ": " << problem.message << '\n';
-    else
-      std::cerr << "mestul-cli exercises: " << problem.message << '\n';
-  }
+  ReportExerciseProblems(path, problems, "mestul-cli exercises");
   if (!file.readable) return kExitUnreadable;
   return problems.empty() ? 0 : kExitProblems;
 }
 
-const CommandRegistration kRegistration{"exercises", "exercises [--json] FILE", RunExercises};
+const CommandRegistration kRegistration{"exercises", "exercises [--json] [--check [--dict]] FILE", RunExercises};
 
 }  // namespace
 }  // namespace mestul::cli

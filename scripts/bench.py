@@ -4,7 +4,7 @@
     make bench        (builds first, then runs this)
 
 Figures: the Google Benchmark programs (automaton, drawing, table, analysis,
-the simple record display of 100,000 drills, dictionary), DrawJamoText against QPainter's
+the simple record display and the record chart of 100,000 drills, dictionary), DrawJamoText against QPainter's
 text drawing, mestul-cli batch throughput, mestul-cli type against libhangul
 on the same keys, start-up to the first visible window and peak
 memory of the program against a minimal Qt window with a menu bar, both
@@ -90,6 +90,14 @@ if every:
     ms = microseconds(every) / 1000
     rows.append((f"the same, all {pages:,.0f} pages drawn", f"{ms:,.0f} ms ({ms / max(pages, 1):.1f} ms a page)",
                  "(figure)", True))
+# The record chart of the same learner: file read, figures counted, both pages drawn.
+chart, chart10k = records.get("BM_RecordChart/100000"), records.get("BM_RecordChart/10000")
+if chart and chart10k:
+    ms = microseconds(chart) / 1000
+    rows.append(("record chart of 100,000 drills, file read, counted and both pages drawn",
+                 f"{ms:.0f} ms (10,000 drills: {microseconds(chart10k) / 1000:.0f} ms)", "< 1 s", ms < 1000))
+else:
+    rows.append(("record chart of 100,000 drills", "not measured", "< 1 s", False))
 
 # mestul-cli batch throughput
 forms = ["살다", "갑니다", "먹었습니다", "학생입니다", "가는", "읽으면", "좋아요", "했어요"] * 12500

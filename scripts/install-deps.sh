@@ -5,10 +5,13 @@
 #   sh scripts/install-deps.sh [fuzz|bench|package]
 set -e
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libgl-dev \
+qt6-charts-dev libqt6opengl6-dev \
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-noto-cjk xvfb xauth \
 gstreamer1.0-plugins-base"
 # The Korean dictionary (libhunspell and hunspell-ko's ko_KR) behind the dictionary marks.
 PACKAGES="$PACKAGES libhunspell-dev hunspell-ko"
+# The layout check of the sources (scripts/check-format.sh), run first by make test.
+PACKAGES="$PACKAGES clang-format"
 case "${1:-}" in
   # What the fuzz targets need.
   fuzz) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;

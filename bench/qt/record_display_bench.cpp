@@ -1,7 +1,9 @@
 // The simple record display of a learner with many drills, in a window of
 // the record window's design size with the program's font: until the first
 // page is up (the file read whole, the first window-full drawn, the learner
-// answers No), and every page drawn (Yes to each 続けますか？).
+// answers No), and every page drawn (Yes to each 続けますか？).  And the
+// record chart of the same learner: the file read, the figures counted and
+// both pages of the chart drawn.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "exercise/record_statistics.h"
 #include "exercise/records.h"
+#include "exercise/ui/record_chart.h"
 #include "platform/program_window.h"
 #include "platform/surface_widget.h"
 
@@ -80,6 +84,32 @@ void BM_SimpleRecordDisplayFirstPage(benchmark::State& state) { Display(state, f
 BENCHMARK(BM_SimpleRecordDisplayFirstPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_SimpleRecordDisplayAllPages(benchmark::State& state) { Display(state, true); }
 BENCHMARK(BM_SimpleRecordDisplayAllPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the record window does for 学習記録のグラフ表示, up to both pages on
+// the screen: read, count over a full exercise list, chart, draw.
+void BM_RecordChart(benchmark::State& state) {
+  const int drills = static_cast<int>(state.range(0));
+  ProgramWindow window(QStringLiteral("ExScore"), QStringLiteral("*** 学習の記録 ***"), {1875, 2205, 7965, 5250});
+  window.show();
+  RecordChartPanel panel(&window.Surface());
+  panel.setGeometry(window.Surface().rect());
+  panel.show();
+  QApplication::processEvents();
+  std::vector<ExerciseEntry> list;
+  for (int i = 0; i < 3000; ++i) list.push_back({{}, 1 + i % kLastCategory, {}});
+  const std::string path = WriteLearnerFile(drills);
+  for (auto _ : state) {
+    const RecordFile file = ReadRecordFile(path);
+    panel.Show(ComputeRecordStatistics(file.blocks, list, RecordChartPanel::kMaxPointsPerKind), {});
+    for (int page = 0; page < panel.Pages()->count(); ++page) {
+      panel.Pages()->setCurrentIndex(page);
+      benchmark::DoNotOptimize(panel.grab().toImage().constBits());
+    }
+  }
+  state.counters["drills"] = drills;
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_RecordChart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,19 +47,55 @@ std::string Drill::CheckListCanGiveDrill() const {
   return "";
 }
 
-bool Drill::StartExercise(int kind) {
+bool Drill::StartExercise(int kind) { return BeginDrill(kind, Mode::Plain, DrillTitle(kind)); }
+
+bool Drill::BeginDrill(int kind, Mode mode, const std::string& title) {
   if (!IsValidExerciseKind(kind)) return false;
   if (std::string refusal = CheckListCanGiveDrill(); !refusal.empty()) {
     window_.ShowMessage(refusal);
     return false;
   }
-  window_.SetTitle(DrillTitle(kind));
+  mode_ = mode;
+  if (mode != Mode::Weak) entryWeights_.clear();
+  window_.SetTitle(title);
   state_.ExerciseKind = kind;
   state_.QuestionNumber = 1;
   random_.Reseed();
   state_.CorrectCount = 0;
   state_.Questions = {};
   AskQuestion(kind);
+  return true;
+}
+
+bool Drill::StartWeakExercise(const WeaknessTable& weakness) {
+  if (std::string refusal = CheckListCanGiveDrill(); !refusal.empty()) {
+    window_.ShowMessage(refusal);
+    return false;
+  }
+  if (!weakness.HasRecords()) {
+    window_.ShowMessage(kNoRecordsForWeakDrillMessage);
+    return StartExercise(IsValidExerciseKind(state_.ExerciseKind) ? state_.ExerciseKind : kPresentEndingKind);
+  }
+  random_.Reseed();
+  const int kind = weakness.ChooseKind(random_.NextUnit());
+  entryWeights_ = weakness.EntryWeights(kind, *entries_);
+  return BeginDrill(kind, Mode::Weak, WeakDrillTitle(kind));
+}
+
+bool Drill::StartReview() {
+  if (!CanReview()) {
+    window_.ShowMessage(kNoMistakesToReviewMessage);
+    return false;
+  }
+  mode_ = Mode::Review;
+  entryWeights_.clear();
+  review_ = ReviewQueue(lastDrill_);
+  window_.SetTitle(ReviewTitle(lastDrill_.Kind));
+  state_.ExerciseKind = lastDrill_.Kind;
+  state_.CorrectCount = 0;
+  state_.Questions = {};
+  state_.QuestionNumber = review_.Current().QuestionNumber;
+  AskQuestion(state_.ExerciseKind);
   return true;
 }
 
@@ -83,15 +119,24 @@ void Drill::AskQuestion(int kind) {
   window_.PrintInline(StandardNumber(n));
   window_.PrintInline(": ");
 
-  const int index = PickQuestion(n);
-  if (index == 0) {
-    // The list was replaced by one that cannot go on: end the drill here.
-    state_.QuestionNumber = 0;
-    window_.Clear();
-    window_.ShowMessage(kTooFewCategoriesMessage);
-    return;
+  ExerciseEntry& entry = asked_[static_cast<std::size_t>(n)];
+  if (mode_ == Mode::Review) {
+    const ReviewItem& item = review_.Current();
+    DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
+    question.EntryIndex = item.EntryIndex;
+    question.Category = item.Category;
+    entry = {item.Stem, item.Category, item.Note};
+  } else {
+    const int index = PickQuestion(n);
+    if (index == 0) {
+      // The list was replaced by one that cannot go on: end the drill here.
+      state_.QuestionNumber = 0;
+      window_.Clear();
+      window_.ShowMessage(kTooFewCategoriesMessage);
+      return;
+    }
+    entry = (*entries_)[static_cast<std::size_t>(index - 1)];
   }
-  const ExerciseEntry& entry = (*entries_)[static_cast<std::size_t>(index - 1)];
   state_.CurrentStem = entry.Stem;
   state_.CurrentCategory = entry.Category;
 
@@ -120,6 +165,12 @@ int Drill::PickQuestion(int n) {
   if (entries_ == nullptr || entries_->empty() || n < 1 || n > kQuestionsPerDrill) return 0;
   const int count = static_cast<int>(entries_->size());
   int chosen = 0;
+  if (mode_ == Mode::Weak && entryWeights_.size() == entries_->size()) {
+    // One draw among the entries still allowed, each by its category's weight.
+    std::vector<bool> allowed(entries_->size());
+    for (int r = 1; r <= count; ++r) allowed[static_cast<std::size_t>(r - 1)] = EntryCanBeAsked(r, n);
+    chosen = ChooseWeighted(entryWeights_, allowed, random_.NextUnit()) + 1;
+  }
   for (int attempt = 0; attempt < kRandomTriesPerQuestion && chosen == 0; ++attempt) {
     int r = static_cast<int>(random_.NextUnit() * count) + 1;
     r = std::clamp(r, 1, count);
@@ -180,6 +231,17 @@ void Drill::CheckAnswer(int kind) {
   window_.PauseOneSecond();
 
   window_.Clear();
+  if (mode_ == Mode::Review) {
+    review_.Answer(right, question.CorrectText);
+    if (review_.Done()) {
+      state_.QuestionNumber = kQuestionsPerDrill + 1;
+      ShowReviewResult();
+    } else {
+      state_.QuestionNumber = review_.Current().QuestionNumber;
+      AskQuestion(kind);
+    }
+    return;
+  }
   ++state_.QuestionNumber;
   if (state_.QuestionNumber <= kQuestionsPerDrill)
     AskQuestion(kind);
@@ -187,7 +249,57 @@ void Drill::CheckAnswer(int kind) {
     ShowDrillResult();
 }
 
+void Drill::KeepForReview() {
+  lastDrill_ = {};
+  lastDrill_.Kind = state_.ExerciseKind;
+  for (int i = 1; i <= kQuestionsPerDrill; ++i) {
+    const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
+    lastDrill_.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Result};
+    if (question.Result == 1) continue;
+    const ExerciseEntry& entry = asked_[static_cast<std::size_t>(i)];
+    ReviewItem item;
+    item.QuestionNumber = i;
+    item.EntryIndex = question.EntryIndex;
+    item.Category = question.Category;
+    item.Stem = entry.Stem;
+    item.Note = entry.Note;
+    lastDrill_.Wrong.push_back(std::move(item));
+  }
+}
+
+void Drill::ShowReviewResult() {
+  const DrillRecord record = review_.Record(FormatRecordDate(TodayRecordDate()));
+  state_.CorrectCount = record.CorrectCount;
+  window_.StoreDrillResult(record);
+
+  DrawingSurface& surface = window_.Surface();
+  surface.SetPrintPosition({30, window_.QuestionAreaTop() + 16});
+  if (window_.SoundEnabled()) window_.PlaySound(kAllRightSound);
+  window_.PrintInline(kReviewDoneText);
+  window_.EndLine();
+  window_.TabTo(kFeedbackColumn);
+  window_.PrintInline(kReviewCountLabel);
+  window_.PrintInline(StandardNumber(static_cast<long long>(review_.Items().size())));
+  window_.PrintInline(kReviewAnswersLabel);
+  window_.PrintInline(StandardNumber(review_.Answers()));
+  window_.EndLine();
+  // The questions that had to come again: the form, and at which answer it was right.
+  for (const ReviewItem& item : review_.Items()) {
+    if (item.Tries <= 1) continue;
+    window_.PrintInline("(");
+    window_.PrintInline(StandardNumber(item.QuestionNumber));
+    window_.PrintInline(")");
+    PenToPrintPosition(10);
+    DrawAtPen(ToMixedText(item.CorrectText));
+    surface.SetPrintPosition({250, draw_.PenY});
+    window_.PrintInline(StandardNumber(item.Tries) + kReviewTriesSuffix);
+    surface.SetPrintPosition({0, draw_.PenY + 20});
+  }
+  window_.ShowNextDialog();
+}
+
 void Drill::ShowDrillResult() {
+  KeepForReview();
   DrillRecord record;
   record.Date = FormatRecordDate(TodayRecordDate());
   record.Kind = state_.ExerciseKind;

@@ -18,6 +18,7 @@
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
+#include "exercise/review.h"
 #include "hangul/draw.h"
 #include "hangul/typing.h"
 
@@ -139,7 +140,25 @@ class Drill {
   // The summary after the tenth answer: record, texts, Next_Ex.
   void ShowDrillResult();
 
+  // 苦手な問題: a drill whose kind and questions are chosen by the weights
+  // of the learner's record (WeaknessTable).  With no records it says so
+  // and starts the plain drill of the last kind (現在終止形 before any).
+  bool StartWeakExercise(const WeaknessTable& weakness);
+  // 間違えた問題をもう一度: the wrong questions of the last finished drill
+  // (not of a review), each asked again until answered right once; their
+  // numbers are those of the drill's summary.  The end of the queue is
+  // recorded as a review and summed up, with Next_Ex.  Refused with a
+  // message when the last drill had no wrong answer (or there was none).
+  bool CanReview() const { return !lastDrill_.Wrong.empty(); }
+  bool StartReview();
+  bool Reviewing() const { return mode_ == Mode::Review; }
+
  private:
+  enum class Mode { Plain, Weak, Review };
+  // Starts question 1 of a drill of the kind; false (with the message) when the list cannot give one.
+  bool BeginDrill(int kind, Mode mode, const std::string& title);
+  void KeepForReview();
+  void ShowReviewResult();
   bool EntryCanBeAsked(int index, int n) const;
   void DrawAtPen(std::u32string_view text);
   void PenToPrintPosition(int offset);
@@ -150,6 +169,11 @@ class Drill {
   TypingState& typing_;
   RandomSource& random_;
   const std::vector<ExerciseEntry>* entries_ = nullptr;
+  Mode mode_ = Mode::Plain;
+  std::vector<double> entryWeights_;                           // per entry, in a weighted drill
+  std::array<ExerciseEntry, kQuestionsPerDrill + 1> asked_{};  // the entries asked, copied [1..10]
+  ReviewSource lastDrill_;                                     // the last finished drill's mistakes
+  ReviewQueue review_;
 };
 
 }  // namespace mestul

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "exercise/answers.h"
+#include "exercise/entry_checks.h"
 #include "exercise/field_reader.h"
 #include "exercise/text_file.h"
+#include "exercise/tsv_exercise_file.h"
 
 namespace mestul {
 namespace {
@@ -42,10 +44,6 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
   return output;
 }
 
-bool IsJamoText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return IsJamoByte(static_cast<unsigned char>(c)); });
-}
-
 std::string Number(long long value) { return std::to_string(value); }
 
 class ExerciseFileParser {
@@ -58,9 +56,7 @@ class ExerciseFileParser {
       const int entryNumber = static_cast<int>(file_.entries.size()) + 1;
       const int line = reader_.Line();
       if (entryNumber > kMaxExerciseEntries) {
-        Report(entryNumber, line,
-               "問題の数が " + Number(kMaxExerciseEntries) + " を超えています（" + Number(entryNumber) +
-                   " 番目からは読み込みません）");
+        Report(entryNumber, line, TooManyEntriesProblem(entryNumber));
         break;
       }
       if (!ReadEntry(entryNumber, line)) break;
@@ -96,14 +92,14 @@ class ExerciseFileParser {
     entry.Note = DecodeNote(entryNumber, line, note->text);
     if (note->unterminatedQuote)
       Report(entryNumber, note->line, "備考の「\"」が閉じていません（この行の終わりまでを備考として読みます）");
-    file_.entries.push_back(std::move(entry));
+    Keep(std::move(entry), line);
     return true;
   }
 
   bool KeepUnusable(ExerciseEntry entry, int entryNumber, int quoteLine, const std::string& field) {
     Report(entryNumber, quoteLine, field + "の「\"」が閉じていません（この問題は使いません）");
     entry.Category = 0;
-    file_.entries.push_back(std::move(entry));
+    Keep(std::move(entry), quoteLine);
     return true;
   }
 
@@ -112,24 +108,19 @@ class ExerciseFileParser {
     return false;
   }
 
+  void Keep(ExerciseEntry entry, int line) {
+    file_.entries.push_back(std::move(entry));
+    file_.entryLines.push_back(line);
+  }
+
   void CheckStem(int entryNumber, int line, const JamoString& stem) {
-    if (stem.empty())
-      Report(entryNumber, line, "語幹がありません");
-    else if (!IsJamoText(stem))
-      Report(entryNumber, line, "語幹にハングル字母でない文字があります");
+    if (auto problem = StemProblem(stem)) Report(entryNumber, line, std::move(*problem));
   }
 
   int CheckCategory(int entryNumber, int line, const FieldReader::IntegerField& field) {
-    if (!field.value) {
-      Report(entryNumber, line, "分類番号「" + Convert("UTF-8", "CP932", field.text, true).value_or("") + "」が整数ではありません");
-      return 0;
-    }
-    if (*field.value < kFirstCategory || *field.value > kLastCategory) {
-      Report(entryNumber, line, "分類番号 " + field.text + " が 1～61 の範囲外です");
-      // Kept as written (when it fits), so that tools show what the file says.
-      if (*field.value < std::numeric_limits<int>::min() || *field.value > std::numeric_limits<int>::max()) return 0;
-    }
-    return static_cast<int>(*field.value);
+    const std::string shown = Convert("UTF-8", "CP932", field.text, true).value_or("");
+    if (auto problem = CategoryProblem(field.value, shown)) Report(entryNumber, line, std::move(*problem));
+    return KeptCategory(field.value);
   }
 
   std::string DecodeNote(int entryNumber, int line, const std::string& note) {
@@ -144,6 +135,34 @@ class ExerciseFileParser {
 
 }  // namespace
 
+bool IsJamoText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return IsJamoByte(static_cast<unsigned char>(c)); });
+}
+
+std::optional<std::string> StemProblem(const JamoString& stem) {
+  if (stem.empty()) return "語幹がありません";
+  if (!IsJamoText(stem)) return "語幹にハングル字母でない文字があります";
+  return std::nullopt;
+}
+
+std::optional<std::string> CategoryProblem(std::optional<long long> value, std::string_view shownText) {
+  if (!value) return "分類番号「" + std::string(shownText) + "」が整数ではありません";
+  if (*value < kFirstCategory || *value > kLastCategory)
+    return "分類番号 " + std::string(shownText) + " が 1～61 の範囲外です";
+  return std::nullopt;
+}
+
+int KeptCategory(std::optional<long long> value) {
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return 0;
+  return static_cast<int>(*value);
+}
+
+std::string TooManyEntriesProblem(int entryNumber) {
+  return "問題の数が " + Number(kMaxExerciseEntries) + " を超えています（" + Number(entryNumber) + " 番目からは読み込みません）";
+}
+
+std::string ValidUtf8(std::string_view bytes) { return Convert("UTF-8", "UTF-8", bytes, true).value_or(""); }
+
 std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis); }
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
 bool IsValidUtf8(std::string_view bytes) { return Convert("UTF-16LE", "UTF-8", bytes).has_value(); }
@@ -157,6 +176,7 @@ ExerciseFile LoadExerciseFile(const std::string& path) {
     file.error = "練習問題ファイル「" + path + "」" + ReadFailureReason(read);
     return file;
   }
+  if (IsTsvExerciseFileName(path)) return ParseTsvExerciseFile(*read.content);
   return ParseExerciseFile(*read.content);
 }
 
@@ -165,8 +185,8 @@ bool EntryIsUsable(const ExerciseEntry& entry) {
 }
 
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry) {
-  // A note ends at its line's end: a line break in it could not be read back.
-  if (!IsJamoText(entry.Stem) || entry.Note.find_first_of("\"\r\n") != std::string::npos) return std::nullopt;
+  // A note ends at its line's end, and a Ctrl+Z ends the file: neither could be read back.
+  if (!IsJamoText(entry.Stem) || entry.Note.find_first_of("\"\r\n\x1A") != std::string::npos) return std::nullopt;
   auto note = Utf8ToShiftJis(entry.Note);
   if (!note) return std::nullopt;
   return entry.Stem + "," + std::to_string(entry.Category) + ",\"" + *note + "\"\r\n";

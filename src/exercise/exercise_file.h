@@ -1,4 +1,5 @@
-// Exercise files (".stm"): the predicates a drill asks.
+// Exercise files (".stm"): the predicates a drill asks.  (The readable
+// UTF-8 format ".tsv" is in tsv_exercise_file.h.)
 //
 // The file is a sequence of fields separated by commas or line ends; blanks
 // and line ends before a field are skipped; a field may be enclosed in double
@@ -45,10 +46,13 @@ struct ExerciseFile {
   // the numbering of the later entries (which record files refer to) holds;
   // an entry cut off by the end of the file is not loaded.
   std::vector<ExerciseEntry> entries;
+  std::vector<int> entryLines;  // the line on which entries[i] starts
   std::vector<ExerciseFileProblem> problems;
 };
 
-// Reads and checks a whole exercise file.  Never throws for file content.
+// Reads and checks a whole exercise file: a readable exercise file when its
+// extension is ".tsv" in any case (tsv_exercise_file.h), otherwise the field
+// format above.  Never throws for file content.
 // Only a regular file of at most kMaxReadFileBytes (64 MiB) is read: a
 // folder, FIFO, device or socket is refused before it is opened, and the
 // error says which it is.
@@ -61,8 +65,8 @@ bool EntryIsUsable(const ExerciseEntry& entry);
 
 // One entry as a line of an exercise file: the stem bytes, a comma, the
 // category, a comma, the note in Shift-JIS in double quotes, CR LF.  A note
-// that cannot be written in Shift-JIS (or holds a double quote or a line
-// break) gives nullopt.
+// that cannot be written in Shift-JIS (or holds a double quote, a line break
+// or a Ctrl+Z, which ends the file) gives nullopt.
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry);
 // A whole file of such lines; nullopt when any note cannot be encoded.
 std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries);

@@ -91,8 +91,9 @@ std::string UnescapeMountField(std::string_view field) {
 }  // namespace
 
 const std::vector<std::string>& FilePatternChoices() {
-  static const std::vector<std::string> choices = {"*.*",          "*.stm",         "*.scr",
-                                                   "*.txt; *.bas", "*.exe; *.com", "*.bmp; *.ico"};
+  // The six choices of old, then the exercise files of both formats.
+  static const std::vector<std::string> choices = {"*.*",          "*.stm",         "*.scr",        "*.txt; *.bas",
+                                                   "*.exe; *.com", "*.bmp; *.ico", "*.stm; *.tsv"};
   return choices;
 }
 
@@ -356,8 +357,10 @@ AcceptDecision FileChooserModel::Accept(int displayMode, int recordMode) const {
     decision.outcome = ChooserOutcome::ShowRecords;
     return decision;
   }
-  // "stm" anywhere, as always; and an exercise file whose extension is written in capitals.
-  const bool exerciseFile = decision.fileName.find("stm") != std::string::npos || HasExtension(decision.fileName, ".stm");
+  // "stm" anywhere, as always; an exercise file whose extension is written in
+  // capitals; and a readable exercise file (".tsv" in any case).
+  const bool exerciseFile = decision.fileName.find("stm") != std::string::npos ||
+                            HasExtension(decision.fileName, ".stm") || HasExtension(decision.fileName, ".tsv");
   decision.outcome = exerciseFile ? ChooserOutcome::LoadAndShowExam : ChooserOutcome::ShowExam;
   decision.setLearnerName = recordMode > 0;
   return decision;

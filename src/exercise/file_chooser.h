@@ -20,7 +20,8 @@
 
 namespace mestul {
 
-// The pattern box's choices, in the order the window adds them.
+// The pattern box's choices, in the order the window adds them: the six of
+// old, then "*.stm; *.tsv" for the exercise files of both formats.
 const std::vector<std::string>& FilePatternChoices();
 
 // "*.txt; *.bas" -> {"*.txt", "*.bas"}: patterns separated by ';', blanks
@@ -76,7 +77,7 @@ struct DirectoryTreeLine {
 // What the chooser's OK button leads to.
 enum class ChooserOutcome {
   ShowRecords,        // DisplayMode > 0: show the record window
-  LoadAndShowExam,    // the name holds "stm" or ends in ".stm" in any case: load it as the exercise list, then show Exam
+  LoadAndShowExam,    // the name holds "stm" or ends in ".stm" or ".tsv" in any case: load it as the exercise list, then show Exam
   ShowExam,           // only show Exam again
 };
 

@@ -161,6 +161,7 @@ class RecordFileParser {
       record.Date = std::string(date->text);
       std::optional<RecordFieldCursor::Field> bad;
       bool cutOff = false;
+      std::string_view lastNumber;
       const auto readNumber = [&](int& target) {
         if (bad || cutOff) return;
         const auto field = fields_->Next();
@@ -168,11 +169,13 @@ class RecordFileParser {
           cutOff = true;
         } else if (const auto value = AsInteger(field->text)) {
           target = *value;
+          lastNumber = field->text;
         } else {
           bad = field;
         }
       };
       readNumber(record.Kind);
+      record.Review = !bad && !cutOff && lastNumber.front() == '+';
       readNumber(record.CorrectCount);
       for (auto& question : record.Questions) {
         readNumber(question.EntryIndex);
@@ -491,7 +494,9 @@ std::string StandardNumber(long long value) {
 
 std::string EncodeRecordBlock(const DrillRecord& record) {
   std::string block = record.Date + kLineEnd;
-  block += StandardNumber(record.Kind) + kLineEnd;
+  std::string kind = StandardNumber(record.Kind);
+  if (record.Review && kind.front() == ' ') kind.front() = '+';  // the review mark; the number stays the kind
+  block += kind + kLineEnd;
   block += StandardNumber(record.CorrectCount) + kLineEnd;
   for (const auto& question : record.Questions)
     block += PadToNextZone(StandardNumber(question.EntryIndex)) + StandardNumber(question.Result) + kLineEnd;

@@ -4,7 +4,9 @@
 // A record file is made of 13-line blocks, one per stored drill, oldest
 // first, each line ending in CR LF:
 //   1      the date, month-day-year: 12-19-1995
-//   2      the exercise kind 1..6, in the standard number format (" 6 ")
+//   2      the exercise kind 1..6, in the standard number format (" 6 ");
+//          a review of a drill's mistakes writes "+" in the sign position
+//          ("+6 "): every reader of numbers reads it as 6
 //   3      the number of right answers 0..10 (" 7 ")
 //   4..13  per question: the entry index (" 123 ", padded to column 14),
 //          then the result (1 right, 0 wrong) from column 15 on (" 1 ").
@@ -56,6 +58,8 @@ struct DrillRecord {
   int Kind = 0;
   int CorrectCount = 0;
   std::array<RecordedQuestion, kQuestionsPerDrill> Questions{};
+  // A second pass over the mistakes of a drill (marked by the "+" of the kind line).
+  bool Review = false;
   friend bool operator==(const DrillRecord&, const DrillRecord&) = default;
 };
 

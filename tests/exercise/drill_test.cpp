@@ -496,5 +496,202 @@ TEST_F(DrillFixture, ListReplacedByAPoorerOneEndsTheDrill) {
   EXPECT_TRUE(window.stored.empty());
 }
 
+
+// ---- 間違えた問題をもう一度 ----
+
+// A drill of the kind with questions `wrong` answered wrong (nothing typed).
+void RunDrill(DrillFixture& f, int kind, const std::set<int>& wrong) {
+  ASSERT_TRUE(f.drill.StartExercise(kind));
+  for (int n = 1; n <= 10; ++n) {
+    if (wrong.count(n)) f.Type("");
+    else f.Type(BuildAnswer(f.state.CurrentStem, f.state.CurrentCategory, kind).MainAnswer);
+    f.drill.CheckAnswer(kind);
+  }
+}
+
+TEST_F(DrillFixture, ReviewAsksTheWrongQuestionsUntilEachIsRightOnce) {
+  RunDrill(*this, kPresentEndingKind, {2, 5});
+  const DrillState drilled = state;
+  window.Clear();  // as the window does before a drill
+  window.log.clear();
+  window.sound = true;
+
+  ASSERT_TRUE(drill.StartReview());
+  EXPECT_EQ(window.title, "《現在終止形の復習》");
+  // Question 2 of the drill, under its number of the summary; then 5, then 2 again.
+  const std::vector<std::pair<int, bool>> asked = {{2, false}, {5, true}, {2, true}};
+  for (const auto& [number, right] : asked) {
+    ASSERT_EQ(state.QuestionNumber, number);
+    EXPECT_EQ(state.Questions[static_cast<std::size_t>(number)].EntryIndex,
+              drilled.Questions[static_cast<std::size_t>(number)].EntryIndex);
+    std::vector<std::string> texts = window.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "問題");
+    EXPECT_EQ(texts[1], StandardNumber(number));
+    Type(right ? PresentEnding(number) : "ㅎ"_jamo);
+    drill.CheckAnswer(kPresentEndingKind);
+  }
+  EXPECT_EQ(state.QuestionNumber, 11);
+  EXPECT_EQ(window.log.back(), "next");
+  EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "sound tada.wav"), 1);
+  drill.CheckAnswer(kPresentEndingKind);  // Enter after the end changes nothing
+  EXPECT_EQ(window.stored.size(), 2u);
+
+  // Recorded like a drill, marked as a review: the drill's ten questions, the
+  // reviewed ones with their first answer of the review.
+  const DrillRecord& record = window.stored.back();
+  EXPECT_TRUE(record.Review);
+  EXPECT_FALSE(window.stored.front().Review);
+  EXPECT_EQ(record.Kind, kPresentEndingKind);
+  EXPECT_EQ(record.CorrectCount, 9);
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(record.Questions[static_cast<std::size_t>(n - 1)].EntryIndex,
+              drilled.Questions[static_cast<std::size_t>(n)].EntryIndex);
+    EXPECT_EQ(record.Questions[static_cast<std::size_t>(n - 1)].Result, n == 2 ? 0 : 1) << n;
+  }
+
+  // The summary: the counts, then question 2 (answered twice) with its form.
+  std::vector<std::string> texts = window.Texts();
+  const std::vector<std::string> head = {kReviewDoneText, kReviewCountLabel, " 2 ", kReviewAnswersLabel, " 3 ",
+                                         "(", " 2 ", ")", " 2 回目で正解"};
+  EXPECT_EQ(texts, head);
+  EXPECT_EQ(window.surface.texts[0].at, (Point{30, kLabel2Top + 16}));
+  const auto& retried = window.surface.texts[8];
+  EXPECT_EQ(retried.at.x, 250);
+  EXPECT_TRUE(DrawnAt(window.surface, window.surface.texts[7].at.x + 8 + 10, retried.at.y, PresentEnding(2)));
+
+  // Again: the same mistakes of the same drill (a review does not replace it).
+  ASSERT_TRUE(drill.StartReview());
+  EXPECT_EQ(state.QuestionNumber, 2);
+}
+
+TEST_F(DrillFixture, ReviewIsRefusedWithoutMistakesAndKeepsItsWordsWhenTheListChanges) {
+  EXPECT_FALSE(drill.StartReview());  // no drill yet
+  RunDrill(*this, kPastEndingKind, {});
+  EXPECT_FALSE(drill.StartReview());  // all right
+  EXPECT_EQ(window.messages, (std::vector<std::string>{kNoMistakesToReviewMessage, kNoMistakesToReviewMessage}));
+
+  RunDrill(*this, kPastEndingKind, {10});
+  const JamoString stem = Asked(10).Stem;
+  std::vector<ExerciseEntry> other = {{"ㅁㅓㄱ"_jamo, 12, "食べる"}};
+  drill.SetExerciseList(&other);
+  ASSERT_TRUE(drill.StartReview());
+  EXPECT_EQ(state.CurrentStem, stem);
+  EXPECT_EQ(state.ExerciseKind, kPastEndingKind);
+  // An unfinished review stores nothing; a drill started meanwhile is a plain one.
+  drill.SetExerciseList(&entries);
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  EXPECT_EQ(window.title, "《現在終止形の練習》");
+  EXPECT_FALSE(drill.Reviewing());
+  EXPECT_EQ(window.stored.size(), 2u);
+}
+
+// ---- 苦手な問題 ----
+
+const std::string kFixtures = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/";
+
+TEST(WeaknessTable, WeightsFromASmallRecordFile) {
+  const std::vector<ExerciseEntry> list = TwelveEntries();
+  const WeaknessTable table = WeaknessFromRecordFile(kFixtures + "weak.scr", list);
+  ASSERT_TRUE(table.HasRecords());
+  // Blocks 1 and 2 count 0.5^(2/10) and 0.5^(1/10), the review block 1.
+  const double older = 0.8705505633, newer = 0.9330329915;
+  EXPECT_NEAR(table.Wrong(1, 3), older + newer, 1e-9);  // entry 3 (category 3) wrong in both drills
+  EXPECT_NEAR(table.Wrong(1, 5), newer, 1e-9);          // entry 5 in the newer one
+  EXPECT_NEAR(table.Asked(1, 5), older + newer, 1e-9);
+  EXPECT_EQ(table.Asked(6, 1), 0.0);                    // a review's right lines do not count
+  struct Case {
+    int kind, category;
+    double weight;
+  };
+  const Case cases[] = {
+      {1, 3, 6.789823},  // wrong each time
+      {1, 5, 3.995201},  // wrong once, recently
+      {1, 1, 1.0},       // always right
+      {1, 61, 1.0},      // never asked
+      {6, 2, 5.5},       // one mistake, in the newest block
+      {2, 3, 1.0},       // another kind knows nothing of kind 1's mistakes
+  };
+  for (const Case& c : cases) EXPECT_NEAR(table.CategoryWeight(c.kind, c.category), c.weight, 1e-5) << c.kind << "/" << c.category;
+  EXPECT_NEAR(table.KindWeight(1), 2.360538, 1e-5);  // 3 of 19 answers wrong (the entry beyond the list left out)
+  EXPECT_NEAR(table.KindWeight(6), 5.5, 1e-9);
+  EXPECT_NEAR(table.KindWeight(3), 1.0, 1e-9);
+  // The kind drawn: total 2.3606 + 4 + 5.5.
+  EXPECT_EQ(table.ChooseKind(0.0), 1);
+  EXPECT_EQ(table.ChooseKind(0.25), 2);
+  EXPECT_EQ(table.ChooseKind(0.99), 6);
+
+  // No records: no learner file, a missing file, an empty one, entries all beyond the list.
+  EXPECT_FALSE(WeaknessFromRecordFile("", list).HasRecords());
+  EXPECT_FALSE(WeaknessFromRecordFile(kFixtures + "missing.scr", list).HasRecords());
+  EXPECT_FALSE(WeaknessFromRecordFile(kFixtures + "empty.scr", list).HasRecords());
+  EXPECT_FALSE(WeaknessFromRecordFile(kFixtures + "weak.scr", {}).HasRecords());
+}
+
+TEST(WeaknessTable, WeightedChoiceAmongTheAllowed) {
+  const std::vector<double> weights = {1, 1, 8, 0};
+  struct Case {
+    std::vector<bool> allowed;
+    double u;
+    int chosen;
+  };
+  const Case cases[] = {
+      {{true, true, true, true}, 0.0, 0},     {{true, true, true, true}, 0.09, 0},
+      {{true, true, true, true}, 0.11, 1},    {{true, true, true, true}, 0.5, 2},
+      {{true, true, true, true}, 1.0, 2},     // the end of the range: the last allowed
+      {{true, true, false, true}, 0.6, 1},    // the heavy one taken already
+      {{false, false, false, true}, 0.5, -1}, // only a weight of 0 left
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChooseWeighted(weights, c.allowed, c.u), c.chosen) << c.u;
+}
+
+TEST_F(DrillFixture, WeakDrillAsksTheWeakCategoriesMoreAndStillTenDifferent) {
+  const WeaknessTable table = WeaknessFromRecordFile(kFixtures + "weak.scr", entries);
+  std::mt19937 engine(11);
+  int firstIsCategory3 = 0, category3Asked = 0;
+  constexpr int kDrills = 300;
+  for (int d = 0; d < kDrills; ++d) {
+    random.script = {0.0};  // kind 1
+    random.engine.seed(engine());
+    ASSERT_TRUE(drill.StartWeakExercise(table));
+    ASSERT_EQ(state.ExerciseKind, 1);
+    std::set<int> asked, categories;
+    for (int n = 1; n <= 10; ++n) {
+      asked.insert(state.Questions[static_cast<std::size_t>(n)].EntryIndex);
+      categories.insert(state.Questions[static_cast<std::size_t>(n)].Category);
+      drill.CheckAnswer(1);
+    }
+    EXPECT_EQ(asked.size(), 10u);
+    EXPECT_EQ(categories.size(), 10u);
+    if (window.stored.back().Questions[0].EntryIndex == 3) ++firstIsCategory3;
+    for (const auto& question : window.stored.back().Questions) category3Asked += question.EntryIndex == 3;
+  }
+  EXPECT_EQ(window.title, "《現在終止形の練習（苦手な問題）》");
+  // Question 1 is entry 3 with 6.79 / 20.78 of the weight (a plain drill: 1 / 12).
+  EXPECT_GT(firstIsCategory3, kDrills / 5);
+  EXPECT_LT(firstIsCategory3, kDrills / 2);
+  // Ten of eleven categories are asked every time: the one left out is rarely category 3.
+  EXPECT_GT(category3Asked, kDrills * 95 / 100);
+  EXPECT_TRUE(window.messages.empty());
+
+  // Its wrong answers can be reviewed like a plain drill's.
+  EXPECT_TRUE(drill.CanReview());
+}
+
+TEST_F(DrillFixture, WeakDrillWithoutRecordsIsThePlainDrillAfterAMessage) {
+  ASSERT_TRUE(drill.StartWeakExercise(WeaknessTable()));
+  EXPECT_EQ(window.messages, std::vector<std::string>{kNoRecordsForWeakDrillMessage});
+  EXPECT_EQ(window.title, "《現在終止形の練習》");
+  EXPECT_EQ(state.QuestionNumber, 1);
+  RunDrill(*this, kConditionalKind, {});
+  ASSERT_TRUE(drill.StartWeakExercise(WeaknessTable()));
+  EXPECT_EQ(window.title, "《仮　定　形の練習》");  // the last kind
+  // A list that cannot give a drill refuses it, records or not.
+  std::vector<ExerciseEntry> poor = {entries[0]};
+  drill.SetExerciseList(&poor);
+  EXPECT_FALSE(drill.StartWeakExercise(WeaknessFromRecordFile(kFixtures + "weak.scr", entries)));
+  EXPECT_EQ(window.messages.back(), kTooFewCategoriesMessage);
+}
+
 }  // namespace
 }  // namespace mestul

@@ -258,6 +258,7 @@ TEST(ExerciseFile, EncoderWritesWhatTheReaderReads) {
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "한국어"}).has_value());  // no Shift-JIS for Hangul
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "say \"hi\""}).has_value());
   EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "two\r\nlines"}).has_value());
+  EXPECT_FALSE(EncodeExerciseEntry({"ㄱㅏ"_jamo, 1, "end\x1Aof file"}).has_value());
   EXPECT_FALSE(EncodeExerciseEntry({"ga", 1, "x"}).has_value());
 }
 

@@ -37,9 +37,9 @@ class ChooserFolder : public ::testing::Test {
   fs::path root_;
 };
 
-TEST(FilePatterns, SixChoicesInOrder) {
+TEST(FilePatterns, ChoicesInOrder) {
   EXPECT_EQ(FilePatternChoices(), (std::vector<std::string>{"*.*", "*.stm", "*.scr", "*.txt; *.bas", "*.exe; *.com",
-                                                            "*.bmp; *.ico"}));
+                                                            "*.bmp; *.ico", "*.stm; *.tsv"}));
 }
 
 TEST(FilePatterns, MatchTable) {
@@ -258,6 +258,9 @@ TEST_F(ChooserFolder, AcceptDecisions) {
       {"exam.stm", 0, 2, ChooserOutcome::LoadAndShowExam, true},  // "stm" loads also for a record operation
       {"EXAM.STM", 0, 0, ChooserOutcome::LoadAndShowExam, false},  // an exercise file in capitals, too
       {"Exam.Stm", 0, 1, ChooserOutcome::LoadAndShowExam, true},
+      {"lesson.tsv", 0, 0, ChooserOutcome::LoadAndShowExam, false},  // a readable exercise file
+      {"LESSON.TSV", 0, 1, ChooserOutcome::LoadAndShowExam, true},
+      {"tsv/kim.scr", 0, 0, ChooserOutcome::ShowExam, false},
       {"STM/kim.scr", 0, 1, ChooserOutcome::ShowExam, true},        // only the name's own extension counts
       {"STMNOTES", 0, 0, ChooserOutcome::ShowExam, false},          // "stm" anywhere is case-sensitive
       {"kim.scr", 1, 2, ChooserOutcome::ShowRecords, false},

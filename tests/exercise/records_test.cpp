@@ -564,5 +564,62 @@ TEST(ShowRecords, EmptyMissingAndCutOffFiles) {
   }
 }
 
+
+// A review of a drill's mistakes is marked by "+" in the kind's sign
+// position: written and read back with its mark, and shown by both displays
+// exactly as the same block without the mark (its kind is the kind).
+TEST_F(RecordWriting, AReviewBlockIsMarkedAndReadByTheDisplaysAsAnyBlock) {
+  DrillRecord review = SampleRecord(6, 9);
+  review.Review = true;
+  const std::string block = EncodeRecordBlock(review);
+  EXPECT_EQ(block.substr(block.find("\r\n") + 2, 5), "+6 \r\n");
+  std::string name = (folder / "hanako").string();
+  int mode = kRecordAppend;
+  ASSERT_TRUE(WriteDrillRecord(name, mode, SampleRecord(1, 3)).written);
+  ASSERT_TRUE(WriteDrillRecord(name, mode, review).written);
+  const RecordFile read = ReadRecordFile(name);
+  ASSERT_EQ(read.blocks.size(), 2u);
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_FALSE(read.blocks[0].Review);
+  EXPECT_EQ(read.blocks[1], review);
+
+  const std::string unmarked = (folder / "unmarked.scr").string();
+  std::string content = ReadBytes(name);
+  content.replace(content.find("\r\n+6 "), 5, "\r\n 6 ");
+  {
+    std::ofstream out(unmarked, std::ios::binary);
+    out << content;
+  }
+  EXPECT_FALSE(ReadRecordFile(unmarked).blocks[1].Review);
+  // What the window shows whenever it asks or tells something.
+  struct SeenWindow : FakeRecordWindow {
+    void Snapshot() {
+      for (const auto& t : surface.texts) seen.push_back(std::to_string(t.at.x) + "," + std::to_string(t.at.y) + " " + t.text);
+      pixels.push_back(surface.pixels);
+    }
+    bool AskYesNo(const std::string& text) override {
+      Snapshot();
+      return FakeRecordWindow::AskYesNo(text);
+    }
+    void ShowMessage(const std::string& text) override {
+      Snapshot();
+      FakeRecordWindow::ShowMessage(text);
+    }
+    std::vector<std::string> seen;
+    std::vector<std::map<std::pair<int, int>, int>> pixels;
+  };
+  for (int display : {kDisplaySimple, kDisplayDetailed}) {
+    SeenWindow marked, plain;
+    ShowRecords(marked, name, display, SampleList());
+    ShowRecords(plain, unmarked, display, SampleList());
+    EXPECT_EQ(marked.seen, plain.seen) << display;
+    EXPECT_EQ(marked.pixels, plain.pixels) << display;
+    EXPECT_EQ(marked.log, plain.log) << display;
+    EXPECT_EQ(std::count_if(marked.seen.begin(), marked.seen.end(),
+                            [](const std::string& t) { return t.ends_with(" " + KindName(6)); }), 1)
+        << display;  // the review's kind by its name
+  }
+}
+
 }  // namespace
 }  // namespace mestul

@@ -4,15 +4,18 @@
 #include "exercise/ui/exam_window.h"
 
 #include <QElapsedTimer>
+#include <QShortcut>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
 #include "exercise/answers.h"
 #include "exercise/drill.h"
 #include "exercise/records.h"
+#include "exercise/tsv_exercise_file.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "exercise/ui/file_dialog.h"
 #include "exercise/ui/record_window.h"
@@ -493,7 +496,7 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_TRUE(chooser().Text1()->text().isEmpty());
   EXPECT_FALSE(exam().isVisible());
-  EXPECT_EQ(chooser().Combo1()->count(), 6);
+  EXPECT_EQ(chooser().Combo1()->count(), 7);
   EXPECT_EQ(chooser().Combo1()->itemText(3), QStringLiteral("*.txt; *.bas"));
 
   // A folder of our own: one exercise file, two record files.
@@ -526,6 +529,32 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   Key(exam(), Qt::Key_F5);
   EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《仮　定　形の練習》"));
   EXPECT_EQ(drill().QuestionNumber, 1);
+}
+
+TEST_F(ExamTest, TheChooserLoadsAReadableExerciseFileWithItsProblemsByLine) {
+  dialogs.yesNoAnswers = {false};
+  Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
+  // The shipped short list as a .tsv file, and one broken line after it.
+  const ExerciseFile shipped = LoadExerciseFile("data/exam.stm");
+  const TsvEncoding tsv = EncodeTsvExerciseFile(shipped.entries);
+  ASSERT_TRUE(tsv.content);
+  std::ofstream(folder / "Lesson.TSV", std::ios::binary) << *tsv.content << "# 間違い\n가\t1\t行く\n";
+  std::ofstream(folder / "kim.scr") << "";
+  chooser().Model().ChangeDirectory(folder.string());
+  chooser().Combo1()->setEditText(QStringLiteral("*.stm; *.tsv"));
+  QTest::keyClick(chooser().Combo1(), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(chooser().File1()->count(), 1);
+  EXPECT_EQ(chooser().File1()->item(0)->text(), QStringLiteral("Lesson.TSV"));
+
+  dialogs.asked.clear();
+  ChooseName((folder / "Lesson.TSV").string());
+  EXPECT_TRUE(exam().isVisible());
+  ASSERT_EQ(windows().ExerciseList().size(), shipped.entries.size() + 1);
+  EXPECT_TRUE(std::equal(shipped.entries.begin(), shipped.entries.end(), windows().ExerciseList().begin()));
+  const std::vector<QString> asked = AskedTexts();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].contains(QString::fromUtf8("第 61 問（63 行目）：辞書形「가」が「다」で終わっていません"))) << asked[0].toStdString();
 }
 
 // Whether any pixel of the 16 x 16 cell at (x, y) shows the glyph colour.
@@ -671,6 +700,118 @@ TEST_F(ExamTest, SoundItemsQuitAndEsc) {
   Key(exam(), Qt::Key_F1);
   Key(exam(), Qt::Key_Escape);
   EXPECT_EQ(programEnded, 1);
+}
+
+
+// The two drills of mistakes are menu items of 練習モード on keys no other
+// item of the window (or of Next_Ex) uses.
+TEST_F(ExamTest, WeakDrillAndReviewItemsHaveKeysOfTheirOwn) {
+  OpenWithDefaultFile();
+  QAction* weak = exam().Action("WeakDrill");
+  QAction* review = exam().Action("ReviewMistakes");
+  ASSERT_TRUE(weak && review);
+  EXPECT_EQ(weak->text(), QStringLiteral("苦手な問題の練習(&W)"));
+  EXPECT_EQ(review->text(), QStringLiteral("間違えた問題をもう一度(&R)"));
+  EXPECT_EQ(weak->shortcut(), QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(review->shortcut(), QKeySequence(Qt::Key_F8));
+  std::map<QString, QString> keys;
+  for (QAction* action : exam().findChildren<QAction*>()) {
+    if (action->shortcut().isEmpty()) continue;
+    const QString key = action->shortcut().toString();
+    EXPECT_FALSE(keys.count(key)) << key.toStdString() << ": " << keys[key].toStdString() << " and "
+                                  << action->objectName().toStdString();
+    keys[key] = action->objectName();
+  }
+  for (QShortcut* shortcut : exam().NextDialog().findChildren<QShortcut*>())
+    EXPECT_FALSE(keys.count(shortcut->key().toString()) && shortcut->key() != review->shortcut())
+        << shortcut->key().toString().toStdString();
+}
+
+// F8 in Next_Ex after a drill with mistakes asks them again until each is
+// right once; the review is recorded in the learner's file with its mark.
+TEST_F(ExamTest, ReviewFromNextExUntilEachMistakeIsRight) {
+  OpenWithDefaultFile();
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  const std::string recordFile = (folder / "park.scr").string();
+  ChooseName(recordFile);
+  RunDrill(Qt::Key_F2, [](int n) { return n != 4 && n != 8; });
+  NextExerciseDialog& next = exam().NextDialog();
+  ASSERT_TRUE(next.isVisible());
+  const DrillState drilled = drill();
+
+  QTest::keyClick(&next, Qt::Key_F8);
+  Settle();
+  EXPECT_FALSE(next.isVisible());
+  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在連体形の復習》"));
+  const std::vector<std::pair<int, bool>> asked = {{4, true}, {8, false}, {8, true}};
+  for (const auto& [number, right] : asked) {
+    ASSERT_EQ(drill().QuestionNumber, number);
+    const int index = drilled.Questions[static_cast<std::size_t>(number)].EntryIndex;
+    EXPECT_EQ(drill().CurrentStem, windows().ExerciseList()[static_cast<std::size_t>(index - 1)].Stem);
+    std::vector<QString> question = PrintedNow(exam().Surface());
+    ASSERT_GE(question.size(), 2u);
+    EXPECT_EQ(question[0], QStringLiteral("問題"));  // one question on a clean window
+    EXPECT_EQ(question[1], QString::fromStdString(StandardNumber(number)));
+    Answer(right ? CurrentAnswer().MainAnswer : JamoString());
+  }
+  EXPECT_EQ(drill().QuestionNumber, 11);
+  std::vector<QString> summary = PrintedNow(exam().Surface());
+  ASSERT_FALSE(summary.empty());
+  EXPECT_EQ(summary[0], QString::fromUtf8(kReviewDoneText));
+  EXPECT_EQ(Count(summary, QStringLiteral(" 2 回目で正解")), 1);
+  EXPECT_TRUE(next.isVisible());
+
+  RecordFile records = ReadRecordFile(recordFile);
+  ASSERT_EQ(records.blocks.size(), 2u);
+  EXPECT_FALSE(records.blocks[0].Review);
+  EXPECT_TRUE(records.blocks[1].Review);
+  EXPECT_EQ(records.blocks[1].Kind, 2);
+  EXPECT_EQ(records.blocks[1].CorrectCount, 9);  // question 8 needed a second answer
+  EXPECT_NE(ReadWholeFileForTest(recordFile).find("\r\n+2 \r\n"), std::string::npos);
+
+  // O K as ever; then the menu item, with nothing to review after an all-right drill.
+  QTest::mouseClick(next.Command1(), Qt::LeftButton);
+  Settle();
+  RunDrill(Qt::Key_F1, [](int) { return true; });
+  QTest::mouseClick(next.Command1(), Qt::LeftButton);
+  Settle();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_F8);
+  EXPECT_EQ(AskedTexts(), std::vector<QString>{QString::fromUtf8(kNoMistakesToReviewMessage)});
+  EXPECT_EQ(drill().QuestionNumber, 11);
+}
+
+// F9 weighs the questions by the registered learner's record file; without
+// one it says so and gives the plain drill.
+TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_F9);
+  EXPECT_EQ(AskedTexts(), std::vector<QString>{QString::fromUtf8(kNoRecordsForWeakDrillMessage)});
+  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在終止形の練習》"));
+  EXPECT_EQ(drill().QuestionNumber, 1);
+
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  const std::string recordFile = (folder / "choi.scr").string();
+  ChooseName(recordFile);
+  RunDrill(Qt::Key_F5, [](int n) { return n > 5; });
+  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  Settle();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_F9);
+  EXPECT_TRUE(dialogs.asked.empty());
+  // Only kind 5 has mistakes: its weight 1 + 9 × 5/11 against 1 for each other kind.
+  EXPECT_TRUE(exam().Label1()->text().endsWith(QStringLiteral("の練習（苦手な問題）》"))) << exam().Label1()->text().toStdString();
+  std::set<int> categories, entries;
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_EQ(drill().QuestionNumber, n);
+    categories.insert(drill().CurrentCategory);
+    entries.insert(drill().Questions[static_cast<std::size_t>(n)].EntryIndex);
+    Answer(CurrentAnswer().MainAnswer);
+  }
+  EXPECT_EQ(categories.size(), 10u);
+  EXPECT_EQ(entries.size(), 10u);
+  EXPECT_EQ(ReadRecordFile(recordFile).blocks.size(), 2u);  // recorded like any drill
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
 #include "exercise/answers.h"
+#include "exercise/record_statistics.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "platform/data_files.h"
 
@@ -52,6 +54,8 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
     hide();
     emit Confirmed();
   });
+  command1_->setToolTip(QStringLiteral("F8：間違えた問題をもう一度"));
+  connect(new QShortcut(kReviewKey, this), &QShortcut::activated, this, &NextExerciseDialog::ReviewRequested);
 }
 
 void NextExerciseDialog::closeEvent(QCloseEvent* event) {
@@ -134,6 +138,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
   exercise->addSeparator();
+  connect(AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"),
+                  NextExerciseDialog::kReviewKey),
+          &QAction::triggered, this, &ExamWindow::StartReview);
+  connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
+          this, &ExamWindow::StartWeakExercise);
+  exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
   exercise->addSeparator();
@@ -150,6 +160,9 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
           &QAction::triggered, this, &ExamWindow::ShowSimpleRecords);
   connect(AddItem(files, "Details", QStringLiteral("学習記録の詳細表示(&D)"), QKeySequence(Qt::CTRL | Qt::Key_D)),
           &QAction::triggered, this, &ExamWindow::ShowDetailedRecords);
+  // No shortcut: the Ctrl keys free in this window are few and wanted elsewhere.
+  connect(AddItem(files, "Chart", QStringLiteral("学習記録のグラフ表示(&G)"), QKeySequence()), &QAction::triggered, this,
+          &ExamWindow::ShowRecordChart);
   connect(AddItem(files, "RecCancel", QStringLiteral("記録モード終了(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C)),
           &QAction::triggered, this, &ExamWindow::EndRecordMode);
 
@@ -178,6 +191,18 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     Surface().Cls();
     activateWindow();  // back to the exercise window, also where no window manager does it
   });
+  connect(next_, &NextExerciseDialog::ReviewRequested, this, [this] {
+    // Coming back from Next_Ex clears the window (activation): the review
+    // starts on it after that, or at once where the activation never comes.
+    next_->hide();
+    reviewAfterActivation_ = true;
+    activateWindow();
+    QTimer::singleShot(kActivationWaitMilliseconds, this, [this] {
+      if (!reviewAfterActivation_) return;
+      reviewAfterActivation_ = false;
+      StartReview();
+    });
+  });
 }
 
 ExamWindow::~ExamWindow() = default;
@@ -204,6 +229,10 @@ void ExamWindow::Load() {
 void ExamWindow::Activate() {
   context_.state.Draw.DrawWindow = &Surface();
   Surface().Cls();
+  if (reviewAfterActivation_) {
+    reviewAfterActivation_ = false;
+    StartReview();
+  }
 }
 
 void ExamWindow::KeyPress(char32_t key) {
@@ -263,16 +292,34 @@ void ExamWindow::StartExercise(int kind) {
   // answer of a drill before (or its summary) would stand under the new
   // question.  The summary's Next_Ex goes with it, or its O K would wipe the
   // new question.  A refused drill leaves the window as it was.
-  if (drill_->CheckListCanGiveDrill().empty()) {
-    next_->hide();
-    Surface().Cls();
-  }
+  if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
   drill_->StartExercise(kind);
+}
+
+void ExamWindow::ClearForNewDrill() {
+  reviewAfterActivation_ = false;  // a drill chosen meanwhile wins
+  next_->hide();
+  Surface().Cls();
+}
+
+void ExamWindow::StartWeakExercise() {
+  const ExerciseState& exercise = context_.state.Exercise;
+  const std::string learnerFile = exercise.RecordMode != kRecordOff ? windows_.LearnerFile() : std::string();
+  const WeaknessTable weakness = WeaknessFromRecordFile(learnerFile, windows_.ExerciseList());
+  if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
+  drill_->StartWeakExercise(weakness);
+}
+
+void ExamWindow::StartReview() {
+  // Like a new drill: on a clean window, Next_Ex gone; refused (a message) with no mistakes to review.
+  if (drill_->CanReview()) ClearForNewDrill();
+  drill_->StartReview();
 }
 
 void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
 
 void ExamWindow::QuitExam() {
+  reviewAfterActivation_ = false;
   ExerciseState& exercise = context_.state.Exercise;
   exercise.RecordMode = kRecordOff;
   exercise.DisplayMode = kDisplayNone;
@@ -304,6 +351,12 @@ void ExamWindow::ShowDetailedRecords() {
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
   context_.state.Exercise.DisplayMode = kDisplayDetailed;
+}
+
+void ExamWindow::ShowRecordChart() {
+  windows_.ShowFileChooserForRecords(true);
+  HideWindow();
+  context_.state.Exercise.DisplayMode = kDisplayChart;
 }
 
 void ExamWindow::EndRecordMode() {

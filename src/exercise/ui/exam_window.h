@@ -27,8 +27,12 @@ class NextExerciseDialog : public QDialog {
   QPushButton* Command1() { return command1_; }
   void ShowDialog();
 
+  // 間違えた問題をもう一度 from the dialog (the key of the menu item, F8).
+  static inline const QKeySequence kReviewKey{Qt::Key_F8};
+
  signals:
   void Confirmed();
+  void ReviewRequested();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -45,6 +49,9 @@ class ExamWindow : public ProgramWindow {
  public:
   ExamWindow(WindowContext& context, ExerciseWindowSet& windows);
   ~ExamWindow() override;
+
+  // 苦手な問題の練習 and 間違えた問題をもう一度 (F1 to F6 start the drills).
+  static inline const QKeySequence kWeakDrillKey{Qt::Key_F9};
 
   // 問題ファイルを開く…: Ctrl+O, the usual key for it, is 鳴らす's in this window.
   static inline const QKeySequence kOpenExerciseFileKey{Qt::CTRL | Qt::Key_L};
@@ -66,12 +73,15 @@ class ExamWindow : public ProgramWindow {
 
   // The menu actions.
   void StartExercise(int kind);
+  void StartWeakExercise();  // 苦手な問題の練習: weighted by the registered learner's record file
+  void StartReview();        // 間違えた問題をもう一度: the last drill's wrong questions
   void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
   void RegisterLearner();
   void AddToRecord();
   void ShowSimpleRecords();
   void ShowDetailedRecords();
+  void ShowRecordChart();  // 学習記録のグラフ表示: the chooser, then the record window's chart
   void EndRecordMode();
   void SetSound(bool on);
 
@@ -83,6 +93,7 @@ class ExamWindow : public ProgramWindow {
 
  private:
   class DrillAdapter;
+  void ClearForNewDrill();       // Next_Ex and the window's drawing go
   void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
 
@@ -100,6 +111,9 @@ class ExamWindow : public ProgramWindow {
   int pauseMilliseconds_ = 1000;
   bool pausing_ = false;
   bool leaveAfterPause_ = false;  // the frame was closed during the pause
+  // F8 in Next_Ex: the review starts once the window is back (and cleared).
+  static constexpr int kActivationWaitMilliseconds = 300;
+  bool reviewAfterActivation_ = false;
 };
 
 }  // namespace mestul

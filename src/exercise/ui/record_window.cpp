@@ -1,11 +1,14 @@
 #include "exercise/ui/record_window.h"
 
+#include <QEvent>
 #include <QProgressDialog>
 #include <QTimer>
 #include <memory>
 
+#include "exercise/record_statistics.h"
 #include "exercise/records.h"
 #include "exercise/ui/exercise_window_set.h"
+#include "exercise/ui/record_chart.h"
 
 namespace mestul {
 
@@ -69,6 +72,11 @@ void RecordWindow::Activate() {
 
 void RecordWindow::ShowRecords() {
   if (displaying_ || !isVisible()) return;
+  if (context_.state.Exercise.DisplayMode == kDisplayChart) {
+    ShowChart();
+    return;
+  }
+  if (chart_) chart_->hide();
   displaying_ = true;
   Host host(*this, context_);
   mestul::ShowRecords(host, context_.state.Exercise.ExerciseFileName, context_.state.Exercise.DisplayMode,
@@ -77,7 +85,46 @@ void RecordWindow::ShowRecords() {
   BackToExam();
 }
 
+void RecordWindow::ShowChart() {
+  displaying_ = true;
+  Host host(*this, context_);
+  const std::string& fileName = context_.state.Exercise.ExerciseFileName;
+  const RecordFile file =
+      ReadRecordFile(fileName, [&host](std::size_t done, std::size_t total) { host.ShowProgress(done, total); });
+  // As the other displays: an unreadable or empty file is said, and Exam comes back.
+  const bool empty = file.blocks.empty() && file.problems.empty() && file.bytesAfterEndMark == 0;
+  if (!file.readable || empty) {
+    host.Beep();
+    host.ShowMessage(file.readable ? std::string(kNoRecordsMessage) : file.error);
+    displaying_ = false;
+    BackToExam();
+    return;
+  }
+  std::vector<std::string> problems;
+  for (const RecordFileProblem& problem : file.problems) problems.push_back(problem.message);
+  if (file.bytesAfterEndMark > 0)
+    problems.push_back("ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark) +
+                       " バイトは読みません");
+  if (!chart_) {
+    chart_ = new RecordChartPanel(&Surface());
+    Surface().installEventFilter(this);
+    connect(chart_, &RecordChartPanel::CloseClicked, this, &RecordWindow::BackToExam);
+  }
+  chart_->setGeometry(Surface().rect());
+  chart_->Show(ComputeRecordStatistics(file.blocks, windows_.ExerciseList(), RecordChartPanel::kMaxPointsPerKind),
+               problems);
+  chart_->show();
+  chart_->raise();
+  displaying_ = false;
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (chart_ && watched == &Surface() && event->type() == QEvent::Resize) chart_->setGeometry(Surface().rect());
+  return ProgramWindow::eventFilter(watched, event);
+}
+
 void RecordWindow::BackToExam() {
+  if (chart_) chart_->hide();
   HideWindow();
   windows_.RestoreLearnerFile();
   windows_.ShowExam();

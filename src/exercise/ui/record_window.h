@@ -1,6 +1,8 @@
 // ExScore, the record window ("*** 学習の記録 ***"): each activation clears it
 // and shows the record file named ExerciseFileName as DisplayMode says
-// (simple or detailed), then hands back to the exercise window.
+// (simple or detailed), then hands back to the exercise window.  For the
+// chart (DisplayMode kDisplayChart) it shows the record's figures over its
+// drawing until the learner closes the chart.
 #pragma once
 
 #include "platform/program_window.h"
@@ -9,6 +11,7 @@
 namespace mestul {
 
 class ExerciseWindowSet;
+class RecordChartPanel;
 
 class RecordWindow : public ProgramWindow {
   Q_OBJECT
@@ -19,6 +22,8 @@ class RecordWindow : public ProgramWindow {
 
   // The display itself (run after each activation).
   void ShowRecords();
+  // The chart over the drawing, while it is shown (null before the first chart).
+  RecordChartPanel* Chart() { return chart_; }
 
  protected:
   void Activate() override;
@@ -26,11 +31,14 @@ class RecordWindow : public ProgramWindow {
 
  private:
   void BackToExam();
+  void ShowChart();
+  bool eventFilter(QObject* watched, QEvent* event) override;  // the chart covers the drawing
 
   class Host;
   WindowContext& context_;
   ExerciseWindowSet& windows_;
   bool displaying_ = false;
+  RecordChartPanel* chart_ = nullptr;
 };
 
 }  // namespace mestul
