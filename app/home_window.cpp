@@ -27,10 +27,15 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
   constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
   label1_ = AddLabel({"Label1", QStringLiteral("MESTUL"), {1800, 960, 3975, 1095}, kLabelYellow, kLabelBlue, kCentred});
   label1_->setFont(TitleFont());
-  label3_ = AddLabel({"Label3", QStringLiteral("Ver.3.1"), {1800, 2040, 3975, 375}, kLabelYellow, kLabelBlue, kCentred});
+  label3_ =
+      AddLabel({"Label3", QStringLiteral("Ver.3.1"), {1800, 2040, 3975, 375}, kLabelYellow, kLabelBlue, kCentred});
   label3_->setFont(JapaneseFont(13.5));
-  label2_ = AddLabel({"Label2", QStringLiteral("作業か入力方式をクリックしてください"), {1560, 2880, 4455, 255}, kLabelCyan,
-                      kLabelBlue, kCentred});
+  label2_ = AddLabel({"Label2",
+                      QStringLiteral("作業か入力方式をクリックしてください"),
+                      {1560, 2880, 4455, 255},
+                      kLabelCyan,
+                      kLabelBlue,
+                      kCentred});
 
   QMenu* job = menuBar()->addMenu(QStringLiteral("作業(&J)"));
   job->setObjectName(QStringLiteral("JOBMENU"));

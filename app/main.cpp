@@ -1,10 +1,10 @@
 // MESTUL: the program starts with its start window.
 #include <QApplication>
 
+#include "app/application.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/sound.h"
-#include "app/application.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors only: the drawing is scaled by nearest neighbour and stays crisp.

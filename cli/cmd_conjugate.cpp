@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli_common.h"
-#include "dict_flag.h"
 #include "conjugation/table.h"
 #include "conjugation/table_text.h"
+#include "dict_flag.h"
 
 namespace mestul::cli {
 namespace {
@@ -43,7 +43,8 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary
           {"stemType", facts.StemType},
           {"finalType", facts.FinalType ? nlohmann::ordered_json(*facts.FinalType) : nlohmann::ordered_json(nullptr)},
           {"harmony", facts.Harmony},
-          {"partOfSpeech", table.Part ? nlohmann::ordered_json(std::string(PartOfSpeechName(*table.Part))) : nlohmann::ordered_json(nullptr)},
+          {"partOfSpeech", table.Part ? nlohmann::ordered_json(std::string(PartOfSpeechName(*table.Part)))
+                                      : nlohmann::ordered_json(nullptr)},
           {"error", table.Error ? nlohmann::ordered_json(*table.Error) : nlohmann::ordered_json(nullptr)},
           {"rows", std::move(rows)}};
 }

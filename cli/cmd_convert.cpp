@@ -38,7 +38,8 @@ Format FormatOf(const std::string& path, const char* which) {
 void CheckOutput(const std::string& in, const std::string& out) {
   struct stat outStatus {};
   if (::lstat(out.c_str(), &outStatus) != 0) return;  // a new file
-  if (S_ISLNK(outStatus.st_mode)) throw UsageError("output " + Shown(out) + " is a symbolic link; name the file itself");
+  if (S_ISLNK(outStatus.st_mode))
+    throw UsageError("output " + Shown(out) + " is a symbolic link; name the file itself");
   if (!S_ISREG(outStatus.st_mode)) throw UsageError("output " + Shown(out) + " is not a regular file");
   struct stat inStatus {};
   if (::stat(in.c_str(), &inStatus) == 0 && inStatus.st_dev == outStatus.st_dev && inStatus.st_ino == outStatus.st_ino)
@@ -81,8 +82,10 @@ std::optional<std::string> ReplaceOutputFile(const std::string& path, std::strin
   for (std::size_t done = 0; error == 0 && done < content.size();) {
     const ssize_t written = ::write(descriptor, content.data() + done, content.size() - done);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) error = written < 0 ? errno : EIO;
-    else done += static_cast<std::size_t>(written);
+    if (written <= 0)
+      error = written < 0 ? errno : EIO;
+    else
+      done += static_cast<std::size_t>(written);
   }
   if (error == 0 && ::fsync(descriptor) != 0) error = errno;  // a full disk may show only here
   if (::close(descriptor) != 0 && error == 0) error = errno;

@@ -34,9 +34,8 @@ nlohmann::ordered_json EntryJson(int index, const ExerciseEntry& entry) {
   nlohmann::ordered_json answers = nlohmann::ordered_json::array();
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
-    answers.push_back({{"kind", kind},
-                       {"main", JamoToCompatUtf8(answer.MainAnswer)},
-                       {"alt", JamoToCompatUtf8(answer.AltAnswer)}});
+    answers.push_back(
+        {{"kind", kind}, {"main", JamoToCompatUtf8(answer.MainAnswer)}, {"alt", JamoToCompatUtf8(answer.AltAnswer)}});
   }
   return {{"index", index},
           {"stem", JamoToCompatUtf8(entry.Stem)},
@@ -72,7 +71,8 @@ void AddCheckProblems(const ExerciseFile& file, const Dictionary* dictionary,
       problems.push_back({number, file.entryLines[i], std::move(*misfit)});
     const JamoString form = entry.Stem + "ㄷㅏ"_jamo;
     if (dictionary && dictionary->Installed() && EntryIsUsable(entry) && !dictionary->Knows(form))
-      problems.push_back({number, file.entryLines[i], "「" + JamoToComposedUtf8(form) + "」は辞書に見つかりません（綴りを確かめてください）"});
+      problems.push_back({number, file.entryLines[i],
+                          "「" + JamoToComposedUtf8(form) + "」は辞書に見つかりません（綴りを確かめてください）"});
   }
   std::stable_sort(problems.begin(), problems.end(),
                    [](const ExerciseFileProblem& a, const ExerciseFileProblem& b) { return a.entry < b.entry; });
@@ -92,14 +92,13 @@ int RunExercises(const std::vector<std::string>& argv) {
 
   if (json) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < file.entries.size(); ++i) entries.push_back(EntryJson(static_cast<int>(i) + 1, file.entries[i]));
+    for (std::size_t i = 0; i < file.entries.size(); ++i)
+      entries.push_back(EntryJson(static_cast<int>(i) + 1, file.entries[i]));
     nlohmann::ordered_json problemList = nlohmann::ordered_json::array();
     for (const auto& problem : problems)
       problemList.push_back({{"entry", problem.entry}, {"line", problem.line}, {"message", problem.message}});
-    const nlohmann::ordered_json result{{"file", path},
-                                        {"count", file.entries.size()},
-                                        {"entries", entries},
-                                        {"problems", problemList}};
+    const nlohmann::ordered_json result{
+        {"file", path}, {"count", file.entries.size()}, {"entries", entries}, {"problems", problemList}};
     std::cout << result.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else {
     PrintPlain(file);

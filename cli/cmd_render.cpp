@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +47,10 @@ MixedText DrawableText(const std::string& utf8) {
   MixedText text;
   for (char32_t c : characters) {
     if (c < 0x20 || c == 0x7F) throw UsageError("text holds a control character: " + Shown(utf8));
-    if (auto jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(&c, 1)))) text += ToMixedText(*jamo);
-    else text.push_back(c);
+    if (auto jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(&c, 1))))
+      text += ToMixedText(*jamo);
+    else
+      text.push_back(c);
   }
   return text;
 }
@@ -67,8 +69,10 @@ long long PenAdvance(const MixedText& text) {
   if (text.size() <= 1) return 0;
   long long advance = 0;
   for (const JamoGroup& group : GroupSyllables(text)) {
-    if (group.kind != GroupKind::Other) advance += kCellSize;
-    else advance += text[group.start] < 128 ? 8 : 16;
+    if (group.kind != GroupKind::Other)
+      advance += kCellSize;
+    else
+      advance += text[group.start] < 128 ? 8 : 16;
   }
   return advance;
 }
@@ -98,7 +102,8 @@ std::string ReadTextFromStandardInput() {
     text.push_back(static_cast<char>(c));
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  if (text.find('\n') != std::string::npos) throw UsageError("render draws one line of text; standard input holds several");
+  if (text.find('\n') != std::string::npos)
+    throw UsageError("render draws one line of text; standard input holds several");
   return text;
 }
 
@@ -113,10 +118,13 @@ std::optional<std::string> WriteImageFile(const std::string& path, const QByteAr
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   std::optional<std::string> error;
   for (qsizetype done = 0; done < bytes.size() && !error;) {
-    const ssize_t written = ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    const ssize_t written =
+        ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) error = std::strerror(errno);
-    else done += written;
+    if (written <= 0)
+      error = std::strerror(errno);
+    else
+      done += written;
   }
   const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
   // A full disk may show only when the data reaches it.
@@ -129,7 +137,8 @@ std::optional<std::string> WriteImageFile(const std::string& path, const QByteAr
 const char* ImageFormatFor(const std::string& path) {
   auto endsWith = [&](const char* suffix) {
     const std::string s = suffix;
-    return path.size() >= s.size() && QString::fromStdString(path.substr(path.size() - s.size())).compare(QString::fromStdString(s), Qt::CaseInsensitive) == 0;
+    return path.size() >= s.size() && QString::fromStdString(path.substr(path.size() - s.size()))
+                                              .compare(QString::fromStdString(s), Qt::CaseInsensitive) == 0;
   };
   if (endsWith(".ppm")) return "PPM";
   if (endsWith(".bmp")) return "BMP";
@@ -142,7 +151,8 @@ int RunRender(const std::vector<std::string>& argv) {
   if (scale < 1 || scale > kMaxScale) throw UsageError("--scale must be from 1 to " + std::to_string(kMaxScale));
   const auto output = args.Option("-o");
   if (!output || output->empty()) throw UsageError("-o FILE.png is required");
-  if (args.positionals.size() > 1) throw UsageError("expected one text, got " + std::to_string(args.positionals.size()));
+  if (args.positionals.size() > 1)
+    throw UsageError("expected one text, got " + std::to_string(args.positionals.size()));
   const bool fromInput = args.positionals.empty() || args.positionals[0] == "-";
   const MixedText text = DrawableText(fromInput ? ReadTextFromStandardInput() : args.positionals[0]);
   const long long advance = PenAdvance(text);
@@ -165,7 +175,8 @@ int RunRender(const std::vector<std::string>& argv) {
   DrawJamoText(target, text);
 
   const QImage image = scale == 1 ? surface.Image()
-                                  : surface.Image().scaled(width * scale, kCellSize * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                                  : surface.Image().scaled(width * scale, kCellSize * scale, Qt::IgnoreAspectRatio,
+                                                           Qt::FastTransformation);
   QByteArray encoded;
   QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);

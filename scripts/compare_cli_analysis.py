@@ -10,14 +10,25 @@ syllables, the endings the recognisers know and stray jamo; and the listing of
 the exercise file itself (exercises, JSON and plain).
 
   scripts/compare_cli_analysis.py REFERENCE_CLI NEW_CLI [--random N] [--seed S]
+      [--allow-change KIND PATTERN MESSAGE]...
 
-Exits 0 when every output is identical, 1 on a difference (the first ones are
-shown), 2 on a usage error.
+--allow-change names the analyses a change is meant to alter: an input to
+`analyze --kind KIND` whose jamo text matches the regular expression PATTERN
+(searched, so anchor it with $) and whose reference analysis was MESSAGE alone
+may give any other analysis.  Such runs are compared input by input; every
+other input, and every other command, must still be byte-identical.  For
+example, to allow only -냐 straight after a consonant that used to be refused:
+
+  --allow-change 1 '[ㄱ-ㅎ]ㄴㅑ$' 口語形か入力間違いの可能性があります
+
+Exits 0 when every output is identical or differs only where allowed, 1 on
+any other difference (the first ones are shown), 2 on a usage error.
 """
 
 import argparse
 import json
 import random
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -84,10 +95,65 @@ def run(binary, args, lines):
     return done.returncode, done.stdout, done.stderr
 
 
+ANALYSIS_PREFIX = "分析 : "
+PLAIN_INPUT_HEADER = "活用形："
+
+
+class Allowance:
+    """Inputs of `analyze --kind KIND` that may differ: the jamo text matches
+    PATTERN and the reference analysis was MESSAGE alone."""
+
+    def __init__(self, kind, pattern, message):
+        self.kind = kind
+        self.text = f"analyze --kind {kind}: {pattern} after {message!r}"
+        self.pattern = re.compile(pattern)
+        self.message = message
+        self.changed = 0    # inputs that matched and differ
+        self.unchanged = 0  # inputs that matched and still give the same output
+
+    def applies_to(self, args):
+        return args[:1] == ["analyze"] and option(args, "--kind") == self.kind
+
+    def admits(self, jamo, reference_chunk, json_mode):
+        if not self.pattern.search(jamo):
+            return False
+        if json_mode:
+            try:
+                analysis = json.loads(reference_chunk)
+            except ValueError:
+                return False
+            return analysis.get("lines") == [{"message": self.message, "gap": False}]
+        body = reference_chunk.split("\n")[1:]
+        while body and body[-1] == "":
+            body.pop()
+        return body == [ANALYSIS_PREFIX + self.message]
+
+
+def option(args, name):
+    return args[args.index(name) + 1] if name in args[:-1] else None
+
+
+def split_by_input(output, json_mode):
+    """The output of a run cut into one chunk per input: a line of JSON each,
+    or in plain text each block from its "活用形：" header on."""
+    lines = output.split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    if json_mode:
+        return lines
+    chunks = []
+    for line in lines:
+        if line.startswith(PLAIN_INPUT_HEADER) or not chunks:
+            chunks.append([])
+        chunks[-1].append(line)
+    return ["\n".join(chunk) for chunk in chunks]
+
+
 class Comparison:
-    def __init__(self, reference, new):
+    def __init__(self, reference, new, allowances=()):
         self.reference = reference
         self.new = new
+        self.allowances = list(allowances)
         self.commands = 0
         self.lines = 0
         self.differences = []
@@ -103,6 +169,15 @@ class Comparison:
         self.lines += len(lines)
         if ref == new:
             return
+        allowances = [allowance for allowance in self.allowances if allowance.applies_to(args)]
+        if allowances and ref[0] == new[0] and ref[2] == new[2]:
+            shown = self.compare_by_input(args, lines, ref[1].decode(), new[1].decode(), allowances)
+            if shown is not None:
+                if shown:
+                    self.differences.append(" ".join(args) + "\n" + "\n".join(shown[:3]) +
+                                            (f"\n  ({len(shown)} inputs differ where not allowed)"
+                                             if len(shown) > 3 else ""))
+                return
         ref_out = ref[1].decode(errors="replace").split("\n")
         new_out = new[1].decode(errors="replace").split("\n")
         shown = []
@@ -119,6 +194,29 @@ class Comparison:
         if len(ref_out) != len(new_out):
             shown.append(f"  {len(ref_out)} != {len(new_out)} output lines")
         self.differences.append(" ".join(args) + "\n" + "\n".join(shown))
+
+
+    def compare_by_input(self, args, lines, ref_text, new_text, allowances):
+        """The inputs of one run that differ where no allowance admits them,
+        each shown with both outputs; None when the outputs cannot be paired
+        with the inputs (then the whole run counts as one difference)."""
+        json_mode = "--json" in args
+        ref_chunks = split_by_input(ref_text, json_mode)
+        new_chunks = split_by_input(new_text, json_mode)
+        if len(ref_chunks) != len(lines) or len(new_chunks) != len(lines):
+            return None
+        shown = []
+        for jamo, ref_chunk, new_chunk in zip(lines, ref_chunks, new_chunks):
+            admitting = [allowance for allowance in allowances if allowance.admits(jamo, ref_chunk, json_mode)]
+            if ref_chunk == new_chunk:
+                for allowance in admitting:
+                    allowance.unchanged += 1
+            elif admitting:
+                for allowance in admitting:
+                    allowance.changed += 1
+            else:
+                shown.append(f"  input {jamo!r}\n    reference: {ref_chunk}\n    new:       {new_chunk}")
+        return shown
 
 
 def exercise_listing(binary, exercise_file, mode):
@@ -140,7 +238,15 @@ def main():
     parser.add_argument("--random", type=int, default=100000, help="random inputs per command")
     parser.add_argument("--seed", type=int, default=13)
     parser.add_argument("--jobs", type=int, default=6)
+    parser.add_argument("--allow-change", nargs=3, action="append", default=[],
+                        metavar=("KIND", "PATTERN", "MESSAGE"),
+                        help="analyses that may differ: inputs to analyze --kind KIND matching PATTERN whose "
+                        "reference analysis was MESSAGE alone (repeatable)")
     options = parser.parse_args()
+    try:
+        allowances = [Allowance(*allowed) for allowed in options.allow_change]
+    except re.error as error:
+        parser.error(f"--allow-change: {error}")
 
     rng = random.Random(options.seed)
     entries = exercise_entries(options.reference, options.exercises)
@@ -175,7 +281,7 @@ def main():
         sample = rng.sample(random_stems, per_pair)
         jobs.append((["answer", "--category", str(category), "--kind", str(kind), "--json"], sample))
 
-    comparison = Comparison(options.reference, options.new)
+    comparison = Comparison(options.reference, options.new, allowances)
     with ThreadPoolExecutor(max_workers=options.jobs) as pool:
         for result in pool.map(lambda job: comparison.compare(*job), jobs):
             comparison.record(result)
@@ -192,12 +298,16 @@ def main():
           f"{options.random} random inputs per analyze kind and conjugate answer, "
           f"{per_pair} per answer category and kind ({per_pair * len(pairs)} in all)")
     print(f"{comparison.commands} runs, {comparison.lines} input lines compared")
+    for allowance in allowances:
+        print(f"allowed ({allowance.text}): {allowance.changed} inputs differ, "
+              f"{allowance.unchanged} more matched and are unchanged")
     if comparison.differences:
         print(f"{len(comparison.differences)} runs differ:")
         for difference in comparison.differences[:10]:
             print(difference)
         return 1
-    print("no difference")
+    print("no difference" if not any(allowance.changed for allowance in allowances)
+          else "no difference outside the allowed changes")
     return 0
 
 

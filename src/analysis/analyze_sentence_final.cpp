@@ -1,6 +1,7 @@
 // The sentence-final endings other than the informal -아/-어 form: -ㅂ니다/-습니다
 // (上称), -죠 (略待上称), -오/-소 (中称), -다 and -지 (下称, 略待), the questions
-// -느냐/-으냐/-으니/-니/-냐 (下称) and -ㄴ가 (等称).
+// -느냐/-으냐/-으니/-니/-냐 (下称, -냐 also straight after a consonant stem and
+// after the tense markers) and -ㄴ가 (等称).
 #include "analysis/analysis_text.h"
 #include "analysis/analyze.h"
 #include "analysis/stem_tests.h"
@@ -181,10 +182,17 @@ void AnalyzeNyaNi(AnalysisOutput& out, std::string_view s) {
       out.Reading(Base(stem, "ㄹㄷㅏ"_jamo), "<己語幹>", present);
     }
     IrregularAdjectiveAndCopulaReadings(out, stem, level, type, present);
-  } else {  // -냐, which needs a vowel before it
+  } else {  // -냐
     const JamoString stem = AllButLastN(s, 2);
     if (IsConsonantFinal(stem)) {
-      out.ColloquialOrMistyped();
+      // -냐 straight after a consonant stem or a tense marker (먹냐, 좋냐, 갔냐,
+      // 가겠냐), as it is spoken today for -느냐 and -으냐: 있, 겠 and past
+      // stems as after -느냐, any other stem both as the verb of -느냐 and as
+      // the adjective of -으냐.
+      if (AnalyzeTense(out, stem, level, type)) return;
+      VerbReadings(out, stem, present);
+      out.NextAnalysisLine();
+      AdjectiveAfterEu(out, stem, present, /*moVerb=*/false);
       return;
     }
     out.Reading(Base(stem, "ㄷㅏ"_jamo), "<形容詞>", present);

@@ -8,8 +8,7 @@
 
 namespace mestul {
 
-ConjugationError::ConjugationError(int16_t number)
-    : std::runtime_error(ErrorMessageText(number)), Number(number) {}
+ConjugationError::ConjugationError(int16_t number) : std::runtime_error(ErrorMessageText(number)), Number(number) {}
 
 std::string ErrorMessageText(int16_t number) { return "エラー" + std::to_string(number) + "が発生しました"; }
 
@@ -30,7 +29,9 @@ class RowOutput {
     Line().push_back({ItemKind::Marker, marker, std::string(label), column});
   }
   void RieulMark() { Mark("ㄹ"_jamo, kRieulStemLabel); }
-  void IrregularMark(const JamoString& marker, int16_t column = kMarkerColumn) { Mark(marker, kIrregularLabel, column); }
+  void IrregularMark(const JamoString& marker, int16_t column = kMarkerColumn) {
+    Mark(marker, kIrregularLabel, column);
+  }
   void Label(std::string_view text) { Line().push_back({ItemKind::Label, {}, std::string(text)}); }
   void Separator() { Line().push_back({ItemKind::Separator, {}, std::string(kHaSeparator)}); }
   void SecondLine() { rows_.back().Lines.emplace_back(); }
@@ -119,8 +120,7 @@ void AdjectiveConsonantPresentPrenominal(const RowInput& in, const Pieces& p, Ro
         if (IsGop(p.S)) out.RegularReading(p.S + "ㅇㅡㄴ"_jamo);
       }
       return;
-    default:
-      out.Word(p.S + (IsExistingOrNot(p.S) ? "ㄴㅡㄴ"_jamo : "ㅇㅡㄴ"_jamo));
+    default: out.Word(p.S + (IsExistingOrNot(p.S) ? "ㄴㅡㄴ"_jamo : "ㅇㅡㄴ"_jamo));
   }
 }
 
@@ -170,8 +170,7 @@ void VerbConsonantPastPrenominal(const RowInput& in, const Pieces& p, RowOutput&
         if (IsGup(p.S)) out.RegularReading(p.S + "ㅇㅡㄴ"_jamo);
       }
       return;
-    default:
-      out.Word(p.S + (IsExistingOrNot(p.S) ? "ㄷㅓㄴ"_jamo : "ㅇㅡㄴ"_jamo));
+    default: out.Word(p.S + (IsExistingOrNot(p.S) ? "ㄷㅓㄴ"_jamo : "ㅇㅡㄴ"_jamo));
   }
 }
 
@@ -372,8 +371,8 @@ void VowelStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
 // 그렇, 이렇, 저렇, 어떻, 아무렇 and the small 요렇, 고렇, 조렇, which keep ㅐ (그랬, 아무랬).
 bool TakesEAfterEo(const Pieces& p) {
   return LastN(p.S1, 1) == "ㅓ"_jamo &&
-         !IsOneOf(p.S, {"ㄱㅡㄹㅓㅎ"_jamo, "ㅇㅣㄹㅓㅎ"_jamo, "ㅈㅓㄹㅓㅎ"_jamo, "ㅇㅓㄸㅓㅎ"_jamo, "ㅇㅏㅁㅜㄹㅓㅎ"_jamo,
-                        "ㅇㅛㄹㅓㅎ"_jamo, "ㄱㅗㄹㅓㅎ"_jamo, "ㅈㅗㄹㅓㅎ"_jamo});
+         !IsOneOf(p.S, {"ㄱㅡㄹㅓㅎ"_jamo, "ㅇㅣㄹㅓㅎ"_jamo, "ㅈㅓㄹㅓㅎ"_jamo, "ㅇㅓㄸㅓㅎ"_jamo,
+                        "ㅇㅏㅁㅜㄹㅓㅎ"_jamo, "ㅇㅛㄹㅓㅎ"_jamo, "ㄱㅗㄹㅓㅎ"_jamo, "ㅈㅗㄹㅓㅎ"_jamo});
 }
 
 void ConsonantStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
@@ -440,8 +439,7 @@ void ConsonantStemPast(const RowInput& in, const Pieces& p, PastOutput& past) {
         }
       }
       return;
-    default:
-      past.HarmonyPastLine(p.S);
+    default: past.HarmonyPastLine(p.S);
   }
 }
 

@@ -1,8 +1,7 @@
 #include "conjugation/stem.h"
 
-#include <cstdlib>
-
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -151,14 +150,20 @@ bool IsDIrregular(std::string_view stem) { return InList(StemListD(), stem); }
 bool HasBothDReadings(std::string_view stem) { return IsOneOf(stem, {"ㅁㅜㄷ"_jamo, "ㄱㅓㄷ"_jamo, "ㄷㅏㄷ"_jamo}); }
 bool IsSIrregular(std::string_view stem) { return InList(StemListS(), stem); }
 bool IsSIrregularAdjective(std::string_view stem) { return stem == "ㄴㅏㅅ"_jamo; }
-bool IsHRegular(std::string_view stem, PartOfSpeech part) { return part == PartOfSpeech::Verb || stem == "ㅈㅗㅎ"_jamo; }
+bool IsHRegular(std::string_view stem, PartOfSpeech part) {
+  return part == PartOfSpeech::Verb || stem == "ㅈㅗㅎ"_jamo;
+}
 bool IsBRegularVerbHalf(std::string_view stem) { return !InList(StemListB(), LastSyllable(stem)); }
-bool IsBRegularAdjectiveHalf(std::string_view stem) { return IsOneOf(LastSyllable(stem), {"ㅈㅗㅂ"_jamo, "ㅈㅜㅂ"_jamo}); }
+bool IsBRegularAdjectiveHalf(std::string_view stem) {
+  return IsOneOf(LastSyllable(stem), {"ㅈㅗㅂ"_jamo, "ㅈㅜㅂ"_jamo});
+}
 bool IsBRegular(std::string_view stem, PartOfSpeech part) {
   return (part == PartOfSpeech::Verb && IsBRegularVerbHalf(stem)) ||
          (part == PartOfSpeech::Adjective && IsBRegularAdjectiveHalf(stem));
 }
-bool IsBShortStem(std::string_view stem) { return IsOneOf(stem, {"ㅂㅚㅂ"_jamo, "ㅁㅏㄴㄴㅏㅂㅚㅂ"_jamo, "ㅇㅕㅉㅜㅂ"_jamo}); }
+bool IsBShortStem(std::string_view stem) {
+  return IsOneOf(stem, {"ㅂㅚㅂ"_jamo, "ㅁㅏㄴㄴㅏㅂㅚㅂ"_jamo, "ㅇㅕㅉㅜㅂ"_jamo});
+}
 bool IsGup(std::string_view stem) { return stem == "ㄱㅜㅂ"_jamo; }
 bool IsGop(std::string_view stem) { return stem == "ㄱㅗㅂ"_jamo; }
 

@@ -23,8 +23,8 @@ const JamoString& DaEnding();     // "ㄷㅏ", the ending every base form carrie
 
 // The rules drop jamo from the end with these two; AllButLastN (hangul/jamo.h)
 // drops any other number.
-JamoString DropLastJamo(std::string_view s);  // "" stays ""
-JamoString DropLastTwo(std::string_view s);   // "" when shorter than two
+JamoString DropLastJamo(std::string_view s);                // "" stays ""
+JamoString DropLastTwo(std::string_view s);                 // "" when shorter than two
 bool InList(std::string_view list, std::string_view part);  // substring test, "" always found
 // text is exactly one of the choices.
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices);
@@ -71,10 +71,10 @@ PartOfSpeechAnswer MapPartOfSpeechAnswer(std::string_view answer);
 
 // ---- Regularity tests (the last syllable is the last three jamo of the stem) ----
 
-bool IsDIrregular(std::string_view stem);           // the whole stem occurs in StemListD
-bool HasBothDReadings(std::string_view stem);       // 묻, 걷, 닫
-bool IsSIrregular(std::string_view stem);           // the whole stem occurs in StemListS
-bool IsSIrregularAdjective(std::string_view stem);  // 낫
+bool IsDIrregular(std::string_view stem);                   // the whole stem occurs in StemListD
+bool HasBothDReadings(std::string_view stem);               // 묻, 걷, 닫
+bool IsSIrregular(std::string_view stem);                   // the whole stem occurs in StemListS
+bool IsSIrregularAdjective(std::string_view stem);          // 낫
 bool IsHRegular(std::string_view stem, PartOfSpeech part);  // verbs, and 좋
 // ㅂ-regular: a verb whose last syllable is not in StemListB, or the adjectives 좁 and 줍.
 bool IsBRegular(std::string_view stem, PartOfSpeech part);

@@ -65,9 +65,7 @@ class ExerciseFileParser {
   }
 
  private:
-  void Report(int entry, int line, std::string message) {
-    file_.problems.push_back({entry, line, std::move(message)});
-  }
+  void Report(int entry, int line, std::string message) { file_.problems.push_back({entry, line, std::move(message)}); }
 
   // Reads the three fields of one entry; false when the file ends inside it
   // (the cut-off entry is not loaded).  A quote left open ends its field with
@@ -158,7 +156,8 @@ int KeptCategory(std::optional<long long> value) {
 }
 
 std::string TooManyEntriesProblem(int entryNumber) {
-  return "問題の数が " + Number(kMaxExerciseEntries) + " を超えています（" + Number(entryNumber) + " 番目からは読み込みません）";
+  return "問題の数が " + Number(kMaxExerciseEntries) + " を超えています（" + Number(entryNumber) +
+         " 番目からは読み込みません）";
 }
 
 std::string ValidUtf8(std::string_view bytes) { return Convert("UTF-8", "UTF-8", bytes, true).value_or(""); }

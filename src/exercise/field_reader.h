@@ -41,7 +41,7 @@ class FieldReader {
   std::optional<TextField> ReadWord();
 
   struct IntegerField {
-    std::string text;            // the characters read
+    std::string text;                // the characters read
     std::optional<long long> value;  // nullopt when text is not a decimal integer
     bool unterminatedQuote = false;  // as for a text field
     int line = 0;

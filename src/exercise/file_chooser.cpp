@@ -49,8 +49,8 @@ bool WildcardMatch(std::string_view name, std::string_view pattern) {
 
 bool IsUnder(const std::string& path, const std::string& root) {
   if (root == std::string(1, kSeparator)) return !path.empty() && path[0] == kSeparator;
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          path[root.size()] == kSeparator);
+  return path == root ||
+         (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == kSeparator);
 }
 
 std::string LastName(const std::string& path) {
@@ -92,7 +92,7 @@ std::string UnescapeMountField(std::string_view field) {
 
 const std::vector<std::string>& FilePatternChoices() {
   // The six choices of old, then the exercise files of both formats.
-  static const std::vector<std::string> choices = {"*.*",          "*.stm",         "*.scr",        "*.txt; *.bas",
+  static const std::vector<std::string> choices = {"*.*",          "*.stm",        "*.scr",       "*.txt; *.bas",
                                                    "*.exe; *.com", "*.bmp; *.ico", "*.stm; *.tsv"};
   return choices;
 }
@@ -212,9 +212,9 @@ std::string ResolveChosenName(std::string_view name, std::string_view shownDirec
 std::vector<std::string> VolumesFromMountTable(std::string_view mountTable) {
   static const std::vector<std::string> volumeRoots = {"/media/", "/mnt/", "/run/media/"};
   static const std::vector<std::string> pseudoTypes = {
-      "proc", "sysfs", "tmpfs", "devtmpfs", "devpts", "cgroup", "cgroup2", "mqueue", "debugfs",
-      "tracefs", "securityfs", "pstore", "bpf", "autofs", "configfs", "fusectl", "hugetlbfs",
-      "binfmt_misc", "overlay", "nsfs", "ramfs", "rpc_pipefs", "efivarfs", "squashfs"};
+      "proc",      "sysfs",       "tmpfs",      "devtmpfs", "devpts", "cgroup",     "cgroup2",  "mqueue",
+      "debugfs",   "tracefs",     "securityfs", "pstore",   "bpf",    "autofs",     "configfs", "fusectl",
+      "hugetlbfs", "binfmt_misc", "overlay",    "nsfs",     "ramfs",  "rpc_pipefs", "efivarfs", "squashfs"};
   std::vector<std::string> volumes = {"/"};
   std::istringstream lines{std::string(mountTable)};
   std::string line;
@@ -263,7 +263,8 @@ FileChooserModel::FileChooserModel(std::vector<std::string> drives, std::string 
   if (drives_.empty()) drives_.push_back(std::string(1, kSeparator));
   driveDirectories_ = drives_;
   // Under a root of its own a relative start is taken from that root.
-  if (!fileSystemRoot_.empty() && !fs::path(startDirectory).is_absolute()) startDirectory = JoinPath("/", startDirectory);
+  if (!fileSystemRoot_.empty() && !fs::path(startDirectory).is_absolute())
+    startDirectory = JoinPath("/", startDirectory);
   directory_ = Normalized(startDirectory);
   currentDrive_ = DriveOf(directory_);
   driveDirectories_[static_cast<std::size_t>(currentDrive_)] = directory_;

@@ -76,15 +76,16 @@ struct DirectoryTreeLine {
 
 // What the chooser's OK button leads to.
 enum class ChooserOutcome {
-  ShowRecords,        // DisplayMode > 0: show the record window
-  LoadAndShowExam,    // the name holds "stm" or ends in ".stm" or ".tsv" in any case: load it as the exercise list, then show Exam
-  ShowExam,           // only show Exam again
+  ShowRecords,      // DisplayMode > 0: show the record window
+  LoadAndShowExam,  // the name holds "stm" or ends in ".stm" or ".tsv" in any case: load it as the exercise list, then
+                    // show Exam
+  ShowExam,         // only show Exam again
 };
 
 struct AcceptDecision {
-  std::string fileName;       // the full name, for ExerciseFileName
+  std::string fileName;  // the full name, for ExerciseFileName
   ChooserOutcome outcome;
-  bool setLearnerName;        // RecordMode > 0 (and no display): the name goes into Exam's Label4
+  bool setLearnerName;  // RecordMode > 0 (and no display): the name goes into Exam's Label4
 };
 
 // Drive errors, numbered as the learner's manuals know them.

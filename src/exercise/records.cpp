@@ -487,8 +487,8 @@ std::string FormatRecordDate(const RecordDate& date) {
 }
 
 std::string StandardNumber(long long value) {
-  const std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
-                                                      : static_cast<unsigned long long>(value));
+  const std::string digits =
+      std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
   return (value < 0 ? "-" : " ") + digits + " ";
 }
 
@@ -700,8 +700,8 @@ std::string DescribeExerciseFileProblems(const std::string& fileName, const Exer
   std::string message = "練習問題ファイル「" + fileName + "」に問題があります：";
   for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) {
     const auto& problem = file.problems[i];
-    message += "\n第" + StandardNumber(problem.entry) + "問（" + std::to_string(problem.line) +
-               " 行目）：" + problem.message;
+    message +=
+        "\n第" + StandardNumber(problem.entry) + "問（" + std::to_string(problem.line) + " 行目）：" + problem.message;
   }
   if (file.problems.size() > kShown)
     message += "\nほか" + StandardNumber(static_cast<long long>(file.problems.size() - kShown)) + "件";

@@ -87,8 +87,8 @@ struct RecordBlockPlace {
 };
 struct RecordFile {
   bool readable = false;
-  std::string error;                // Japanese, when not readable
-  std::vector<DrillRecord> blocks;  // every whole, well-formed block, in file order
+  std::string error;                     // Japanese, when not readable
+  std::vector<DrillRecord> blocks;       // every whole, well-formed block, in file order
   std::vector<RecordBlockPlace> places;  // places[i]: where blocks[i] stands
   // Each damaged stretch and a cut-off last block.  Reading goes on after a
   // damaged stretch at the next line that starts with a date.

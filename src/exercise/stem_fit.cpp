@@ -12,8 +12,8 @@ namespace {
 
 // A stem class as a category's name states it, and what the stem facts must show.
 struct StemClass {
-  std::string_view token;    // in the category name
-  std::string_view needs;    // what the stem must be, for the message
+  std::string_view token;  // in the category name
+  std::string_view needs;  // what the stem must be, for the message
   std::function<bool(const StemFacts&)> fits;
 };
 
@@ -48,7 +48,8 @@ const std::vector<StemClass>& IrregularClasses() {
 // Every jamo of the form stands in a whole syllable (an initial and a vowel).
 bool InWholeSyllables(const JamoString& form) {
   for (const JamoGroup& group : GroupSyllables(ToMixedText(form))) {
-    const bool whole = group.kind == GroupKind::OpenSyllable || (group.kind == GroupKind::ClosedSyllable && group.vowel != 0);
+    const bool whole =
+        group.kind == GroupKind::OpenSyllable || (group.kind == GroupKind::ClosedSyllable && group.vowel != 0);
     if (!whole) return false;
   }
   return true;
@@ -74,7 +75,9 @@ std::optional<std::string_view> IrregularClassByLists(const StemFacts& facts, Pa
 // stem has another vowel is no Korean form.
 std::optional<std::string> ContractionReason(const JamoString& stem, int category) {
   const JamoString& p = "ㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo;
-  struct Contraction { std::string_view vowel, from; };
+  struct Contraction {
+    std::string_view vowel, from;
+  };
   static constexpr Contraction kContractions[] = {{"ㅘ", "ㅗ"}, {"ㅙ", "ㅚ"}, {"ㅝ", "ㅜ"}, {"ㅕ", "ㅣ"}};
   const ExerciseAnswer past = BuildAnswer(stem, category, kPastEndingKind);
   const JamoString last = LastN(stem, 1);
@@ -87,7 +90,8 @@ std::optional<std::string> ContractionReason(const JamoString& stem, int categor
     }
     for (const Contraction& c : kContractions)
       if (form == DropLastJamo(stem) + *JamoFromKorean(c.vowel) + p && last != JamoFromKorean(c.from))
-        return "「" + std::string(c.from) + "」で終わる語幹ではありません（過去形「" + JamoToComposedUtf8(form) + "」）";
+        return "「" + std::string(c.from) + "」で終わる語幹ではありません（過去形「" + JamoToComposedUtf8(form) +
+               "」）";
     if (form == DropLastTwo(stem) + "ㅇㅘ"_jamo + p && !EndsWith(stem, "ㅇㅗ"_jamo))
       return "「오」で終わる語幹ではありません（過去形「" + JamoToComposedUtf8(form) + "」）";
   }

@@ -67,8 +67,7 @@ std::string ReadFailureReason(const FileContent& result, std::size_t limit) {
     case ReadFailure::None: break;
     case ReadFailure::CannotOpen: return "を読めません";
     case ReadFailure::NotRegular: return "は" + result.kind + "なので読めません";
-    case ReadFailure::TooLarge:
-      return "は大きすぎるので読めません（" + std::to_string(limit >> 20) + " MB まで）";
+    case ReadFailure::TooLarge: return "は大きすぎるので読めません（" + std::to_string(limit >> 20) + " MB まで）";
     case ReadFailure::ReadError: return "を読めません（読み込みエラー）";
   }
   return {};

@@ -15,10 +15,10 @@ inline constexpr std::size_t kMaxReadFileBytes = std::size_t{64} << 20;
 // Why a file could not be read.
 enum class ReadFailure {
   None,
-  CannotOpen,   // missing, no permission
-  NotRegular,   // a folder, FIFO, device or socket: refused before opening
-  TooLarge,     // larger than the limit
-  ReadError,    // the system reported an error while reading (a damaged block)
+  CannotOpen,  // missing, no permission
+  NotRegular,  // a folder, FIFO, device or socket: refused before opening
+  TooLarge,    // larger than the limit
+  ReadError,   // the system reported an error while reading (a damaged block)
 };
 
 struct FileContent {

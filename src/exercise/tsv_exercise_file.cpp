@@ -40,7 +40,8 @@ LineFields SplitLine(std::string_view line) {
   fields.form = line.substr(0, first);
   if (first == std::string_view::npos) return fields;
   const std::size_t second = line.find('\t', first + 1);
-  fields.category = line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
+  fields.category =
+      line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
   if (second != std::string_view::npos) fields.note = line.substr(second + 1);
   return fields;
 }
@@ -63,7 +64,8 @@ class TsvParser {
       const std::string_view line =
           content.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
       position = end == std::string_view::npos ? content.size() : end + 1;
-      if (end != std::string_view::npos && content[end] == '\r' && position < content.size() && content[position] == '\n')
+      if (end != std::string_view::npos && content[end] == '\r' && position < content.size() &&
+          content[position] == '\n')
         ++position;
       ++lineNumber;
       const std::string_view text = TrimBlanks(line, " \t");
@@ -92,11 +94,15 @@ class TsvParser {
     } else {
       const std::string_view category = TrimSpaces(*fields.category);
       const std::optional<long long> value = DecimalInteger(category);
-      if (category.empty()) Report(entryNumber, line, "分類番号がありません");
-      else if (auto problem = CategoryProblem(value, ValidUtf8(category))) Report(entryNumber, line, std::move(*problem));
+      if (category.empty())
+        Report(entryNumber, line, "分類番号がありません");
+      else if (auto problem = CategoryProblem(value, ValidUtf8(category)))
+        Report(entryNumber, line, std::move(*problem));
       entry.Category = KeptCategory(value);
-      if (fields.note) entry.Note = ReadNote(entryNumber, line, *fields.note);
-      else Report(entryNumber, line, "備考がありません（分類番号の後にタブで区切って書きます）");
+      if (fields.note)
+        entry.Note = ReadNote(entryNumber, line, *fields.note);
+      else
+        Report(entryNumber, line, "備考がありません（分類番号の後にタブで区切って書きます）");
     }
     file_.entries.push_back(std::move(entry));
     file_.entryLines.push_back(line);
@@ -154,10 +160,10 @@ TsvEncoding EncodeTsvExerciseFile(const std::vector<ExerciseEntry>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ExerciseEntry& entry = entries[i];
     const std::optional<std::string> form = IsJamoText(entry.Stem) ? DictionaryForm(entry.Stem) : std::nullopt;
-    const char* reason = !form                                                ? "語幹をハングルで書けません"
+    const char* reason = !form ? "語幹をハングルで書けません"
                          : entry.Note.find_first_of("\r\n") != std::string::npos ? "備考に改行があります"
-                         : !IsValidUtf8(entry.Note)                             ? "備考が UTF-8 ではありません"
-                                                                                : nullptr;
+                         : !IsValidUtf8(entry.Note) ? "備考が UTF-8 ではありません"
+                                                    : nullptr;
     if (reason) {
       result.failedEntry = static_cast<int>(i) + 1;
       result.reason = reason;

@@ -91,14 +91,18 @@ void ClearCell(DrawTarget& t) { t.DrawWindow->FillRect(t.PenX, t.PenY, t.PenX + 
 
 void DrawLoneConsonant(DrawTarget& t, int initial) { DrawRows(t, ComposeLoneConsonant(initial)); }
 void DrawOpenSyllable(DrawTarget& t, int initial, int vowel) { DrawRows(t, ComposeOpenSyllable(initial, vowel)); }
-void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final) { DrawRows(t, ComposeClosedSyllable(initial, vowel, final)); }
+void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final) {
+  DrawRows(t, ComposeClosedSyllable(initial, vowel, final));
+}
 
 void DrawJamoText(DrawTarget& t, std::u32string_view text) {
   if (text.empty()) return;
   if (text.size() == 1) {
     unsigned char b = JamoByteFromCompat(text[0]);
-    if (int a = b ? InitialIndex(static_cast<char>(b)) : 0) DrawLoneConsonant(t, a);
-    else if (int v = b ? VowelIndex(static_cast<char>(b)) : 0) DrawOpenSyllable(t, 0, v);
+    if (int a = b ? InitialIndex(static_cast<char>(b)) : 0)
+      DrawLoneConsonant(t, a);
+    else if (int v = b ? VowelIndex(static_cast<char>(b)) : 0)
+      DrawOpenSyllable(t, 0, v);
     return;
   }
   for (const JamoGroup& g : GroupSyllables(text)) {
@@ -107,8 +111,10 @@ void DrawJamoText(DrawTarget& t, std::u32string_view text) {
       case GroupKind::ClosedSyllable: DrawClosedSyllable(t, g.initial, g.vowel, g.final); break;
       case GroupKind::LoneConsonant: DrawLoneConsonant(t, g.initial); break;
       case GroupKind::VowelInitial:
-        if (g.final) DrawClosedSyllable(t, 0, g.vowel, g.final);
-        else DrawOpenSyllable(t, 0, g.vowel);
+        if (g.final)
+          DrawClosedSyllable(t, 0, g.vowel, g.final);
+        else
+          DrawOpenSyllable(t, 0, g.vowel);
         break;
       case GroupKind::FinalOnly: DrawClosedSyllable(t, 0, 0, g.final); break;
       case GroupKind::Other: {

@@ -54,7 +54,8 @@ GlyphTable::GlyphTable(const GlyphTableShape& shape)
       defined_(static_cast<std::size_t>(shape.entries() + 1), false) {}
 
 void GlyphTable::SetRow(int index, int row, uint32_t bits) {
-  rows_.at(static_cast<std::size_t>(index) * static_cast<std::size_t>(shape_->rows) + static_cast<std::size_t>(row - 1)) = bits;
+  rows_.at(static_cast<std::size_t>(index) * static_cast<std::size_t>(shape_->rows) +
+           static_cast<std::size_t>(row - 1)) = bits;
 }
 
 GlyphSet::GlyphSet() {
@@ -99,9 +100,10 @@ void ParseGlyphArt(std::string_view artText, GlyphTable& table) {
           bool rowOk = row >= shape.firstPixelRow && row <= shape.lastPixelRow;
           bool colOk = col >= shape.firstPixelColumn && col <= shape.lastPixelColumn;
           if (!rowOk || !colOk)
-            fail("part \"" + label + "\" has a pixel at row " + std::to_string(row) + ", column " + std::to_string(col) +
-                 " outside rows " + std::to_string(shape.firstPixelRow) + "-" + std::to_string(shape.lastPixelRow) +
-                 ", columns " + std::to_string(shape.firstPixelColumn) + "-" + std::to_string(shape.lastPixelColumn));
+            fail("part \"" + label + "\" has a pixel at row " + std::to_string(row) + ", column " +
+                 std::to_string(col) + " outside rows " + std::to_string(shape.firstPixelRow) + "-" +
+                 std::to_string(shape.lastPixelRow) + ", columns " + std::to_string(shape.firstPixelColumn) + "-" +
+                 std::to_string(shape.lastPixelColumn));
           bits |= 0x8000u >> col;
         }
       }

@@ -39,10 +39,10 @@ inline constexpr int kGlyphTableCount = 16;
 // What a table may hold: its size and the pixels its parts may use.
 struct GlyphTableShape {
   GlyphTableId id;
-  std::string_view name;       // as in the art files, e.g. "OpenRightInitials"
-  std::u32string_view labels;  // the jamo naming each entry 1..n, in index order ('x': a filler)
-  int rows;                    // rows per part
-  int firstCellRow;            // the cell row (1..16) its row 1 lands on
+  std::string_view name;                  // as in the art files, e.g. "OpenRightInitials"
+  std::u32string_view labels;             // the jamo naming each entry 1..n, in index order ('x': a filler)
+  int rows;                               // rows per part
+  int firstCellRow;                       // the cell row (1..16) its row 1 lands on
   int firstPixelRow, lastPixelRow;        // part rows (1-based) that may hold pixels
   int firstPixelColumn, lastPixelColumn;  // columns 0..15 that may hold pixels
   int entries() const { return static_cast<int>(labels.size()); }
@@ -96,7 +96,10 @@ void ParseGlyphArt(std::string_view artText, GlyphTable& table);
 const GlyphSet& LoadGlyphTables();
 
 // The compiled-in art: one (table name, text) pair per art file.
-struct GlyphArtFile { std::string_view tableName; std::string_view text; };
+struct GlyphArtFile {
+  std::string_view tableName;
+  std::string_view text;
+};
 const std::vector<GlyphArtFile>& CompiledGlyphArt();
 
 }  // namespace mestul

@@ -34,35 +34,46 @@ constexpr std::array<VowelParts, 7> kCompoundVowels{{
 
 // Compound finals 20..30 as first + second consonant (initial indices).
 constexpr std::array<FinalParts, 11> kCompoundFinals{{
-    {1, 10},   // ㄳ = ㄱ + ㅅ
-    {3, 13},   // ㄵ = ㄴ + ㅈ
-    {3, 19},   // ㄶ = ㄴ + ㅎ
-    {6, 1},    // ㄺ = ㄹ + ㄱ
-    {6, 7},    // ㄻ = ㄹ + ㅁ
-    {6, 8},    // ㄼ = ㄹ + ㅂ
-    {6, 10},   // ㄽ = ㄹ + ㅅ
-    {6, 17},   // ㄾ = ㄹ + ㅌ
-    {6, 18},   // ㄿ = ㄹ + ㅍ
-    {6, 19},   // ㅀ = ㄹ + ㅎ
-    {8, 10},   // ㅄ = ㅂ + ㅅ
+    {1, 10},  // ㄳ = ㄱ + ㅅ
+    {3, 13},  // ㄵ = ㄴ + ㅈ
+    {3, 19},  // ㄶ = ㄴ + ㅎ
+    {6, 1},   // ㄺ = ㄹ + ㄱ
+    {6, 7},   // ㄻ = ㄹ + ㅁ
+    {6, 8},   // ㄼ = ㄹ + ㅂ
+    {6, 10},  // ㄽ = ㄹ + ㅅ
+    {6, 17},  // ㄾ = ㄹ + ㅌ
+    {6, 18},  // ㄿ = ㄹ + ㅍ
+    {6, 19},  // ㅀ = ㄹ + ㅎ
+    {8, 10},  // ㅄ = ㅂ + ㅅ
 }};
 
 }  // namespace
 
-VowelParts CompoundVowelParts(int vowelIndex) { return kCompoundVowels.at(static_cast<std::size_t>(vowelIndex - kFirstCompoundVowel)); }
-FinalParts CompoundFinalParts(int finalIndex) { return kCompoundFinals.at(static_cast<std::size_t>(finalIndex - kFirstCompoundFinal)); }
+VowelParts CompoundVowelParts(int vowelIndex) {
+  return kCompoundVowels.at(static_cast<std::size_t>(vowelIndex - kFirstCompoundVowel));
+}
+FinalParts CompoundFinalParts(int finalIndex) {
+  return kCompoundFinals.at(static_cast<std::size_t>(finalIndex - kFirstCompoundFinal));
+}
 
 int CompoundFinalOf(int first, int second) {
   for (std::size_t i = 0; i < kCompoundFinals.size(); ++i)
-    if (kCompoundFinals[i].first == first && kCompoundFinals[i].second == second) return kFirstCompoundFinal + static_cast<int>(i);
+    if (kCompoundFinals[i].first == first && kCompoundFinals[i].second == second)
+      return kFirstCompoundFinal + static_cast<int>(i);
   return 0;
 }
 
-bool EndsWithConsonant(std::string_view s) { return !s.empty() && IsConsonantByte(static_cast<unsigned char>(s.back())); }
+bool EndsWithConsonant(std::string_view s) {
+  return !s.empty() && IsConsonantByte(static_cast<unsigned char>(s.back()));
+}
 
 JamoString LastN(std::string_view s, std::size_t n) { return JamoString(n >= s.size() ? s : s.substr(s.size() - n)); }
-JamoString AllButLastN(std::string_view s, std::size_t n) { return n >= s.size() ? JamoString() : JamoString(s.substr(0, s.size() - n)); }
-bool EndsWith(std::string_view s, std::string_view tail) { return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail; }
+JamoString AllButLastN(std::string_view s, std::size_t n) {
+  return n >= s.size() ? JamoString() : JamoString(s.substr(0, s.size() - n));
+}
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
 
 // ---- Grouping ----
 
@@ -134,9 +145,17 @@ void GroupSyllables(std::u32string_view text, std::vector<JamoGroup>& groups) {
       g.vowel = vowelOf(i + 1);
       bool nextStartsSyllable = vowelOf(i + 3) > 0;
       g.final = (nextStartsSyllable || i + 2 >= n) ? 0 : finalOf(i + 2);
-      if (g.vowel && !g.final) { g.kind = GroupKind::OpenSyllable; g.length = 2; }
-      else if (g.vowel) { g.kind = GroupKind::ClosedSyllable; g.length = 3; }
-      else { g.kind = GroupKind::LoneConsonant; g.final = 0; g.length = 1; }  // with or without a final after it
+      if (g.vowel && !g.final) {
+        g.kind = GroupKind::OpenSyllable;
+        g.length = 2;
+      } else if (g.vowel) {
+        g.kind = GroupKind::ClosedSyllable;
+        g.length = 3;
+      } else {
+        g.kind = GroupKind::LoneConsonant;
+        g.final = 0;
+        g.length = 1;
+      }  // with or without a final after it
     } else if (int b = vowelOf(i)) {
       g.kind = GroupKind::VowelInitial;
       g.vowel = b;
@@ -171,10 +190,17 @@ std::u32string Utf8ToU32(std::string_view utf8) {
     bool ok = true;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(extra); ++k) {
       auto cb = static_cast<unsigned char>(utf8[i + k]);
-      if ((cb & 0xC0) != 0x80) { ok = false; break; }
+      if ((cb & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       c = (c << 6) | (cb & 0x3F);
     }
-    if (!ok) { out.push_back(U'\uFFFD'); ++i; continue; }
+    if (!ok) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
     out.push_back(c);
     i += static_cast<std::size_t>(extra) + 1;
   }

@@ -39,7 +39,8 @@ constexpr bool IsJamoByte(unsigned char b) {
 
 // Compatibility jamo <-> jamo byte.  Returns 0 when the argument is not a jamo.
 constexpr unsigned char JamoByteFromCompat(char32_t c) {
-  if (c >= kFirstCompatVowel && c <= kLastCompatVowel) return static_cast<unsigned char>(kFirstVowelByte + (c - kFirstCompatVowel));
+  if (c >= kFirstCompatVowel && c <= kLastCompatVowel)
+    return static_cast<unsigned char>(kFirstVowelByte + (c - kFirstCompatVowel));
   if (c >= kFirstCompatConsonant && c <= kLastCompatConsonant)
     return static_cast<unsigned char>(kFirstConsonantByte + (c - kFirstCompatConsonant));
   return 0;
@@ -63,7 +64,10 @@ struct Utf8Literal {
 // Decodes one UTF-8 sequence starting at text[i]; advances i.
 constexpr char32_t DecodeUtf8At(const char* text, std::size_t& i) {
   auto b = static_cast<unsigned char>(text[i]);
-  if (b < 0x80) { ++i; return b; }
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
   int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
   char32_t c = b & (0x3F >> extra);
   ++i;
@@ -73,10 +77,16 @@ constexpr char32_t DecodeUtf8At(const char* text, std::size_t& i) {
 
 template <Utf8Literal L>
 consteval auto EncodeJamoLiteral() {
-  struct Result { std::array<char, sizeof(L.bytes)> bytes{}; std::size_t size = 0; } result;
+  struct Result {
+    std::array<char, sizeof(L.bytes)> bytes{};
+    std::size_t size = 0;
+  } result;
   for (std::size_t i = 0; L.bytes[i] != 0;) {
     char32_t c = DecodeUtf8At(L.bytes, i);
-    if (c == U'x') { result.bytes[result.size++] = 'x'; continue; }
+    if (c == U'x') {
+      result.bytes[result.size++] = 'x';
+      continue;
+    }
     unsigned char b = JamoByteFromCompat(c);
     if (b == 0) throw "a _jamo literal holds only compatibility jamo (and the filler x)";
     result.bytes[result.size++] = static_cast<char>(b);
@@ -116,10 +126,16 @@ inline constexpr int kFirstLowerVowel = 10;     // ㅗ
 inline constexpr int kFirstCompoundVowel = 15;  // ㅘ
 inline constexpr int kFirstCompoundFinal = 20;  // ㄳ
 
-struct VowelParts { int lower; int right; };  // indices into VowelsList
+struct VowelParts {
+  int lower;
+  int right;
+};  // indices into VowelsList
 // The two vowels a compound vowel (index 15..21) is made of.
 VowelParts CompoundVowelParts(int vowelIndex);
-struct FinalParts { int first; int second; };  // indices into InitialsList
+struct FinalParts {
+  int first;
+  int second;
+};  // indices into InitialsList
 // The two consonants of a compound final (final index 20..30).
 FinalParts CompoundFinalParts(int finalIndex);
 // The compound final index (20..30) of a simple final followed by a consonant, 0 when they form none.
@@ -135,7 +151,7 @@ bool EndsWithConsonant(std::string_view s);
 
 // ---- Text operations on JamoStrings (one jamo = one character) ----
 
-JamoString LastN(std::string_view s, std::size_t n);      // the last n characters (all when shorter)
+JamoString LastN(std::string_view s, std::size_t n);        // the last n characters (all when shorter)
 JamoString AllButLastN(std::string_view s, std::size_t n);  // empty when s is shorter than n
 bool EndsWith(std::string_view s, std::string_view tail);
 
@@ -152,9 +168,9 @@ enum class GroupKind {
 
 struct JamoGroup {
   GroupKind kind;
-  int initial = 0;  // index in InitialsList
-  int vowel = 0;    // index in VowelsList
-  int final = 0;    // index in FinalsList
+  int initial = 0;         // index in InitialsList
+  int vowel = 0;           // index in VowelsList
+  int final = 0;           // index in FinalsList
   std::size_t start = 0;   // first character of the group
   std::size_t length = 0;  // characters taken
 };

@@ -35,10 +35,16 @@ enum PaletteColor : int {
   kWhite = 15,   // glyph colour
 };
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+  int r, g, b;
+};
 Rgb PaletteRgb(int index);  // index 0..15; anything else is taken modulo 16
 
-struct Point { int x = 0; int y = 0; friend bool operator==(Point, Point) = default; };
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(Point, Point) = default;
+};
 
 class DrawingSurface {
  public:

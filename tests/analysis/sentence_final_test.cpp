@@ -138,6 +138,7 @@ TEST(AnalyzeDaJi, ReadsPlainAndInformalEndings) {
 }
 
 TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
+  // clang-format off
   ExpectAnalyses({
       // 1: -느냐
       {"먹느냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文"}},
@@ -169,7 +170,6 @@ TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
       {"갔니", kFinal, 0, {"가다 | の下称過去疑問文"}},
       // 4: -냐
       {"크냐", kFinal, 0, {"크다 | <形容詞>の下称現在疑問文", "_ 크 | <体言＋指定詞省略>の下称疑問文"}},
-      {"먹냐", kFinal, 1, {kColloquial}},
       {"그러냐", kFinal, 0,
        {"그러다 | <形容詞>の下称現在疑問文", "_ 그렇다 | <ｈ変則形容詞>の下称現在疑問文",
         "_ 그러 | <体言＋指定詞省略>の下称疑問文"}},
@@ -177,6 +177,46 @@ TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
        {"더우다 | <形容詞>の下称現在疑問文", "_ 덥다 | <廿変則形容詞>の下称現在疑問文",
         "_ 더우 | <体言＋指定詞省略>の下称疑問文"}},
   });
+  // clang-format on
+}
+
+// -냐 straight after a consonant stem or a tense marker, as spoken today: the
+// present as the verb of -느냐 and the adjective of -으냐, the tenses as after
+// -느냐, irregular past stems undone by the past recogniser.
+TEST(AnalyzeNyaNi, ReadsNyaAfterConsonantStemsAndTenseMarkers) {
+  // clang-format off
+  ExpectAnalyses({
+      // present, regular and irregular stems: the stem keeps its dictionary shape
+      {"먹냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文", "_ 먹다 | <形容詞>の下称現在疑問文"}},
+      {"좋냐", kFinal, 0, {"좋다 | <動詞>の下称現在疑問文", "_ 좋다 | <形容詞>の下称現在疑問文"}},
+      {"짓냐", kFinal, 0, {"짓다 | <動詞>の下称現在疑問文", "_ 짓다 | <形容詞>の下称現在疑問文"}},
+      {"걷냐", kFinal, 0, {"걷다 | <動詞>の下称現在疑問文", "_ 걷다 | <形容詞>の下称現在疑問文"}},
+      {"아름답냐", kFinal, 0,
+       {"아름답다 | <動詞>の下称現在疑問文", "_ 아름답다 | <形容詞>の下称現在疑問文"}},
+      {"그렇냐", kFinal, 0, {"그렇다 | <動詞>の下称現在疑問文", "_ 그렇다 | <形容詞>の下称現在疑問文"}},
+      {"있냐", kFinal, 0, {"있다 | の下称現在疑問文"}},
+      // past, regular stems
+      {"갔냐", kFinal, 0, {"가다 | の下称過去疑問文"}},
+      {"먹었냐", kFinal, 0, {"먹다 | の下称過去疑問文"}},
+      {"했냐", kFinal, 0, {"하다 | <ha変則> の下称過去疑問文"}},
+      {"배웠냐", kFinal, 0, {"배우다 | の下称過去疑問文"}},
+      // past, irregular stems
+      {"지었냐", kFinal, 0, {"짓다 | <人変則>の下称過去疑問文"}},
+      {"걸었냐", kFinal, 0, {"걷다 | <匸変則> の下称過去疑問文", "_ 걸다 | <己語幹>の下称過去疑問文"}},
+      {"도왔냐", kFinal, 0, {"돕다 | <廿変則>の下称過去疑問文"}},
+      {"더웠냐", kFinal, 0, {"덥다 | <廿変則>の下称過去疑問文"}},
+      // the past recogniser's own checks still hold
+      {"먹았냐", kFinal, 1, {kColloquial}},
+      {"ㅆ냐", kFinal, 0, {kNoInformalRule}},
+      // 겠: the future, and after a vowel the noun-plus-copula reading
+      {"먹겠냐", kFinal, 0, {"먹다 | の下称未来疑問文"}},
+      {"가겠냐", kFinal, 0, {"가다 | の下称未来疑問文", "_ 가 | <体言＋指定詞省略>の下称未来疑問文"}},
+      // the same questions with their full endings are read as before
+      {"먹느냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文"}},
+      {"좋으냐", kFinal, 0, {"좋다 | <形容詞>の下称現在疑問文"}},
+      {"가겠느냐", kFinal, 0, {"가다 | の下称未来疑問文", "_ 가 | <体言＋指定詞省略>の下称未来疑問文"}},
+  });
+  // clang-format on
 }
 
 TEST(AnalyzeNga, ReadsEqualLevelQuestions) {

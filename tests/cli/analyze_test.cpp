@@ -27,7 +27,10 @@ CliRun RunAnalyze(std::vector<std::string> arguments, const std::string& input =
 }
 
 TEST(AnalyzeCli, JsonGivesEveryLineWithBaseLabelAndGap) {
-  struct Case { const char* form; const char* json; } cases[] = {
+  struct Case {
+    const char* form;
+    const char* json;
+  } cases[] = {
       {"학생입니다",
        "{\"input\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㅂㄴㅣㄷㅏ\", \"kind\": 1, \"beeps\": 0, \"lines\": ["
        "{\"base\": \"ㅎㅏㄱㅅㅐㅇㅇㅣㄷㅏ\", \"label\": \"の上称現在平叙文\", \"gap\": false}, "
@@ -49,11 +52,17 @@ TEST(AnalyzeCli, JsonGivesEveryLineWithBaseLabelAndGap) {
 }
 
 TEST(AnalyzeCli, JsonMessagesBeepsAndBarePrefixes) {
-  struct Case { std::vector<std::string> arguments; int beeps; nlohmann::json lines; } cases[] = {
-      {{"--kind", "3", "--json", "먹어"}, 1,
+  struct Case {
+    std::vector<std::string> arguments;
+    int beeps;
+    nlohmann::json lines;
+  } cases[] = {
+      {{"--kind", "3", "--json", "먹어"},
+       1,
        nlohmann::json::parse(R"([{"message": "口語形か入力間違いの可能性があります", "gap": false}])")},
       {{"--kind", "0", "--json", "가"}, 1, nlohmann::json::parse(R"([{"base": "", "label": "", "gap": false}])")},
-      {{"--kind", "2", "--json", "ㄱㅏ을"}, 0,  // jamo and syllables mixed; no base form before the label
+      {{"--kind", "2", "--json", "ㄱㅏ을"},
+       0,  // jamo and syllables mixed; no base form before the label
        nlohmann::json::parse(R"([{"base": "", "label": "の未来連体形", "gap": false}])")},
       {{"--kind", "1", "--json", "빨갰다"}, 0, nlohmann::json::parse(R"([
           {"base": "ㅃㅏㄹㄱㅐㄷㅏ", "label": "の下称過去平叙文", "gap": false},

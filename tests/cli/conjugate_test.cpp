@@ -29,16 +29,17 @@ TEST(ConjugateCliTest, SaldaAsJson) {
   const Result r = RunCli({"conjugate", "--pos", "1", "--json", "살다"});
   ASSERT_EQ(r.status, 0);
   const std::string rieul = R"({"marker":"ㄹ","label":"<    語幹 >"})";
-  EXPECT_EQ(r.out,
-            R"({"base":"ㅅㅏㄹㄷㅏ","stem":"ㅅㅏㄹ","stemType":20,"finalType":null,"harmony":1,)"
-            R"("partOfSpeech":"動詞","error":null,"rows":[)"
-            R"({"caption":"現在終止形 : ","lines":[[{"word":"ㅅㅏㅂㄴㅣㄷㅏ"},)" + rieul + "]]}," +
-            R"({"caption":"現在連体形 : ","lines":[[{"word":"ㅅㅏㄴㅡㄴ"},)" + rieul + "]]}," +
-            R"({"caption":"過去連体形 : ","lines":[[{"word":"ㅅㅏㄴ"},)" + rieul + "]]}," +
-            R"({"caption":"未来連体形 : ","lines":[[{"word":"ㅅㅏㄹ"},)" + rieul + "]]}," +
-            R"({"caption":"仮　定　形 : ","lines":[[{"word":"ㅅㅏㄹㅁㅕㄴ"}]]},)"
-            R"({"caption":"過去終止形 : ","lines":[[{"word":"ㅅㅏㄹㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ"},{"label":"< 陽語幹 >"}]]}]})"
-            "\n");
+  EXPECT_EQ(
+      r.out,
+      R"({"base":"ㅅㅏㄹㄷㅏ","stem":"ㅅㅏㄹ","stemType":20,"finalType":null,"harmony":1,)"
+      R"("partOfSpeech":"動詞","error":null,"rows":[)"
+      R"({"caption":"現在終止形 : ","lines":[[{"word":"ㅅㅏㅂㄴㅣㄷㅏ"},)" +
+          rieul + "]]}," + R"({"caption":"現在連体形 : ","lines":[[{"word":"ㅅㅏㄴㅡㄴ"},)" + rieul + "]]}," +
+          R"({"caption":"過去連体形 : ","lines":[[{"word":"ㅅㅏㄴ"},)" + rieul + "]]}," +
+          R"({"caption":"未来連体形 : ","lines":[[{"word":"ㅅㅏㄹ"},)" + rieul + "]]}," +
+          R"({"caption":"仮　定　形 : ","lines":[[{"word":"ㅅㅏㄹㅁㅕㄴ"}]]},)"
+          R"({"caption":"過去終止形 : ","lines":[[{"word":"ㅅㅏㄹㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ"},{"label":"< 陽語幹 >"}]]}]})"
+          "\n");
 }
 
 TEST(ConjugateCliTest, SameInputInAnySpelling) {
@@ -67,13 +68,15 @@ TEST(ConjugateCliTest, JsonItemsOfSeparatorAndSecondLine) {
   const auto table = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "하다"}).out);
   EXPECT_EQ(table["rows"][5]["lines"][0][1], nlohmann::json({{"separator", "  ／"}}));
   const auto mud = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "묻다"}).out);
-  EXPECT_EQ(mud["rows"][2]["lines"][1],
-            nlohmann::json::parse(R"([{"word":"ㅁㅜㄷㅇㅡㄴ"},{"label":"< 正則 >"}])"));
+  EXPECT_EQ(mud["rows"][2]["lines"][1], nlohmann::json::parse(R"([{"word":"ㅁㅜㄷㅇㅡㄴ"},{"label":"< 正則 >"}])"));
   EXPECT_EQ(mud["finalType"], 21);
 }
 
 TEST(ConjugateCliTest, AnswersWithoutRows) {
-  struct Case { const char* answer; nlohmann::json error; };
+  struct Case {
+    const char* answer;
+    nlohmann::json error;
+  };
   const Case cases[] = {{"abc", nullptr}, {"", nullptr}, {"99999", 6}, {"-32769", 6}};
   for (const Case& c : cases) {
     const Result r = RunCli({"conjugate", "--pos", c.answer, "--json", "살다"});
@@ -110,7 +113,7 @@ TEST(ConjugateCliTest, BatchModeAndUsageErrors) {
   EXPECT_TRUE(answers[2].contains("error"));
   EXPECT_EQ(answers[3]["rows"][5]["lines"].size(), 2u);
 
-  EXPECT_EQ(RunCli({"conjugate", "살다"}).status, 2);           // --pos missing
+  EXPECT_EQ(RunCli({"conjugate", "살다"}).status, 2);              // --pos missing
   EXPECT_EQ(RunCli({"conjugate", "--pos", "1", "x1"}).status, 2);  // not Korean
 }
 

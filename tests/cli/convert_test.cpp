@@ -130,12 +130,14 @@ TEST_F(ConvertTest, ExercisesReadsATsvFileAndCheckFindsWrongCategories) {
     where.emplace_back(problem["entry"].get<int>(), problem["line"].get<int>());
   // 먹다 22 (no ㅂ), 살다 12 (a ㄹ-stem), 가다 14 (no ㅡ); 돕다 22 and 모르다 16 fit.
   EXPECT_EQ(where, (std::vector<std::pair<int, int>>{{2, 4}, {4, 8}, {6, 10}}));
-  EXPECT_NE(checked.err.find("wrong_category.tsv:4: entry 2: 「먹다」は分類番号 22（動詞ㅂ変則陽語幹[22]]）に合いません"),
-            std::string::npos)
+  EXPECT_NE(
+      checked.err.find("wrong_category.tsv:4: entry 2: 「먹다」は分類番号 22（動詞ㅂ変則陽語幹[22]]）に合いません"),
+      std::string::npos)
       << checked.err;
 
   // The shipped files pass the check; an .stm with a wrong category is found too.
-  for (const char* name : {"/data/exam2.stm", "/data/exam.stm"}) EXPECT_EQ(Run({"exercises", "--check", kRepo + name}).status, 0);
+  for (const char* name : {"/data/exam2.stm", "/data/exam.stm"})
+    EXPECT_EQ(Run({"exercises", "--check", kRepo + name}).status, 0);
   ASSERT_EQ(Run({"convert", fixture, File("wrong.stm")}).status, 0);
   EXPECT_EQ(Run({"exercises", "--check", File("wrong.stm")}).status, 1);
 }
@@ -165,8 +167,10 @@ TEST_F(ConvertTest, CheckWithTheDictionaryNamesFormsThatAreNoWord) {
   }
   ::setenv("MESTUL_DICTIONARY", File("none").c_str(), 1);
   const CliResult without = Run({"exercises", "--check", "--dict", File("typo.tsv")});
-  if (saved) ::setenv("MESTUL_DICTIONARY", savedPath.c_str(), 1);
-  else ::unsetenv("MESTUL_DICTIONARY");
+  if (saved)
+    ::setenv("MESTUL_DICTIONARY", savedPath.c_str(), 1);
+  else
+    ::unsetenv("MESTUL_DICTIONARY");
   EXPECT_EQ(without.status, 0);
   EXPECT_NE(without.err.find("mestul-cli exercises: the Korean dictionary (hunspell-ko) is not installed"),
             std::string::npos)

@@ -46,9 +46,9 @@ class CliFilesTest : public ::testing::Test {
 };
 
 std::vector<std::vector<std::string>> EveryCommand() {
-  return {{"type", "--mode", "roman", "ka"},          {"conjugate", "--pos", "1", "살다"},
-          {"analyze", "--kind", "1", "삽니다"},        {"answer", "--category", "1", "--kind", "1", "가"},
-          {"exercises", kFixtures + "sample.stm"},    {"--help"}};
+  return {{"type", "--mode", "roman", "ka"},       {"conjugate", "--pos", "1", "살다"},
+          {"analyze", "--kind", "1", "삽니다"},    {"answer", "--category", "1", "--kind", "1", "가"},
+          {"exercises", kFixtures + "sample.stm"}, {"--help"}};
 }
 
 TEST_F(CliFilesTest, AFailedWriteToStandardOutputIsExitOneWithAMessage) {
@@ -108,7 +108,8 @@ TEST_F(CliFilesTest, InputLinesBeyondTheLimitEndTheCommand) {
     EXPECT_NE(r.err.find("longer than"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("65536 bytes"), std::string::npos) << r.err;
   }
-  EXPECT_EQ(Run({"type", "--mode", "roman"}, "ka\n" + longest + "k\n").out, "가\n");  // the lines before it are answered
+  EXPECT_EQ(Run({"type", "--mode", "roman"}, "ka\n" + longest + "k\n").out,
+            "가\n");  // the lines before it are answered
 }
 
 TEST_F(CliFilesTest, RenderChecksItsImageFile) {
@@ -148,9 +149,11 @@ TEST_F(CliFilesTest, RenderRefusesImagesBeyondTheLimitsBeforeDrawing) {
 // Text that no command takes is named alike by every command: the flaw and
 // its byte offset, the whole input shown with escapes (a NUL does not cut it).
 TEST_F(CliFilesTest, TextProblemsAreNamedAlikeByEveryCommand) {
-  const std::vector<std::vector<std::string>> commands = {
-      {"conjugate", "--pos", "1"},         {"analyze", "--kind", "1"}, {"answer", "--category", "1", "--kind", "1"},
-      {"render", "-o", File("t.png").string()}, {"type", "--mode", "roman"}};
+  const std::vector<std::vector<std::string>> commands = {{"conjugate", "--pos", "1"},
+                                                          {"analyze", "--kind", "1"},
+                                                          {"answer", "--category", "1", "--kind", "1"},
+                                                          {"render", "-o", File("t.png").string()},
+                                                          {"type", "--mode", "roman"}};
   struct Case {
     std::string input;
     std::string message;  // what stderr holds

@@ -48,19 +48,25 @@ TEST_F(CliTest, TypeGoldenOutputs) {
   };
   const Case cases[] = {
       {{"type", "--mode", "korean2", "--json", "dlfrj"},
-       R"({"keys":"dlfrj","mode":"korean2","jamo":"ㅇㅣㄹㄱㅓ","state":3,"beeps":0,"pen":[16,0]})" "\n"},
+       R"({"keys":"dlfrj","mode":"korean2","jamo":"ㅇㅣㄹㄱㅓ","state":3,"beeps":0,"pen":[16,0]})"
+       "\n"},
       {{"type", "--mode", "korean2", "dlfrj"}, "일거\n"},
       {{"type", "--mode", "roman", "koai"}, "괘\n"},
       {{"type", "--mode", "roman", "--json", "k a"},  // a blank is a key, refused
-       R"({"keys":"k a","mode":"roman","jamo":"ㄱㅏ","state":3,"beeps":1,"pen":[0,0]})" "\n"},
+       R"({"keys":"k a","mode":"roman","jamo":"ㄱㅏ","state":3,"beeps":1,"pen":[0,0]})"
+       "\n"},
       {{"type", "--mode", "koa2", "--pen", "578,40", "--json", "rkrk"},
-       R"({"keys":"rkrk","mode":"koa2","jamo":"ㄱㅏㄱㅏ","state":3,"beeps":0,"pen":[130,58]})" "\n"},
+       R"({"keys":"rkrk","mode":"koa2","jamo":"ㄱㅏㄱㅏ","state":3,"beeps":0,"pen":[130,58]})"
+       "\n"},
       {{"type", "--mode", "roman", "--json", "kalka{BS}{BS}{BS}{BS}"},
-       R"({"keys":"kalka{BS}{BS}{BS}{BS}","mode":"roman","jamo":"","state":1,"beeps":1,"pen":[0,0]})" "\n"},
+       R"({"keys":"kalka{BS}{BS}{BS}{BS}","mode":"roman","jamo":"","state":1,"beeps":1,"pen":[0,0]})"
+       "\n"},
       {{"type", "--mode", "roman", "--pen", "32767,0", "--json", "kaka"},  // the pen at the 16-bit limit still wraps
-       R"({"keys":"kaka","mode":"roman","jamo":"ㄱㅏㄱㅏ","state":3,"beeps":0,"pen":[130,18]})" "\n"},
+       R"({"keys":"kaka","mode":"roman","jamo":"ㄱㅏㄱㅏ","state":3,"beeps":0,"pen":[130,18]})"
+       "\n"},
       {{"type", "--mode", "roman", "--json", "{BS"},  // not the token: three refused keys after {
-       R"({"keys":"{BS","mode":"roman","jamo":"","state":1,"beeps":3,"pen":[0,0]})" "\n"},
+       R"({"keys":"{BS","mode":"roman","jamo":"","state":1,"beeps":3,"pen":[0,0]})"
+       "\n"},
   };
   for (const Case& c : cases) {
     const CliResult r = Run(c.arguments);
@@ -80,7 +86,9 @@ TEST_F(CliTest, BadInputIsOneLineOnStandardErrorAndExitTwo) {
       {"type", "--mode", "roman", "--pen", "40000,0", "ka"},
       {"type", "--mode", "roman", "--pen", ",", "ka"},
       {"type", "--mode", "roman", "ka\r"},
-      {"type", "--mode", "roman", "k\x1b" "a"},
+      {"type", "--mode", "roman",
+       "k\x1b"
+       "a"},
       {"type", "--mode", "roman", "--colour", "ka"},
       {"render", "--scale", "0", "-o", "x.png", "가"},
       {"render", "--scale", "two", "-o", "x.png", "가"},
@@ -139,8 +147,12 @@ TEST_F(CliTest, TypeBatchOfHundredThousandLines) {
 struct Image {
   int width = 0, height = 0;
   std::string rgb;  // 3 bytes a pixel
-  bool IsWhite(int x, int y) const { return rgb.compare(static_cast<std::size_t>((y * width + x) * 3), 3, "\xff\xff\xff") == 0; }
-  bool IsBackground(int x, int y) const { return rgb.compare(static_cast<std::size_t>((y * width + x) * 3), 3, std::string("\x00\x00\x80", 3)) == 0; }
+  bool IsWhite(int x, int y) const {
+    return rgb.compare(static_cast<std::size_t>((y * width + x) * 3), 3, "\xff\xff\xff") == 0;
+  }
+  bool IsBackground(int x, int y) const {
+    return rgb.compare(static_cast<std::size_t>((y * width + x) * 3), 3, std::string("\x00\x00\x80", 3)) == 0;
+  }
 };
 
 // Binary PPM (P6) as the render command writes it for a .ppm file.
@@ -175,9 +187,9 @@ TEST_F(CliTest, RenderWritesOneLineAsWideAsThePenAdvances) {
       {{}, "갑니다", {48, 16}},
       {{}, "ㄱㅏㅂㄴㅣㄷㅏ", {48, 16}},
       {{"--scale", "3"}, "가", {48, 48}},
-      {{}, "ㄹ", {16, 16}},        // a lone jamo leaves the pen: one cell
-      {{}, "가A", {24, 16}},       // ASCII advances 8
-      {{}, "가あ", {32, 16}},      // other characters 16
+      {{}, "ㄹ", {16, 16}},    // a lone jamo leaves the pen: one cell
+      {{}, "가A", {24, 16}},   // ASCII advances 8
+      {{}, "가あ", {32, 16}},  // other characters 16
       {{}, "", {16, 16}},
       // The line is limited by how far the pen advances, not by the number of jamo.
       {{}, Repeated("각", 700), {11200, 16}},  // 2100 jamo

@@ -51,9 +51,12 @@ std::vector<unsigned> Rows(const CellRows& rows) { return {std::begin(rows.row),
 std::vector<unsigned> Syllable(const char* korean) {
   const JamoString j = Jamo(korean);
   const int initial = InitialIndex(j[0]), vowel = VowelIndex(j[1]);
-  return Rows(j.size() == 2 ? ComposeOpenSyllable(initial, vowel) : ComposeClosedSyllable(initial, vowel, FinalIndex(j[2])));
+  return Rows(j.size() == 2 ? ComposeOpenSyllable(initial, vowel)
+                            : ComposeClosedSyllable(initial, vowel, FinalIndex(j[2])));
 }
-std::vector<unsigned> LoneConsonant(const char* korean) { return Rows(ComposeLoneConsonant(InitialIndex(Jamo(korean)[0]))); }
+std::vector<unsigned> LoneConsonant(const char* korean) {
+  return Rows(ComposeLoneConsonant(InitialIndex(Jamo(korean)[0])));
+}
 
 // The index of the n-th printed text equal to `text` (n from 0), or -1.
 int Find(const ProbeSurface& s, std::string_view text, int n = 0) {
@@ -72,8 +75,8 @@ TEST(TableLayoutTest, FirstWordXFollowsTheFontSize) {
 TEST(TableLayoutTest, SaldaAsAVerb) {
   const auto drawn = Draw("살다", "1");
   const ProbeSurface& s = drawn->surface;
-  const char* captions[] = {"現在終止形 : ", "現在連体形 : ", "過去連体形 : ",
-                            "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
+  const char* captions[] = {
+      "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
   for (int k = 0; k < 6; ++k) {
     const int at = Find(s, captions[k]);
     ASSERT_GE(at, 0) << captions[k];
@@ -117,8 +120,8 @@ TEST(TableLayoutTest, SecondLinesPushLaterRowsDownMudda) {
   const auto drawn = Draw("묻다", "1");
   const ProbeSurface& s = drawn->surface;
   const int captionYs[] = {57, 85, 113, 169, 225, 281};
-  const char* captions[] = {"現在終止形 : ", "現在連体形 : ", "過去連体形 : ",
-                            "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
+  const char* captions[] = {
+      "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(s.texts[Find(s, captions[k])].at, (Point{16, captionYs[k]})) << k;
   // regular readings on their own lines, "< 正則 >" at 390 on the line's top
   for (int n = 0; n < 3; ++n) EXPECT_EQ(s.texts[Find(s, "< 正則 >", n)].at, (Point{390, 141 + 56 * n}));

@@ -275,20 +275,19 @@ TEST(PastFinalRowTest, MendedFormsKeepTheirJamo) {
   };
   EXPECT_EQ(pastWords("여쭙다", kVerb),
             (std::vector<std::string>{"ㅇㅕㅉㅜㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅇㅕㅉㅝㅆㅅㅡㅂㄴㅣㄷㅏ"}));
-  EXPECT_EQ(pastWords("켜다", kVerb),
-            (std::vector<std::string>{"ㅋㅕㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅋㅕㅆㅅㅡㅂㄴㅣㄷㅏ"}));
+  EXPECT_EQ(pastWords("켜다", kVerb), (std::vector<std::string>{"ㅋㅕㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅋㅕㅆㅅㅡㅂㄴㅣㄷㅏ"}));
   EXPECT_EQ(pastWords("누렇다", kAdjective), (std::vector<std::string>{"ㄴㅜㄹㅔㅆㅅㅡㅂㄴㅣㄷㅏ"}));
 }
 
 TEST(ConjugationTableTest, RowsInTableOrderWithTheirCaptions) {
   const ConjugationTable table = BuildConjugationTable(Jamo("있다"), kExistential);
   ASSERT_EQ(table.Rows.size(), 6u);
-  const char* captions[] = {"現在終止形 : ", "現在連体形 : ", "過去連体形 : ",
-                            "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
+  const char* captions[] = {
+      "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(table.Rows[i].Caption, captions[i]);
-  EXPECT_EQ(TableText(table), (std::vector<std::string>{
-                                  "現在終止形 : 있습니다", "現在連体形 : 있는", "過去連体形 : 있던",
-                                  "未来連体形 : 있을", "仮　定　形 : 있으면", "過去終止形 : 있었습니다  < 陰語幹 >"}));
+  EXPECT_EQ(TableText(table), (std::vector<std::string>{"現在終止形 : 있습니다", "現在連体形 : 있는",
+                                                        "過去連体形 : 있던", "未来連体形 : 있을", "仮　定　形 : 있으면",
+                                                        "過去終止形 : 있었습니다  < 陰語幹 >"}));
   EXPECT_EQ(table.Part, PartOfSpeech::Existential);
   EXPECT_FALSE(table.Error);
 }
@@ -317,7 +316,10 @@ TEST(ConjugationTableTest, OverflowingAnswerIsError6WithoutRows) {
 
 TEST(ConjugationTableTest, StringErrorStopsTheTableAndKeepsTheInterruptedRow) {
   // ㄹㅡ alone doubles to ㄹㄹ, which has no vowel for the past ending to follow.
-  struct Case { const char* base; std::vector<std::string> lastRow; };
+  struct Case {
+    const char* base;
+    std::vector<std::string> lastRow;
+  };
   const Case cases[] = {
       {"ㄹㅡ다", {""}},  // the caption was printed, nothing after it
       {"ㅡ다", {""}},    // 으 stem with nothing before the ㅡ

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "conjugation/stem.h"
+
+#include <gtest/gtest.h>
 
 namespace mestul {
 namespace {
@@ -39,11 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StemCase{"짓다", "짓", kConsonantStem, kFinalS, kDark},
                       StemCase{"빨갛다", "빨갛", kConsonantStem, kFinalH, kBright},
                       StemCase{"있다", "있", kConsonantStem, kFinalOther, kDark},
-                      StemCase{"가", "가", kVowelStem, std::nullopt, kBright},   // typed without 다
-                      StemCase{"다", "", kVowelStem, std::nullopt, kDark},       // the empty stem
+                      StemCase{"가", "가", kVowelStem, std::nullopt, kBright},  // typed without 다
+                      StemCase{"다", "", kVowelStem, std::nullopt, kDark},      // the empty stem
                       StemCase{"", "", kVowelStem, std::nullopt, kDark},
-                      StemCase{"봐", "봐", kVowelStem, std::nullopt, kDark},     // ㅘ is one jamo, dark
-                      StemCase{"ㄱ", "ㄱ", kConsonantStem, kFinalOther, kDark},  // no vowel before the final
+                      StemCase{"봐", "봐", kVowelStem, std::nullopt, kDark},            // ㅘ is one jamo, dark
+                      StemCase{"ㄱ", "ㄱ", kConsonantStem, kFinalOther, kDark},         // no vowel before the final
                       StemCase{"놓다다", "놓다", kVowelStem, std::nullopt, kBright}));  // only one 다 is cut
 
 TEST(StemListsTest, HoldTheirEntriesAtTheirLengths) {
@@ -104,13 +104,17 @@ TEST(RegularityTest, ListsAndLiteralStems) {
 }
 
 TEST(RegularityTest, BRegularByPartOfSpeechAndLastSyllable) {
-  struct Case { const char* stem; PartOfSpeech part; bool regular; };
+  struct Case {
+    const char* stem;
+    PartOfSpeech part;
+    bool regular;
+  };
   const Case cases[] = {
-      {"잡", PartOfSpeech::Verb, true},          {"돕", PartOfSpeech::Verb, false},
-      {"만나뵙", PartOfSpeech::Verb, false},     {"곱", PartOfSpeech::Verb, true},
-      {"좁", PartOfSpeech::Adjective, true},     {"줍", PartOfSpeech::Adjective, true},
-      {"덥", PartOfSpeech::Adjective, false},    {"잡", PartOfSpeech::Existential, false},
-      {"잡", PartOfSpeech::Copula, false},       {"가깝", PartOfSpeech::Adjective, false},
+      {"잡", PartOfSpeech::Verb, true},       {"돕", PartOfSpeech::Verb, false},
+      {"만나뵙", PartOfSpeech::Verb, false},  {"곱", PartOfSpeech::Verb, true},
+      {"좁", PartOfSpeech::Adjective, true},  {"줍", PartOfSpeech::Adjective, true},
+      {"덥", PartOfSpeech::Adjective, false}, {"잡", PartOfSpeech::Existential, false},
+      {"잡", PartOfSpeech::Copula, false},    {"가깝", PartOfSpeech::Adjective, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsBRegular(Jamo(c.stem), c.part), c.regular) << c.stem;
 }
@@ -124,29 +128,50 @@ TEST(PartOfSpeechTest, InputBoxTexts) {
 }
 
 TEST(PartOfSpeechTest, AnswersMapToPartsOfSpeech) {
-  struct Case { const char* answer; PartOfSpeechAnswer::Outcome outcome; const char* name; };
+  struct Case {
+    const char* answer;
+    PartOfSpeechAnswer::Outcome outcome;
+    const char* name;
+  };
   const Case cases[] = {
-      {"1", PartOfSpeechAnswer::Chosen, "動詞"},     {"2", PartOfSpeechAnswer::Chosen, "形容詞"},
-      {"3", PartOfSpeechAnswer::Chosen, "存在詞"},   {"4", PartOfSpeechAnswer::Chosen, "指定詞"},
-      {"  3  ", PartOfSpeechAnswer::Chosen, "存在詞"}, {"0", PartOfSpeechAnswer::Chosen, "動詞"},
-      {"9", PartOfSpeechAnswer::Chosen, "動詞"},     {"-2", PartOfSpeechAnswer::Chosen, "動詞"},
-      {"-7", PartOfSpeechAnswer::Chosen, "動詞"},    {"+4", PartOfSpeechAnswer::Chosen, "指定詞"},
-      {"2.4", PartOfSpeechAnswer::Chosen, "形容詞"}, {"1.6", PartOfSpeechAnswer::Chosen, "形容詞"},
+      {"1", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"2", PartOfSpeechAnswer::Chosen, "形容詞"},
+      {"3", PartOfSpeechAnswer::Chosen, "存在詞"},
+      {"4", PartOfSpeechAnswer::Chosen, "指定詞"},
+      {"  3  ", PartOfSpeechAnswer::Chosen, "存在詞"},
+      {"0", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"9", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"-2", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"-7", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"+4", PartOfSpeechAnswer::Chosen, "指定詞"},
+      {"2.4", PartOfSpeechAnswer::Chosen, "形容詞"},
+      {"1.6", PartOfSpeechAnswer::Chosen, "形容詞"},
       // half-way fractions go to the even neighbour
-      {"2.5", PartOfSpeechAnswer::Chosen, "形容詞"}, {"3.5", PartOfSpeechAnswer::Chosen, "指定詞"},
-      {"1.5", PartOfSpeechAnswer::Chosen, "形容詞"}, {"4.5", PartOfSpeechAnswer::Chosen, "指定詞"},
-      {".3e1", PartOfSpeechAnswer::Chosen, "存在詞"}, {"32767", PartOfSpeechAnswer::Chosen, "動詞"},
-      {"-32768", PartOfSpeechAnswer::Chosen, "動詞"}, {"32767.4", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"2.5", PartOfSpeechAnswer::Chosen, "形容詞"},
+      {"3.5", PartOfSpeechAnswer::Chosen, "指定詞"},
+      {"1.5", PartOfSpeechAnswer::Chosen, "形容詞"},
+      {"4.5", PartOfSpeechAnswer::Chosen, "指定詞"},
+      {".3e1", PartOfSpeechAnswer::Chosen, "存在詞"},
+      {"32767", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"-32768", PartOfSpeechAnswer::Chosen, "動詞"},
+      {"32767.4", PartOfSpeechAnswer::Chosen, "動詞"},
       {"-32768.5", PartOfSpeechAnswer::Chosen, "動詞"},
-      {"32767.5", PartOfSpeechAnswer::Overflow, ""}, {"32768", PartOfSpeechAnswer::Overflow, ""},
-      {"99999", PartOfSpeechAnswer::Overflow, ""},   {"-32769", PartOfSpeechAnswer::Overflow, ""},
+      {"32767.5", PartOfSpeechAnswer::Overflow, ""},
+      {"32768", PartOfSpeechAnswer::Overflow, ""},
+      {"99999", PartOfSpeechAnswer::Overflow, ""},
+      {"-32769", PartOfSpeechAnswer::Overflow, ""},
       {"1e9", PartOfSpeechAnswer::Overflow, ""},
       // Beyond what a double holds: still an overflow, not a crash.
-      {"1e511", PartOfSpeechAnswer::Overflow, ""},    {"-1e400", PartOfSpeechAnswer::Overflow, ""},
-      {"", PartOfSpeechAnswer::NotANumber, ""},      {"   ", PartOfSpeechAnswer::NotANumber, ""},
-      {"abc", PartOfSpeechAnswer::NotANumber, ""},   {"2x", PartOfSpeechAnswer::NotANumber, ""},
-      {".", PartOfSpeechAnswer::NotANumber, ""},     {"-", PartOfSpeechAnswer::NotANumber, ""},
-      {"1e", PartOfSpeechAnswer::NotANumber, ""},    {"２", PartOfSpeechAnswer::NotANumber, ""},
+      {"1e511", PartOfSpeechAnswer::Overflow, ""},
+      {"-1e400", PartOfSpeechAnswer::Overflow, ""},
+      {"", PartOfSpeechAnswer::NotANumber, ""},
+      {"   ", PartOfSpeechAnswer::NotANumber, ""},
+      {"abc", PartOfSpeechAnswer::NotANumber, ""},
+      {"2x", PartOfSpeechAnswer::NotANumber, ""},
+      {".", PartOfSpeechAnswer::NotANumber, ""},
+      {"-", PartOfSpeechAnswer::NotANumber, ""},
+      {"1e", PartOfSpeechAnswer::NotANumber, ""},
+      {"２", PartOfSpeechAnswer::NotANumber, ""},
       {"1 2", PartOfSpeechAnswer::NotANumber, ""},
   };
   for (const Case& c : cases) {

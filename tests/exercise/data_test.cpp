@@ -154,19 +154,19 @@ TEST(ShippedExerciseFiles, EveryEntryBuildsItsKoreanForms) {
         ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
         const JamoString& wantAlt = kind == kPastEndingKind ? expected.pastAlt : JamoString();
         EXPECT_EQ(answer.MainAnswer, expected.forms[kind])
-            << file.name << ": " << word << ", kind " << kind << ": built " << Korean(answer.MainAnswer)
-            << ", Korean " << Korean(expected.forms[kind]) << " (expected_forms.tsv:" << expected.line << ")";
+            << file.name << ": " << word << ", kind " << kind << ": built " << Korean(answer.MainAnswer) << ", Korean "
+            << Korean(expected.forms[kind]) << " (expected_forms.tsv:" << expected.line << ")";
         EXPECT_EQ(answer.AltAnswer, wantAlt)
-            << file.name << ": " << word << ", kind " << kind << ": second form built "
-            << Korean(answer.AltAnswer) << ", Korean " << (wantAlt.empty() ? "none" : Korean(wantAlt))
-            << " (expected_forms.tsv:" << expected.line << ")";
+            << file.name << ": " << word << ", kind " << kind << ": second form built " << Korean(answer.AltAnswer)
+            << ", Korean " << (wantAlt.empty() ? "none" : Korean(wantAlt)) << " (expected_forms.tsv:" << expected.line
+            << ")";
       }
     }
   }
   // Each row describes a shipped word, so the table cannot drift from the files.
   for (const auto& [key, expected] : expectedTable)
-    EXPECT_TRUE(used.count(key)) << "expected_forms.tsv:" << expected.line << ": " << Korean(key.first)
-                                 << "다 (" << key.second << ") is in neither shipped file";
+    EXPECT_TRUE(used.count(key)) << "expected_forms.tsv:" << expected.line << ": " << Korean(key.first) << "다 ("
+                                 << key.second << ") is in neither shipped file";
 }
 
 }  // namespace

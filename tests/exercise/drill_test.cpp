@@ -109,10 +109,9 @@ std::map<std::pair<int, int>, int> DrawnAlone(int x, int y, std::u32string_view 
 // categories, the last a copy of the first word.
 std::vector<ExerciseEntry> TwelveEntries() {
   return {
-      {"ㄱㅏ"_jamo, 1, "行く"},      {"ㅅㅓ"_jamo, 2, "立つ"},     {"ㄱㅐ"_jamo, 3, "たたむ"},
-      {"ㅋㅕ"_jamo, 8, "つける"},    {"ㅂㅗ"_jamo, 5, "見る"},     {"ㄷㅚ"_jamo, 6, "なる"},
-      {"ㅈㅜ"_jamo, 7, "与える"},     {"ㅈㅣ"_jamo, 4, "負ける"},   {"ㅇㅗ"_jamo, 10, "来る"},
-      {"ㅆㅡ"_jamo, 14, "書く"},     {"ㅎㅏ"_jamo, 20, "する"},    {"ㄱㅏ"_jamo, 1, "行く(重複)"},
+      {"ㄱㅏ"_jamo, 1, "行く"},  {"ㅅㅓ"_jamo, 2, "立つ"},  {"ㄱㅐ"_jamo, 3, "たたむ"}, {"ㅋㅕ"_jamo, 8, "つける"},
+      {"ㅂㅗ"_jamo, 5, "見る"},  {"ㄷㅚ"_jamo, 6, "なる"},  {"ㅈㅜ"_jamo, 7, "与える"}, {"ㅈㅣ"_jamo, 4, "負ける"},
+      {"ㅇㅗ"_jamo, 10, "来る"}, {"ㅆㅡ"_jamo, 14, "書く"}, {"ㅎㅏ"_jamo, 20, "する"},  {"ㄱㅏ"_jamo, 1, "行く(重複)"},
   };
 }
 
@@ -170,8 +169,13 @@ TEST_F(DrillFixture, QuestionLayout) {
 }
 
 TEST_F(DrillFixture, TitlesOfTheSixKinds) {
-  const char* titles[] = {"", "《現在終止形の練習》", "《現在連体形の練習》", "《過去連体形の練習》",
-                          "《未来連体形の練習》", "《仮　定　形の練習》", "《過去終止形の練習》"};
+  const char* titles[] = {"",
+                          "《現在終止形の練習》",
+                          "《現在連体形の練習》",
+                          "《過去連体形の練習》",
+                          "《未来連体形の練習》",
+                          "《仮　定　形の練習》",
+                          "《過去終止形の練習》"};
   for (int kind = 1; kind <= 6; ++kind) EXPECT_EQ(DrillTitle(kind), titles[kind]);
   EXPECT_EQ(DrillTitle(0), "");
 }
@@ -179,9 +183,9 @@ TEST_F(DrillFixture, TitlesOfTheSixKinds) {
 TEST_F(DrillFixture, RejectsRepeatedEntriesAndCategories) {
   // 12 entries: u -> entry floor(u * 12) + 1.
   auto u = [](int entry) { return (entry - 1 + 0.5) / 12.0; };
-  random.script = {u(1),                  // q1: entry 1 (ㄱㅏ, category 1)
-                   u(1), u(12), u(5),     // q2: 1 repeats the entry, 12 the category; then 5
-                   u(5), u(12), u(3)};    // q3: 5 repeats the entry, 12 the category; then 3
+  random.script = {u(1),                // q1: entry 1 (ㄱㅏ, category 1)
+                   u(1), u(12), u(5),   // q2: 1 repeats the entry, 12 the category; then 5
+                   u(5), u(12), u(3)};  // q3: 5 repeats the entry, 12 the category; then 3
   ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
   Type(PresentEnding(1));
   drill.CheckAnswer(kPresentEndingKind);
@@ -346,7 +350,8 @@ TEST_F(DrillFixture, AnswersAreComparedExactly) {
     judging.CheckAnswer(kPastEndingKind);
     EXPECT_EQ(fresh.Questions[1].Result, c.result) << c.name;
     EXPECT_EQ(fresh.Questions[1].GivenText, c.typed) << c.name;
-    EXPECT_EQ(fresh.Questions[1].CorrectText, "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo + "/" + "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo) << c.name;
+    EXPECT_EQ(fresh.Questions[1].CorrectText, "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo + "/" + "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo)
+        << c.name;
     if (c.result == 0) {
       // Both forms drawn, the slash printed between them.
       const RecordingSurface& seen = freshWindow.pausedScreens.at(0);
@@ -374,9 +379,12 @@ TEST_F(DrillFixture, SummaryOfTheWrongAnswers) {
   window.sound = true;
   ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
   for (int n = 1; n <= 10; ++n) {
-    if (n == 2 || n == 7) Type("");            // nothing typed
-    else if (n == 9) Type("ㄱㅏ"_jamo);         // a wrong word
-    else Type(PresentEnding(n));
+    if (n == 2 || n == 7)
+      Type("");  // nothing typed
+    else if (n == 9)
+      Type("ㄱㅏ"_jamo);  // a wrong word
+    else
+      Type(PresentEnding(n));
     drill.CheckAnswer(kPresentEndingKind);
   }
   EXPECT_EQ(state.QuestionNumber, 11);
@@ -398,11 +406,22 @@ TEST_F(DrillFixture, SummaryOfTheWrongAnswers) {
   }
 
   std::vector<std::string> texts = window.Texts();
-  const std::vector<std::string> expected = {
-      "残念ながらあなたは", " 3 ", "問　間違えました", "【あなたの答え】",
-      "(", " 2 ", ")", "正解：",
-      "(", " 7 ", ")", "正解：",
-      "(", " 9 ", ")", "正解："};
+  const std::vector<std::string> expected = {"残念ながらあなたは",
+                                             " 3 ",
+                                             "問　間違えました",
+                                             "【あなたの答え】",
+                                             "(",
+                                             " 2 ",
+                                             ")",
+                                             "正解：",
+                                             "(",
+                                             " 7 ",
+                                             ")",
+                                             "正解：",
+                                             "(",
+                                             " 9 ",
+                                             ")",
+                                             "正解："};
   // Texts printed by the drawing of category names (kanji) come in between: compare the summary's own texts.
   std::vector<std::string> own;
   for (const std::string& text : texts)
@@ -436,9 +455,10 @@ TEST_F(DrillFixture, AllRightIsOneLine) {
     std::vector<std::string> sounds;
   };
   const Case cases[] = {
-      {true, {"sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav",
-              "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav",
-              "sound tada.wav"}},
+      {true,
+       {"sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav",
+        "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav", "sound chimes.wav",
+        "sound tada.wav"}},
       {false, {}},
   };
   for (const Case& c : cases) {
@@ -450,8 +470,9 @@ TEST_F(DrillFixture, AllRightIsOneLine) {
     perfect.SetExerciseList(&entries);
     ASSERT_TRUE(perfect.StartExercise(kPresentEndingKind));
     for (int n = 1; n <= 10; ++n) {
-      typing.InputJamo = entries[static_cast<std::size_t>(fresh.Questions[static_cast<std::size_t>(n)].EntryIndex - 1)].Stem +
-                         "ㅂㄴㅣㄷㅏ"_jamo;
+      typing.InputJamo =
+          entries[static_cast<std::size_t>(fresh.Questions[static_cast<std::size_t>(n)].EntryIndex - 1)].Stem +
+          "ㅂㄴㅣㄷㅏ"_jamo;
       perfect.CheckAnswer(kPresentEndingKind);
     }
     EXPECT_EQ(fresh.CorrectCount, 10);
@@ -496,15 +517,16 @@ TEST_F(DrillFixture, ListReplacedByAPoorerOneEndsTheDrill) {
   EXPECT_TRUE(window.stored.empty());
 }
 
-
 // ---- 間違えた問題をもう一度 ----
 
 // A drill of the kind with questions `wrong` answered wrong (nothing typed).
 void RunDrill(DrillFixture& f, int kind, const std::set<int>& wrong) {
   ASSERT_TRUE(f.drill.StartExercise(kind));
   for (int n = 1; n <= 10; ++n) {
-    if (wrong.count(n)) f.Type("");
-    else f.Type(BuildAnswer(f.state.CurrentStem, f.state.CurrentCategory, kind).MainAnswer);
+    if (wrong.count(n))
+      f.Type("");
+    else
+      f.Type(BuildAnswer(f.state.CurrentStem, f.state.CurrentCategory, kind).MainAnswer);
     f.drill.CheckAnswer(kind);
   }
 }
@@ -552,8 +574,8 @@ TEST_F(DrillFixture, ReviewAsksTheWrongQuestionsUntilEachIsRightOnce) {
 
   // The summary: the counts, then question 2 (answered twice) with its form.
   std::vector<std::string> texts = window.Texts();
-  const std::vector<std::string> head = {kReviewDoneText, kReviewCountLabel, " 2 ", kReviewAnswersLabel, " 3 ",
-                                         "(", " 2 ", ")", " 2 回目で正解"};
+  const std::vector<std::string> head = {
+      kReviewDoneText, kReviewCountLabel, " 2 ", kReviewAnswersLabel, " 3 ", "(", " 2 ", ")", " 2 回目で正解"};
   EXPECT_EQ(texts, head);
   EXPECT_EQ(window.surface.texts[0].at, (Point{30, kLabel2Top + 16}));
   const auto& retried = window.surface.texts[8];
@@ -599,7 +621,7 @@ TEST(WeaknessTable, WeightsFromASmallRecordFile) {
   EXPECT_NEAR(table.Wrong(1, 3), older + newer, 1e-9);  // entry 3 (category 3) wrong in both drills
   EXPECT_NEAR(table.Wrong(1, 5), newer, 1e-9);          // entry 5 in the newer one
   EXPECT_NEAR(table.Asked(1, 5), older + newer, 1e-9);
-  EXPECT_EQ(table.Asked(6, 1), 0.0);                    // a review's right lines do not count
+  EXPECT_EQ(table.Asked(6, 1), 0.0);  // a review's right lines do not count
   struct Case {
     int kind, category;
     double weight;
@@ -612,7 +634,8 @@ TEST(WeaknessTable, WeightsFromASmallRecordFile) {
       {6, 2, 5.5},       // one mistake, in the newest block
       {2, 3, 1.0},       // another kind knows nothing of kind 1's mistakes
   };
-  for (const Case& c : cases) EXPECT_NEAR(table.CategoryWeight(c.kind, c.category), c.weight, 1e-5) << c.kind << "/" << c.category;
+  for (const Case& c : cases)
+    EXPECT_NEAR(table.CategoryWeight(c.kind, c.category), c.weight, 1e-5) << c.kind << "/" << c.category;
   EXPECT_NEAR(table.KindWeight(1), 2.360538, 1e-5);  // 3 of 19 answers wrong (the entry beyond the list left out)
   EXPECT_NEAR(table.KindWeight(6), 5.5, 1e-9);
   EXPECT_NEAR(table.KindWeight(3), 1.0, 1e-9);
@@ -635,13 +658,14 @@ TEST(WeaknessTable, WeightedChoiceAmongTheAllowed) {
     double u;
     int chosen;
   };
-  const Case cases[] = {
-      {{true, true, true, true}, 0.0, 0},     {{true, true, true, true}, 0.09, 0},
-      {{true, true, true, true}, 0.11, 1},    {{true, true, true, true}, 0.5, 2},
-      {{true, true, true, true}, 1.0, 2},     // the end of the range: the last allowed
-      {{true, true, false, true}, 0.6, 1},    // the heavy one taken already
-      {{false, false, false, true}, 0.5, -1}, // only a weight of 0 left
-  };
+  const Case cases[] =
+      {
+          {{true, true, true, true}, 0.0, 0},     {{true, true, true, true}, 0.09, 0},
+          {{true, true, true, true}, 0.11, 1},    {{true, true, true, true}, 0.5, 2},
+          {{true, true, true, true}, 1.0, 2},      // the end of the range: the last allowed
+          {{true, true, false, true}, 0.6, 1},     // the heavy one taken already
+          {{false, false, false, true}, 0.5, -1},  // only a weight of 0 left
+      };
   for (const Case& c : cases) EXPECT_EQ(ChooseWeighted(weights, c.allowed, c.u), c.chosen) << c.u;
 }
 

@@ -2,9 +2,8 @@
 // 3000 entries and the problems of broken files.
 #include "exercise/exercise_file.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,12 +29,12 @@ TEST(ExerciseFile, SampleUsesEveryFormOfTheFieldSyntax) {
   ASSERT_TRUE(file.readable);
   EXPECT_TRUE(file.problems.empty());
   const std::vector<ExerciseEntry> expected{
-      {"ㄱㅏ"_jamo, 1, "行く"},                 // the usual layout, quoted note
-      {"ㅁㅓㄱ"_jamo, 12, "食べる"},            // blanks around fields, unquoted note
-      {"ㄱㅐ"_jamo, 3, "晴れる, 畳む"},         // fields on three lines, comma inside quotes
-      {"ㅂㅗ"_jamo, 5, "見る"},                 // the integer ends at a blank
-      {"ㅅㅏㄹ"_jamo, 29, ""},                  // empty quoted note
-      {"ㅂㅚㅂ"_jamo, 24, "お目にかかる"},      // quoted stem
+      {"ㄱㅏ"_jamo, 1, "行く"},             // the usual layout, quoted note
+      {"ㅁㅓㄱ"_jamo, 12, "食べる"},        // blanks around fields, unquoted note
+      {"ㄱㅐ"_jamo, 3, "晴れる, 畳む"},     // fields on three lines, comma inside quotes
+      {"ㅂㅗ"_jamo, 5, "見る"},             // the integer ends at a blank
+      {"ㅅㅏㄹ"_jamo, 29, ""},              // empty quoted note
+      {"ㅂㅚㅂ"_jamo, 24, "お目にかかる"},  // quoted stem
   };
   EXPECT_EQ(file.entries, expected);
 }
@@ -54,8 +53,10 @@ TEST(ExerciseFile, FieldSyntaxCases) {
       {"LF line ends", ga + ",1,x\n" + meok + ",12,y\n", {{ga, 1, "x"}, {meok, 12, "y"}}, {}},
       {"CR line ends", ga + ",1,x\r" + meok + ",12,y\r", {{ga, 1, "x"}, {meok, 12, "y"}}, {}},
       {"blanks inside an unquoted note stay", ga + ",1,  A B  \r\n", {{ga, 1, "A B"}}, {}},
-      {"a blank inside an unquoted stem makes it no jamo text", ga + " " + "ㄴㅏ"_jamo + ",1,x\r\n",
-       {{ga + " " + "ㄴㅏ"_jamo, 1, "x"}}, {{1, 1}}},
+      {"a blank inside an unquoted stem makes it no jamo text",
+       ga + " " + "ㄴㅏ"_jamo + ",1,x\r\n",
+       {{ga + " " + "ㄴㅏ"_jamo, 1, "x"}},
+       {{1, 1}}},
       // The integer ends at the blank: "2" is the note, "x" the next stem, cut off.
       {"integer ended by a blank", ga + ",1 2,x\r\n", {{ga, 1, "2"}}, {{2, 1}}},
       {"two commas hold an empty note", ga + ",1,,\r\n" + meok + ",12,y\r\n", {{ga, 1, ""}, {meok, 12, "y"}}, {}},
@@ -85,15 +86,35 @@ TEST(ExerciseFile, AQuoteLeftOpenIsReportedWhereItOpened) {
   const char* openNote = "備考の「\"」が閉じていません（この行の終わりまでを備考として読みます）";
   const Case cases[] = {
       {"note", ga + ",1,\"go\r\n" + next, {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1, openNote},
-      {"note of a later entry", next + ga + ",1,\"go, come\r\n" + next,
-       {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go, come"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 3, 3, openNote},
-      {"note on the third line of its entry", ga + "\r\n1\r\n\"go\r\n" + next,
-       {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 3, openNote},
-      {"note at the end of the file", next + ga + ",1,\"go", {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go"}}, 3, 3,
+      {"note of a later entry",
+       next + ga + ",1,\"go, come\r\n" + next,
+       {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go, come"}, {meok, 12, "eat"}, {bo, 5, "see"}},
+       3,
+       3,
        openNote},
-      {"stem", "\"" + ga + ",1,go\r\n" + next, {{ga + ",1,go", 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1,
+      {"note on the third line of its entry",
+       ga + "\r\n1\r\n\"go\r\n" + next,
+       {{ga, 1, "go"}, {meok, 12, "eat"}, {bo, 5, "see"}},
+       1,
+       3,
+       openNote},
+      {"note at the end of the file",
+       next + ga + ",1,\"go",
+       {{meok, 12, "eat"}, {bo, 5, "see"}, {ga, 1, "go"}},
+       3,
+       3,
+       openNote},
+      {"stem",
+       "\"" + ga + ",1,go\r\n" + next,
+       {{ga + ",1,go", 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}},
+       1,
+       1,
        "語幹の「\"」が閉じていません（この問題は使いません）"},
-      {"category", ga + ",\"1,go\r\n" + next, {{ga, 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}}, 1, 1,
+      {"category",
+       ga + ",\"1,go\r\n" + next,
+       {{ga, 0, ""}, {meok, 12, "eat"}, {bo, 5, "see"}},
+       1,
+       1,
        "分類番号の「\"」が閉じていません（この問題は使いません）"},
   };
   for (const auto& c : cases) {
@@ -126,7 +147,13 @@ TEST(ExerciseFile, BrokenFileNamesEntryAndLineOfEachProblem) {
 }
 
 TEST(ExerciseFile, FilesEndingInsideAnEntry) {
-  struct Case { const char* name; std::string content; std::size_t entries; int problemEntry; int problemLine; };
+  struct Case {
+    const char* name;
+    std::string content;
+    std::size_t entries;
+    int problemEntry;
+    int problemLine;
+  };
   const std::string first = "ㄱㅏ"_jamo + ",1,\"" + Sjis("行く") + "\"\r\n";
   const Case cases[] = {
       {"stem only", first + "ㅁㅓㄱ"_jamo, 1, 2, 2},

@@ -32,7 +32,9 @@ class ChooserFolder : public ::testing::Test {
     fs::remove_all(root_, ignored);
   }
   static void Touch(const fs::path& path) { std::ofstream(path) << "x"; }
-  FileChooserModel Model(const std::string& start = "/") const { return FileChooserModel({"/"}, start, root_.string()); }
+  FileChooserModel Model(const std::string& start = "/") const {
+    return FileChooserModel({"/"}, start, root_.string());
+  }
 
   fs::path root_;
 };
@@ -49,11 +51,20 @@ TEST(FilePatterns, MatchTable) {
     bool matches;
   };
   const Case cases[] = {
-      {"exam.stm", "*.stm", true},        {"EXAM2.STM", "*.stm", true},      {"exam.stm.bak", "*.stm", false},
-      {"exam.scr", "*.stm", false},       {"notes.txt", "*.txt; *.bas", true}, {"run.bas", "*.txt; *.bas", true},
-      {"run.bat", "*.txt; *.bas", false}, {"README", "*.*", true},           {"a.b", "?.b", true},
-      {"ab.b", "?.b", false},             {"kim.scr", "k*m.scr", true},       {"anything", "", true},
-      {"x.com", "*.exe;*.com", true},     {"x.ico", " *.bmp ;  *.ico ", true},
+      {"exam.stm", "*.stm", true},
+      {"EXAM2.STM", "*.stm", true},
+      {"exam.stm.bak", "*.stm", false},
+      {"exam.scr", "*.stm", false},
+      {"notes.txt", "*.txt; *.bas", true},
+      {"run.bas", "*.txt; *.bas", true},
+      {"run.bat", "*.txt; *.bas", false},
+      {"README", "*.*", true},
+      {"a.b", "?.b", true},
+      {"ab.b", "?.b", false},
+      {"kim.scr", "k*m.scr", true},
+      {"anything", "", true},
+      {"x.com", "*.exe;*.com", true},
+      {"x.ico", " *.bmp ;  *.ico ", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MatchesPatternList(c.name, c.patterns), c.matches) << c.name << " against " << c.patterns;
@@ -92,8 +103,7 @@ TEST(Drives, MountedVolumesAfterTheRoot) {
       "/dev/sdc1 /mnt/data ext4 rw 0 0\n"
       "tmpfs /mnt/ram tmpfs rw 0 0\n"
       "/dev/sdb1 /media/learner/USB\\040STICK vfat rw 0 0\n";
-  EXPECT_EQ(VolumesFromMountTable(table),
-            (std::vector<std::string>{"/", "/media/learner/USB STICK", "/mnt/data"}));
+  EXPECT_EQ(VolumesFromMountTable(table), (std::vector<std::string>{"/", "/media/learner/USB STICK", "/mnt/data"}));
   EXPECT_EQ(VolumesFromMountTable(""), (std::vector<std::string>{"/"}));
   std::vector<std::string> drives = SystemDrives();
   ASSERT_FALSE(drives.empty());
@@ -210,9 +220,9 @@ TEST(ChosenNames, ShownAsUtf8OrShiftJisKeptAsBytes) {
       {"練習.stm", "練習.stm"},
       {test + ".stm", "テスト.stm"},
       {"/home/" + test + "/練習.stm", "/home/テスト/練習.stm"},  // each part on its own
-      {"\x80\xFF.stm", "\uFFFD\uFFFD.stm"},                   // neither: a replacement mark per byte
+      {"\x80\xFF.stm", "\uFFFD\uFFFD.stm"},                      // neither: a replacement mark per byte
       {"가\xFF", "가\uFFFD"},
-      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},                 // a surrogate is no UTF-8
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate is no UTF-8
   };
   for (const Case& c : cases) EXPECT_EQ(ShownFileName(c.name), c.shown) << c.name;
 
@@ -226,7 +236,7 @@ TEST(ChosenNames, ShownAsUtf8OrShiftJisKeptAsBytes) {
 // A name in another encoding than the system's is listed, chosen and opened
 // as its bytes on disk.
 TEST_F(ChooserFolder, NamesInAnotherEncodingAreChosenByteForByte) {
-  const std::string name = "\x83\x65\x83\x58\x83\x67.STM";  // テスト.STM in Shift-JIS
+  const std::string name = "\x83\x65\x83\x58\x83\x67.STM";                          // テスト.STM in Shift-JIS
   std::ofstream(root_ / "lessons" / name, std::ios::binary) << "\xBD\xA7,1,x\r\n";  // ㄱㅏ, category 1
   FileChooserModel chooser = Model("/lessons");
   chooser.Activate();
@@ -255,14 +265,14 @@ TEST_F(ChooserFolder, AcceptDecisions) {
       {"kim", 0, 1, ChooserOutcome::ShowExam, true},
       {"kim.scr", 0, 0, ChooserOutcome::ShowExam, false},
       {"exam.stm", 0, 0, ChooserOutcome::LoadAndShowExam, false},
-      {"exam.stm", 0, 2, ChooserOutcome::LoadAndShowExam, true},  // "stm" loads also for a record operation
+      {"exam.stm", 0, 2, ChooserOutcome::LoadAndShowExam, true},   // "stm" loads also for a record operation
       {"EXAM.STM", 0, 0, ChooserOutcome::LoadAndShowExam, false},  // an exercise file in capitals, too
       {"Exam.Stm", 0, 1, ChooserOutcome::LoadAndShowExam, true},
       {"lesson.tsv", 0, 0, ChooserOutcome::LoadAndShowExam, false},  // a readable exercise file
       {"LESSON.TSV", 0, 1, ChooserOutcome::LoadAndShowExam, true},
       {"tsv/kim.scr", 0, 0, ChooserOutcome::ShowExam, false},
-      {"STM/kim.scr", 0, 1, ChooserOutcome::ShowExam, true},        // only the name's own extension counts
-      {"STMNOTES", 0, 0, ChooserOutcome::ShowExam, false},          // "stm" anywhere is case-sensitive
+      {"STM/kim.scr", 0, 1, ChooserOutcome::ShowExam, true},  // only the name's own extension counts
+      {"STMNOTES", 0, 0, ChooserOutcome::ShowExam, false},    // "stm" anywhere is case-sensitive
       {"kim.scr", 1, 2, ChooserOutcome::ShowRecords, false},
       {"exam.stm", 2, 0, ChooserOutcome::ShowRecords, false},
   };

@@ -240,7 +240,8 @@ TrialOutcome RunTrial(int trial, std::chrono::microseconds writeTime) {
   // Whatever the kill cut off, once the next write is done the folder holds
   // the record file alone.
   for (const auto &entry : fs::directory_iterator(folder)) {
-    EXPECT_EQ(entry.path(), file) << "left behind after a kill " << delay.count() << " µs into a write and the next write";
+    EXPECT_EQ(entry.path(), file) << "left behind after a kill " << delay.count()
+                                  << " µs into a write and the next write";
   }
   fs::remove_all(folder);
   return outcome;

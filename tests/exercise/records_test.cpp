@@ -564,7 +564,6 @@ TEST(ShowRecords, EmptyMissingAndCutOffFiles) {
   }
 }
 
-
 // A review of a drill's mistakes is marked by "+" in the kind's sign
 // position: written and read back with its mark, and shown by both displays
 // exactly as the same block without the mark (its kind is the kind).
@@ -594,7 +593,8 @@ TEST_F(RecordWriting, AReviewBlockIsMarkedAndReadByTheDisplaysAsAnyBlock) {
   // What the window shows whenever it asks or tells something.
   struct SeenWindow : FakeRecordWindow {
     void Snapshot() {
-      for (const auto& t : surface.texts) seen.push_back(std::to_string(t.at.x) + "," + std::to_string(t.at.y) + " " + t.text);
+      for (const auto& t : surface.texts)
+        seen.push_back(std::to_string(t.at.x) + "," + std::to_string(t.at.y) + " " + t.text);
       pixels.push_back(surface.pixels);
     }
     bool AskYesNo(const std::string& text) override {
@@ -616,7 +616,8 @@ TEST_F(RecordWriting, AReviewBlockIsMarkedAndReadByTheDisplaysAsAnyBlock) {
     EXPECT_EQ(marked.pixels, plain.pixels) << display;
     EXPECT_EQ(marked.log, plain.log) << display;
     EXPECT_EQ(std::count_if(marked.seen.begin(), marked.seen.end(),
-                            [](const std::string& t) { return t.ends_with(" " + KindName(6)); }), 1)
+                            [](const std::string& t) { return t.ends_with(" " + KindName(6)); }),
+              1)
         << display;  // the review's kind by its name
   }
 }

@@ -24,7 +24,7 @@ TEST(StemFit, AStemOfAnotherClassIsNamedWithTheReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"ㅁㅓㄱ", 22, "「ㅂ」で終わる語幹ではありません"},    // 먹다 is no ㅂ verb
+      {"ㅁㅓㄱ", 22, "「ㅂ」で終わる語幹ではありません"},  // 먹다 is no ㅂ verb
       {"ㅈㅏㅂ", 26, "「ㄷ」で終わる語幹ではありません"},
       {"ㅈㅏㅂ", 27, "「ㅅ」で終わる語幹ではありません"},
       {"ㅈㅏㅂ", 56, "「ㅎ」で終わる語幹ではありません"},
@@ -38,7 +38,7 @@ TEST(StemFit, AStemOfAnotherClassIsNamedWithTheReason) {
       {"ㅁㅓㄱ", 1, "母音で終わる語幹ではありません"},
       {"ㄱㅏ", 11, "子音（ㄹ以外）で終わる語幹ではありません"},
       {"ㅅㅏㄹ", 12, "子音（ㄹ以外）で終わる語幹ではありません"},
-      {"ㄱㅏ", 13, "子音（ㄹ以外）で終わる語幹ではありません"},  // 13 takes 을 whatever its name says
+      {"ㄱㅏ", 13, "子音（ㄹ以外）で終わる語幹ではありません"},     // 13 takes 을 whatever its name says
       {"ㅏ", 1, "現在終止形の答え「ㅏㅂ니다」が音節になりません"},  // a vowel without its initial ㅇ
       {"ㅂㅗ", 1, "「ㅏ ㅓ ㅕ ㅐ ㅔ」で終わる語幹ではありません（過去形「봈습니다」）"},  // the past contractions
       {"ㄱㅏ", 5, "「ㅗ」で終わる語幹ではありません（過去形「괐습니다」）"},

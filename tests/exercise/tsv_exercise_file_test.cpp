@@ -3,11 +3,11 @@
 #include "exercise/tsv_exercise_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "exercise/text_file.h"
 
@@ -18,15 +18,15 @@ const std::string kRepo = MESTUL_REPO_DIR;
 
 TEST(TsvExerciseFile, ReadsEntriesAroundCommentsBlankLinesAndTheHeader) {
   const ExerciseFile file = ParseTsvExerciseFile(
-      "\xEF\xBB\xBF# a comment\r\n"            // 1: byte-order mark and comment
-      "辞書形\t分類番号\t備考\r\n"              // 2: the header
-      "\r\n"                                   // 3
-      "가다\t1\t行く\r\n"                       // 4
-      "  먹다  \t 12 \t食べる\n"                // 5: blanks around the form and the category
-      " \t \n"                                 // 6: blanks only
-      "   # indented comment\n"                // 7
-      "ㅅㅏㄹ다\t29\t\n"                        // 8: jamo and syllables mixed, empty note
-      "개다\t+3\t 畳む\t(晴れる)");             // 9: the note is the rest of the line as written, no LF at the end
+      "\xEF\xBB\xBF# a comment\r\n"  // 1: byte-order mark and comment
+      "辞書形\t分類番号\t備考\r\n"   // 2: the header
+      "\r\n"                         // 3
+      "가다\t1\t行く\r\n"            // 4
+      "  먹다  \t 12 \t食べる\n"     // 5: blanks around the form and the category
+      " \t \n"                       // 6: blanks only
+      "   # indented comment\n"      // 7
+      "ㅅㅏㄹ다\t29\t\n"             // 8: jamo and syllables mixed, empty note
+      "개다\t+3\t 畳む\t(晴れる)");  // 9: the note is the rest of the line as written, no LF at the end
   EXPECT_TRUE(file.readable);
   EXPECT_EQ(file.problems, std::vector<ExerciseFileProblem>{});
   const std::vector<ExerciseEntry> expected{{"ㄱㅏ"_jamo, 1, "行く"},
@@ -63,7 +63,8 @@ TEST(TsvExerciseFile, ProblemsNameTheEntryAndItsLineAndKeepItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const ExerciseFile file = ParseTsvExerciseFile(std::string("# first\n보다\t5\t見る\n") + c.line + "\n오다\t10\t来る\n");
+    const ExerciseFile file =
+        ParseTsvExerciseFile(std::string("# first\n보다\t5\t見る\n") + c.line + "\n오다\t10\t来る\n");
     ASSERT_EQ(file.entries.size(), 3u);  // the entry after it keeps its number
     ASSERT_FALSE(file.problems.empty());
     EXPECT_EQ(file.problems[0], (ExerciseFileProblem{2, 3, c.message}));
@@ -117,7 +118,8 @@ void ExpectRoundTrips(const std::vector<ExerciseEntry>& entries) {
   for (ExerciseFileProblem& problem : shifted) ++problem.line;
   EXPECT_EQ(fromTsv.problems, shifted);
   EXPECT_EQ(EncodeExerciseFile(fromTsv.entries), stm);
-  EXPECT_EQ(EncodeTsvExerciseFile(ParseExerciseFile(*EncodeExerciseFile(fromTsv.entries)).entries).content, tsv.content);
+  EXPECT_EQ(EncodeTsvExerciseFile(ParseExerciseFile(*EncodeExerciseFile(fromTsv.entries)).entries).content,
+            tsv.content);
 }
 
 TEST(TsvExerciseFile, ShippedFilesRoundTripByteForByte) {

@@ -43,20 +43,34 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {"lone ㄱ", [] { return ComposeLoneConsonant(1); },
-     {0x0000, 0x0000, 0x3FFC, 0x1004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0000, 0x0000}},
-    {"가: open, right vowel", [] { return ComposeOpenSyllable(1, 1); },
-     {0x0020, 0x0010, 0x0010, 0x7F90, 0x2190, 0x0110, 0x0110, 0x0210, 0x021F, 0x0410, 0x0810, 0x1010, 0x6010, 0x0010, 0x0010, 0x0010}},
-    {"고: open, lower vowel", [] { return ComposeOpenSyllable(1, 10); },
-     {0x0000, 0x0000, 0x1FFC, 0x0004, 0x0004, 0x0004, 0x0004, 0x0008, 0x0088, 0x0088, 0x0090, 0x0080, 0x0082, 0x7FFF, 0x0000, 0x0000}},
-    {"과: open, compound vowel", [] { return ComposeOpenSyllable(1, 15); },
-     {0x0020, 0x0010, 0x0010, 0x7F90, 0x0090, 0x0090, 0x0090, 0x0090, 0x0490, 0x049E, 0x0410, 0x0410, 0x04D0, 0x7F10, 0x0010, 0x0010}},
-    {"각: closed, right vowel", [] { return ComposeClosedSyllable(1, 1, 1); },
-     {0x0010, 0x7F90, 0x2190, 0x0110, 0x021F, 0x0410, 0x0810, 0x1010, 0x2010, 0x0000, 0x0FF8, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008}},
-    {"곡: closed, lower vowel", [] { return ComposeClosedSyllable(1, 10, 1); },
-     {0x1FFC, 0x0004, 0x0004, 0x0004, 0x0008, 0x0088, 0x0088, 0x0084, 0x3FFE, 0x0000, 0x0FF8, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008}},
-    {"곽: closed, compound vowel", [] { return ComposeClosedSyllable(1, 15, 1); },
-     {0x3F88, 0x0088, 0x0088, 0x0088, 0x0088, 0x048F, 0x0508, 0x04E8, 0x7F08, 0x0008, 0x0FF8, 0x0008, 0x0008, 0x0008, 0x0008, 0x0008}},
+    {"lone ㄱ",
+     [] { return ComposeLoneConsonant(1); },
+     {0x0000, 0x0000, 0x3FFC, 0x1004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004, 0x0004,
+      0x0000, 0x0000}},
+    {"가: open, right vowel",
+     [] { return ComposeOpenSyllable(1, 1); },
+     {0x0020, 0x0010, 0x0010, 0x7F90, 0x2190, 0x0110, 0x0110, 0x0210, 0x021F, 0x0410, 0x0810, 0x1010, 0x6010, 0x0010,
+      0x0010, 0x0010}},
+    {"고: open, lower vowel",
+     [] { return ComposeOpenSyllable(1, 10); },
+     {0x0000, 0x0000, 0x1FFC, 0x0004, 0x0004, 0x0004, 0x0004, 0x0008, 0x0088, 0x0088, 0x0090, 0x0080, 0x0082, 0x7FFF,
+      0x0000, 0x0000}},
+    {"과: open, compound vowel",
+     [] { return ComposeOpenSyllable(1, 15); },
+     {0x0020, 0x0010, 0x0010, 0x7F90, 0x0090, 0x0090, 0x0090, 0x0090, 0x0490, 0x049E, 0x0410, 0x0410, 0x04D0, 0x7F10,
+      0x0010, 0x0010}},
+    {"각: closed, right vowel",
+     [] { return ComposeClosedSyllable(1, 1, 1); },
+     {0x0010, 0x7F90, 0x2190, 0x0110, 0x021F, 0x0410, 0x0810, 0x1010, 0x2010, 0x0000, 0x0FF8, 0x0008, 0x0008, 0x0008,
+      0x0008, 0x0008}},
+    {"곡: closed, lower vowel",
+     [] { return ComposeClosedSyllable(1, 10, 1); },
+     {0x1FFC, 0x0004, 0x0004, 0x0004, 0x0008, 0x0088, 0x0088, 0x0084, 0x3FFE, 0x0000, 0x0FF8, 0x0008, 0x0008, 0x0008,
+      0x0008, 0x0008}},
+    {"곽: closed, compound vowel",
+     [] { return ComposeClosedSyllable(1, 15, 1); },
+     {0x3F88, 0x0088, 0x0088, 0x0088, 0x0088, 0x048F, 0x0508, 0x04E8, 0x7F08, 0x0008, 0x0FF8, 0x0008, 0x0008, 0x0008,
+      0x0008, 0x0008}},
 };
 
 TEST(Composition, EachShapeCombinesItsPartsRowByRow) {
@@ -80,7 +94,8 @@ TEST(Composition, IndexZeroDrawsNoPart) {
   // No initial: the vowel alone in its place.
   EXPECT_EQ(RowsOf(ComposeOpenSyllable(0, 1))[8], 0x001Fu);
   // The x fillers of the final list are empty finals.
-  for (int filler : {5, 9, 14}) EXPECT_EQ(RowsOf(ComposeClosedSyllable(1, 1, filler)), RowsOf(ComposeClosedSyllable(1, 1, 0)));
+  for (int filler : {5, 9, 14})
+    EXPECT_EQ(RowsOf(ComposeClosedSyllable(1, 1, filler)), RowsOf(ComposeClosedSyllable(1, 1, 0)));
 }
 
 TEST(Composition, EveryTablesRowsLieInsideTheCell) {
@@ -158,7 +173,8 @@ TEST(CellOperations, ClearCellFillsTheCellInTheBackgroundAndLeavesThePrintPositi
   ClearCell(target);
   ASSERT_EQ(surface.fills.size(), 1u);
   const auto& fill = surface.fills[0];
-  EXPECT_EQ((std::array{fill.x1, fill.y1, fill.x2, fill.y2, fill.color}), (std::array{100, 40, 115, 55, int{kDarkBlue}}));
+  EXPECT_EQ((std::array{fill.x1, fill.y1, fill.x2, fill.y2, fill.color}),
+            (std::array{100, 40, 115, 55, int{kDarkBlue}}));
   EXPECT_TRUE(surface.pixels.empty());
   EXPECT_EQ(surface.PrintPosition(), (Point{115, 55}));
 }
@@ -204,9 +220,13 @@ TEST(DrawJamoText, GroupsOfEveryKind) {
     std::vector<Rows> cells;
   };
   const Case cases[] = {
-      {"vowel-initial with a final, then a vowel", "ㅏㄴㅏ"_jamo, {RowsOf(ComposeClosedSyllable(0, 1, 3)), RowsOf(ComposeOpenSyllable(0, 1))}},
+      {"vowel-initial with a final, then a vowel",
+       "ㅏㄴㅏ"_jamo,
+       {RowsOf(ComposeClosedSyllable(0, 1, 3)), RowsOf(ComposeOpenSyllable(0, 1))}},
       {"final-only group", "ㄳㄱㅏ"_jamo, {RowsOf(ComposeClosedSyllable(0, 0, 20)), RowsOf(ComposeOpenSyllable(1, 1))}},
-      {"lone consonant after a syllable", "ㄱㅏㄴㄴ"_jamo, {RowsOf(ComposeClosedSyllable(1, 1, 3)), RowsOf(ComposeLoneConsonant(3))}},
+      {"lone consonant after a syllable",
+       "ㄱㅏㄴㄴ"_jamo,
+       {RowsOf(ComposeClosedSyllable(1, 1, 3)), RowsOf(ComposeLoneConsonant(3))}},
       {"x is an empty final, never printed", "ㄱㅏx"_jamo, {RowsOf(ComposeClosedSyllable(1, 1, 0))}},
       {"x alone at the start is a final-only group", "xㄱㅏ"_jamo, {Rows{}, RowsOf(ComposeOpenSyllable(1, 1))}},
   };
@@ -215,7 +235,8 @@ TEST(DrawJamoText, GroupsOfEveryKind) {
     DrawTarget target{&surface, 0, 0};
     DrawJamoText(target, c.text);
     EXPECT_EQ(target.PenX, 16 * static_cast<int>(c.cells.size())) << c.name;
-    for (std::size_t k = 0; k < c.cells.size(); ++k) EXPECT_EQ(RowsAt(surface, 16 * static_cast<int>(k), 0), c.cells[k]) << c.name << " cell " << k;
+    for (std::size_t k = 0; k < c.cells.size(); ++k)
+      EXPECT_EQ(RowsAt(surface, 16 * static_cast<int>(k), 0), c.cells[k]) << c.name << " cell " << k;
     EXPECT_TRUE(surface.texts.empty()) << c.name;
   }
 }
@@ -233,7 +254,8 @@ TEST(DrawJamoText, OneCharacterIsALoneGlyphThatLeavesThePen) {
   EXPECT_EQ(RowsAt(vowelSurface, 0, 0), RowsOf(ComposeOpenSyllable(0, 1)));
   EXPECT_EQ(vowelTarget.PenX, 0);
 
-  for (std::u32string_view single : {std::u32string_view(U"ㄳ"), std::u32string_view(U"A"), std::u32string_view(U"x")}) {
+  for (std::u32string_view single :
+       {std::u32string_view(U"ㄳ"), std::u32string_view(U"A"), std::u32string_view(U"x")}) {
     RecordingSurface other;
     DrawTarget otherTarget{&other, 0, 0};
     DrawJamoText(otherTarget, single);

@@ -57,9 +57,19 @@ int IndexIn(std::u32string_view list, char32_t jamo) {
 // closed, over all the other parts: at least two pixels apart.
 TEST(GlyphPairs, ConfusableVowelsDifferByTwoPixelsInEveryLayout) {
   const char32_t pairs[][2] = {
-      {U'ㅜ', U'ㅠ'}, {U'ㅜ', U'ㅡ'}, {U'ㅠ', U'ㅡ'}, {U'ㅗ', U'ㅛ'}, {U'ㅓ', U'ㅕ'}, {U'ㅏ', U'ㅑ'},
+      {U'ㅜ', U'ㅠ'},
+      {U'ㅜ', U'ㅡ'},
+      {U'ㅠ', U'ㅡ'},
+      {U'ㅗ', U'ㅛ'},
+      {U'ㅓ', U'ㅕ'},
+      {U'ㅏ', U'ㅑ'},
       // confusions the OCR yardstick found in earlier art
-      {U'ㅐ', U'ㅔ'}, {U'ㅓ', U'ㅔ'}, {U'ㅝ', U'ㅟ'}, {U'ㅝ', U'ㅞ'}, {U'ㅘ', U'ㅙ'}, {U'ㅗ', U'ㅡ'},
+      {U'ㅐ', U'ㅔ'},
+      {U'ㅓ', U'ㅔ'},
+      {U'ㅝ', U'ㅟ'},
+      {U'ㅝ', U'ㅞ'},
+      {U'ㅘ', U'ㅙ'},
+      {U'ㅗ', U'ㅡ'},
   };
   for (const auto& pair : pairs) {
     const int a = IndexIn(kVowels, pair[0]), b = IndexIn(kVowels, pair[1]);
@@ -76,8 +86,8 @@ TEST(GlyphPairs, ConfusableVowelsDifferByTwoPixelsInEveryLayout) {
 
 TEST(GlyphPairs, ConfusableConsonantsDifferByTwoPixelsAsInitialAndAsFinal) {
   const char32_t pairs[][2] = {
-      {U'ㅈ', U'ㅊ'}, {U'ㄱ', U'ㅋ'}, {U'ㄷ', U'ㅌ'}, {U'ㅂ', U'ㅍ'},
-      {U'ㅇ', U'ㅎ'}, {U'ㅅ', U'ㅆ'}, {U'ㅈ', U'ㅉ'}, {U'ㄷ', U'ㄸ'}, {U'ㅂ', U'ㅃ'}, {U'ㄱ', U'ㄲ'}, {U'ㅁ', U'ㅂ'},
+      {U'ㅈ', U'ㅊ'}, {U'ㄱ', U'ㅋ'}, {U'ㄷ', U'ㅌ'}, {U'ㅂ', U'ㅍ'}, {U'ㅇ', U'ㅎ'}, {U'ㅅ', U'ㅆ'},
+      {U'ㅈ', U'ㅉ'}, {U'ㄷ', U'ㄸ'}, {U'ㅂ', U'ㅃ'}, {U'ㄱ', U'ㄲ'}, {U'ㅁ', U'ㅂ'},
   };
   for (const auto& pair : pairs) {
     int worst = kCellSize * kCellSize;
@@ -88,7 +98,8 @@ TEST(GlyphPairs, ConfusableConsonantsDifferByTwoPixelsAsInitialAndAsFinal) {
     const int a = IndexIn(kInitials, pair[0]), b = IndexIn(kInitials, pair[1]);
     for (int vowel = 0; vowel < 21; ++vowel)
       for (int final = 0; final < 28; ++final)
-        note(PixelsApart(CellOf(a, vowel, final), CellOf(b, vowel, final)), Utf8(a, vowel, final), Utf8(b, vowel, final));
+        note(PixelsApart(CellOf(a, vowel, final), CellOf(b, vowel, final)), Utf8(a, vowel, final),
+             Utf8(b, vowel, final));
     const std::size_t fa = kFinals.find(pair[0]), fb = kFinals.find(pair[1]);
     if (fa != std::u32string_view::npos && fb != std::u32string_view::npos)
       for (int initial = 0; initial < 19; ++initial)

@@ -15,7 +15,9 @@ namespace {
 
 using Bitmap = std::array<uint32_t, kCellSize>;
 
-bool IsFiller(const GlyphTableShape& shape, int index) { return shape.labels[static_cast<std::size_t>(index - 1)] == U'x'; }
+bool IsFiller(const GlyphTableShape& shape, int index) {
+  return shape.labels[static_cast<std::size_t>(index - 1)] == U'x';
+}
 
 TEST(GlyphArt, EveryPartIsDrawnAndOnlyTheFillersAreEmpty) {
   const GlyphSet& glyphs = LoadGlyphTables();
@@ -111,7 +113,11 @@ TEST(GlyphArtParser, ReadsAWellFormedBlock) {
 }
 
 TEST(GlyphArtParser, RejectsMalformedArt) {
-  struct Case { const char* name; std::string text; const char* mentions; };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* mentions;
+  };
   const Case cases[] = {
       {"pixel right of the columns", Block("ㄱ", 16, 5, 10), "column 10"},
       {"pixel in column 0", Block("ㄱ", 16, 5, 0), "column 0"},

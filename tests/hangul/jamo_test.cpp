@@ -48,7 +48,10 @@ std::string Grouped(const JamoString& jamo) {
 }
 
 TEST(Grouping, FollowsTheRule) {
-  struct Case { JamoString text; const char* groups; } cases[] = {
+  struct Case {
+    JamoString text;
+    const char* groups;
+  } cases[] = {
       {"ㄱㅏㅂㄴㅣㄷㅏ"_jamo, "ㄱㅏㅂ|ㄴㅣ|ㄷㅏ"},
       {"ㅁㅓㄱㅇㅓㅆㄷㅏ"_jamo, "ㅁㅓㄱ|ㅇㅓㅆ|ㄷㅏ"},
       {"ㅇㅣㄹㄱㅓ"_jamo, "ㅇㅣㄹ|ㄱㅓ"},

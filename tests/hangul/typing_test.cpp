@@ -198,8 +198,13 @@ TEST(Typing, Backspace) {
 // clang-format on
 
 TEST(Typing, NewCellStepWrapsAtTheRightEdge) {
-  struct Case { int16_t fromX; PenPosition expected; bool wraps; };
-  for (const Case c : {Case{562, {578, 40}, false}, Case{578, {130, 58}, true}, Case{576, {130, 58}, true}, Case{575, {591, 40}, false}, Case{32760, {130, 58}, true}}) {
+  struct Case {
+    int16_t fromX;
+    PenPosition expected;
+    bool wraps;
+  };
+  for (const Case c : {Case{562, {578, 40}, false}, Case{578, {130, 58}, true}, Case{576, {130, 58}, true},
+                       Case{575, {591, 40}, false}, Case{32760, {130, 58}, true}}) {
     DrawTarget draw{nullptr, c.fromX, 40};
     EXPECT_EQ(NewCellStep(draw), c.wraps) << c.fromX;
     EXPECT_EQ((PenPosition{draw.PenX, draw.PenY}), c.expected) << c.fromX;
@@ -225,7 +230,8 @@ TEST(Typing, BackspaceAtTheStartOfAContinuationLineGoesBackToTheLineAbove) {
   typist.Type("\b\b");
   EXPECT_EQ((PenPosition{typist.draw.PenX, typist.draw.PenY}), (PenPosition{578, 40}));
   EXPECT_EQ(typist.typing.InputJamo, JamoString());
-  EXPECT_EQ(typist.surface.CellRowsAt(578, 40), std::vector<unsigned>(16, 0)) << "the deleted syllable is gone from the screen";
+  EXPECT_EQ(typist.surface.CellRowsAt(578, 40), std::vector<unsigned>(16, 0))
+      << "the deleted syllable is gone from the screen";
   typist.Type("sk");
   EXPECT_EQ(typist.typing.InputJamo, "ㄴㅏ"_jamo);
   EXPECT_EQ(typist.CellAtPen(), Rows(ComposeOpenSyllable(3, 1)));
@@ -261,7 +267,8 @@ TEST(Typing, RefusedKeysChangeNothing) {
     EXPECT_EQ(typist.beeper.beeps, beeps + 1) << before;
     EXPECT_EQ(typist.typing.InputJamo, saved.InputJamo) << before;
     EXPECT_EQ(typist.typing.InputState, saved.InputState) << before;
-    EXPECT_TRUE(std::equal(std::begin(saved.Syllable), std::end(saved.Syllable), std::begin(typist.typing.Syllable))) << before;
+    EXPECT_TRUE(std::equal(std::begin(saved.Syllable), std::end(saved.Syllable), std::begin(typist.typing.Syllable)))
+        << before;
     EXPECT_EQ(typist.draw.PenX, kStartX) << before;
     EXPECT_EQ(typist.surface.pixels, pixels) << before;
     EXPECT_EQ(typist.surface.fills.size(), fills) << before;
@@ -280,11 +287,11 @@ TEST(Typing, TheCellAtThePenShowsTheSyllableBeingTyped) {
       {"kal", ComposeClosedSyllable(1, 1, 6)},
       {"kalk", ComposeClosedSyllable(1, 1, 23)},
       {"kalka", ComposeOpenSyllable(1, 1)},
-      {"kal\b", ComposeOpenSyllable(1, 1)},       // cleared before the redraw: no trace of the final
+      {"kal\b", ComposeOpenSyllable(1, 1)},  // cleared before the redraw: no trace of the final
       {"kalk\b", ComposeOpenSyllable(1, 1)},
       {"koa\b", ComposeLoneConsonant(1)},
-      {"kaa", ComposeOpenSyllable(1, 1)},         // a refused combination redraws the same syllable
-      {"kana\b\b", CellRows{}},                   // state 1 after Backspace: an empty cell
+      {"kaa", ComposeOpenSyllable(1, 1)},  // a refused combination redraws the same syllable
+      {"kana\b\b", CellRows{}},            // state 1 after Backspace: an empty cell
   };
   for (const Case& c : cases) {
     Typist typist(KeyboardMode::Roman);
@@ -306,7 +313,8 @@ TEST(Typing, ClearingUsesTheBackgroundAndTheFirstConsonantDrawsOverTheCell) {
   Typist typist(KeyboardMode::Roman);
   typist.surface.PlotPixel(kStartX + 15, kStartY, kYellow);  // something already in the cell
   typist.Type("k");
-  EXPECT_EQ(typist.surface.pixels.count({kStartX + 15, kStartY}), 1u) << "the first consonant is not preceded by ClearCell";
+  EXPECT_EQ(typist.surface.pixels.count({kStartX + 15, kStartY}), 1u)
+      << "the first consonant is not preceded by ClearCell";
   EXPECT_TRUE(typist.surface.fills.empty());
   typist.Type("a");
   ASSERT_EQ(typist.surface.fills.size(), 1u);

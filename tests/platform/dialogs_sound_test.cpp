@@ -56,7 +56,10 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
 }
 
 TEST(QtDialogs, TheQuestionHasJapaneseYesAndNoButtons) {
-  struct Case { QMessageBox::StandardButton pressed; bool answer; };
+  struct Case {
+    QMessageBox::StandardButton pressed;
+    bool answer;
+  };
   for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
     QString title, text, yes, no;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -72,7 +75,8 @@ TEST(QtDialogs, TheQuestionHasJapaneseYesAndNoButtons) {
       box->button(c.pressed)->click();
     });
     QtDialogs dialogs;
-    EXPECT_EQ(dialogs.AskYesNo(QStringLiteral("exam2.stmでよろしいか"), QStringLiteral("問題ファイルの選択")), c.answer);
+    EXPECT_EQ(dialogs.AskYesNo(QStringLiteral("exam2.stmでよろしいか"), QStringLiteral("問題ファイルの選択")),
+              c.answer);
     EXPECT_EQ(title, QStringLiteral("問題ファイルの選択"));
     EXPECT_EQ(text, QStringLiteral("exam2.stmでよろしいか"));
     EXPECT_EQ(icon, QMessageBox::Question);

@@ -1,6 +1,8 @@
 // The program's own cut of the Japanese font must hold every character the
 // program's texts use; otherwise those characters would pull in the whole
 // system collection again (scripts/make_ui_font.py makes the cut).
+#include "platform/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,8 +10,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
-
-#include "platform/fonts.h"
 
 namespace mestul {
 namespace {

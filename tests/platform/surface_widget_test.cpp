@@ -80,7 +80,9 @@ TEST_F(SurfaceTest, FullWidthTextStandsAtTheTopOfItsLine) {
 
 TEST_F(SurfaceTest, CommaMovesToTheNextFourteenColumnZone) {
   int zone = SurfaceWidget::kPrintZoneColumns * surface.ColumnWidth();
-  struct Case { int from, to; } cases[] = {{0, zone}, {1, zone}, {zone - 1, zone}, {zone, 2 * zone}, {zone + 5, 2 * zone}};
+  struct Case {
+    int from, to;
+  } cases[] = {{0, zone}, {1, zone}, {zone - 1, zone}, {zone, 2 * zone}, {zone + 5, 2 * zone}};
   for (auto c : cases) {
     surface.SetPrintPosition({c.from, 30});
     surface.NextPrintZone();
@@ -163,7 +165,9 @@ TEST_F(SurfaceTest, GlyphRowsDrawAsTheirPixelsPlottedOneByOne) {
 }
 
 TEST(Twips, FifteenTwipsToThePixelRounded) {
-  struct Case { int twips, pixels; } cases[] = {{0, 0}, {15, 1}, {735, 49}, {360, 24}, {1095, 73}, {7, 0}, {8, 1}, {-15, -1}};
+  struct Case {
+    int twips, pixels;
+  } cases[] = {{0, 0}, {15, 1}, {735, 49}, {360, 24}, {1095, 73}, {7, 0}, {8, 1}, {-15, -1}};
   for (auto c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
 }
 

@@ -13,8 +13,13 @@ namespace mestul::testing {
 
 class RecordingSurface : public DrawingSurface {
  public:
-  struct PrintedText { Point at; std::string text; };
-  struct Fill { int x1, y1, x2, y2, color; };
+  struct PrintedText {
+    Point at;
+    std::string text;
+  };
+  struct Fill {
+    int x1, y1, x2, y2, color;
+  };
 
   void PlotPixel(int x, int y, int color) override {
     pixels[{x, y}] = color;

@@ -1,10 +1,9 @@
 #include "exercise/ui/exercise_window_set.h"
 
-#include <filesystem>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <filesystem>
 
 #include "exercise/answers.h"
 #include "exercise/file_chooser.h"
@@ -25,16 +24,15 @@ std::string CurrentDirectory() {
 }  // namespace
 
 ExerciseWindowSet::ExerciseWindowSet(WindowContext& context)
-    : context_(context),
-      exam_(std::make_unique<mestul::ExamWindow>(context, *this)) {}
+    : context_(context), exam_(std::make_unique<mestul::ExamWindow>(context, *this)) {}
 
 ExerciseWindowSet::~ExerciseWindowSet() = default;
 
 FileDialogWindow& ExerciseWindowSet::Chooser() {
   // The program never changes its folder: the chooser starts where the program was started.
   if (!chooser_)
-    chooser_ = std::make_unique<FileDialogWindow>(context_, *this,
-                                                  FileChooserModel(SystemDrives(), CurrentDirectory()));
+    chooser_ =
+        std::make_unique<FileDialogWindow>(context_, *this, FileChooserModel(SystemDrives(), CurrentDirectory()));
   return *chooser_;
 }
 

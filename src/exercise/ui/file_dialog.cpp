@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <algorithm>
 #include <QStyle>
+#include <algorithm>
 
 #include "exercise/records.h"
 #include "exercise/ui/exam_window.h"
@@ -45,8 +45,9 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
   setWindowTitle(QStringLiteral("練習問題用ファイル"));
   move(TwipsToPixels(2000), TwipsToPixels(2500));
   // The designed 8640 x 4140 twips, but tall enough for the pattern and drive boxes at the bottom.
-  setFixedSize(TwipsToPixels(8640) - 2 * kWindowFramePixels,
-               std::max(TwipsToPixels(4140) - 2 * kWindowFramePixels - kWindowCaptionPixels, TwipsToPixels(3600 + 390 + 120)));
+  setFixedSize(
+      TwipsToPixels(8640) - 2 * kWindowFramePixels,
+      std::max(TwipsToPixels(4140) - 2 * kWindowFramePixels - kWindowCaptionPixels, TwipsToPixels(3600 + 390 + 120)));
 
   Place(new QLabel(QStringLiteral("ファイル名"), this), "Label1", {360, 240, 1335, 300});
   Place(text1_, "Text1", {240, 600, 3135, 405});
@@ -70,7 +71,8 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
   text1_->setText(Shown(model_.NameText()));
   ShowModel();
 
-  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.SetNameText(text.toStdString()); });
+  connect(text1_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.SetNameText(text.toStdString()); });
   connect(text1_, &QLineEdit::returnPressed, this, &FileDialogWindow::AcceptFileChoice);
   connect(combo1_, &QComboBox::textActivated, this, [this](const QString& text) {
     if (showing_) return;
@@ -81,7 +83,8 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
     model_.ChoosePattern(combo1_->currentText().toStdString());
     ShowModel();
   });
-  connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ClickFile(file1_->row(item), true); });
+  connect(file1_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ClickFile(file1_->row(item), true); });
   connect(file1_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!showing_ && row >= 0) ClickFile(row, true);
   });

@@ -63,7 +63,7 @@ class FileDialogWindow : public QWidget {
   WindowContext& context_;
   ExerciseWindowSet& windows_;
   FileChooserModel model_;
-  bool showing_ = false;  // the controls are being filled: their signals are not the learner's
+  bool showing_ = false;          // the controls are being filled: their signals are not the learner's
   bool forExerciseFile_ = false;  // opened by 問題ファイルを開く… (until hidden)
   QLineEdit* text1_;
   QListWidget* file1_;
