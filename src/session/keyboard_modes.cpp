@@ -81,7 +81,8 @@ void KeyboardModeSwitch::FollowActiveWindow() {
 
 int KeyboardModeSwitch::CurrentMode() const {
   for (int mode = 1; mode <= 3; ++mode)
-    if (typing_.CurrentInitialKeys == InitialKeysOf(ModeOf(mode)) && typing_.CurrentVowelKeys == VowelKeysOf(ModeOf(mode)))
+    if (typing_.CurrentInitialKeys == InitialKeysOf(ModeOf(mode)) &&
+        typing_.CurrentVowelKeys == VowelKeysOf(ModeOf(mode)))
       return mode;
   return 1;
 }
