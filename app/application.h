@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "session/exercise_windows.h"
 #include "session/window_context.h"
@@ -21,7 +22,9 @@ class AnalysisWindow;
 class Application : public Navigator {
  public:
   // The services are the caller's (the real ones in main, scripted ones in tests).
-  Application(Dialogs& dialogs, Beeper& beeper, SoundPlayer& sound);
+  // dictionaryPath: the dictionary's BASE of BASE.aff/.dic; empty: the system's
+  // (MESTUL_DICTIONARY or hunspell-ko's place).
+  Application(Dialogs& dialogs, Beeper& beeper, SoundPlayer& sound, std::string dictionaryPath = {});
   ~Application() override;
 
   // Shows Home; its loading runs the start-up steps.
@@ -29,6 +32,7 @@ class Application : public Navigator {
 
   SharedState& State() { return state_; }
   KeyboardModeSwitch& Modes() { return modes_; }
+  DictionaryMarks& Marks() { return dictionary_; }
   WindowContext& Context() { return context_; }
   HomeWindow& Home() { return *home_; }
   // The work windows, made on first use.
@@ -56,6 +60,7 @@ class Application : public Navigator {
 
   SharedState state_;
   KeyboardModeSwitch modes_{state_.Typing};
+  DictionaryMarks dictionary_;
   WindowContext context_;
   std::unique_ptr<HomeWindow> home_;
   std::unique_ptr<ConjugationWindow> conjugation_;

@@ -22,12 +22,4 @@ std::string KnownJson(const Dictionary& dictionary, const JamoString& word) {
   return KnownValue(dictionary, word).dump();
 }
 
-std::string KnownMark(const Dictionary& dictionary, const JamoString& word) {
-  return dictionary.Knows(word) ? "★" : "";
-}
-
-std::string UnknownMark(const Dictionary& dictionary, const JamoString& word) {
-  return dictionary.Installed() && !dictionary.Knows(word) ? "?" : "";
-}
-
 }  // namespace mestul::cli

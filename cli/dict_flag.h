@@ -7,6 +7,7 @@
 
 #include "cli_common.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/word_marks.h"  // KnownMark, UnknownMark: the plain-text marks
 
 namespace mestul::cli {
 
@@ -20,10 +21,5 @@ const Dictionary* DictionaryForFlag(const Args& args, const char* command);
 nlohmann::ordered_json KnownValue(const Dictionary& dictionary, const JamoString& word);
 // The same as JSON text: "true", "false" or "null".
 std::string KnownJson(const Dictionary& dictionary, const JamoString& word);
-
-// The plain-text marks: "★" after a known base form (analyze), "?" after a
-// form the dictionary does not know (conjugate, answer); none without the dictionary.
-std::string KnownMark(const Dictionary& dictionary, const JamoString& word);
-std::string UnknownMark(const Dictionary& dictionary, const JamoString& word);
 
 }  // namespace mestul::cli

@@ -241,6 +241,19 @@ try:
         rows.append(("peak memory with the analysis, table and exercise windows opened",
                      f"{opened_mb:.1f} MB vs {b_mb:.1f} MB ({opened_mb / b_mb:.2f}×)", "≤ 1.3×",
                      opened_mb / b_mb <= 1.3))
+        # The same after a first analysis (가는, 連体形) with 辞書チェック on: the
+        # Korean dictionary is loaded then, for the marks (when it is installed).
+        proc = subprocess.Popen([mestul], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        keys_to("MESTUL", "ctrl+a")
+        keys_to("活用形の分析", "ctrl+n", "k", "a", "n", "e", "n", "Return")
+        time.sleep(3.0)  # the dictionary loads on a worker thread
+        with open(f"/proc/{proc.pid}/status") as status:
+            marked_mb = next(int(l.split()[1]) for l in status if l.startswith("VmHWM")) / 1024
+        proc.kill()
+        proc.wait()
+        rows.append(("peak memory after a first analysis with 辞書チェック (dictionary loaded)",
+                     f"{marked_mb:.1f} MB vs {b_mb:.1f} MB ({marked_mb / b_mb:.2f}×)", "(information)", True))
         # Idle: the program waiting for input uses no CPU.
         proc = subprocess.Popen([mestul], env=dict(ENV, DISPLAY=display), stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)

@@ -18,17 +18,24 @@ void PrintPrefix(DrawTarget& target, int y) {
 
 // The base form at the pen, then the label 10 pixels right of it, its top at
 // the line's top (ShowBaseForm and the label).
-void PrintReading(DrawTarget& target, const AnalysisLine& line) {
+void PrintReading(DrawTarget& target, const AnalysisLine& line, const AnalysisFontMetrics& font,
+                  AnalysisDrawing& drawing) {
   DrawingSurface& window = *target.DrawWindow;
   DrawJamoText(target, line.Base);
-  window.SetPrintPosition({target.PenX + kLabelSpacing, target.PenY});
+  int labelX = target.PenX + kLabelSpacing;
+  if (font.MarkRoom > 0 && !line.Base.empty()) {
+    drawing.BaseForms.push_back({line.Base, {target.PenX, target.PenY}});
+    labelX += font.MarkRoom;
+  }
+  window.SetPrintPosition({labelX, target.PenY});
   for (const std::string& piece : line.LabelPieces) window.PrintText(piece);
 }
 
 }  // namespace
 
-void ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font) {
+AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font) {
   DrawingSurface& window = *target.DrawWindow;
+  AnalysisDrawing drawing;
   // The empty line of the entry: the analysis starts on the text line below
   // the typed input, even when the input left the print position above its cells.
   int y = std::max(window.PrintPosition().y + font.LineHeight, target.PenY + kCellSize);
@@ -38,11 +45,13 @@ void ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const Analys
     if (line.HasMessage()) {
       window.PrintText(line.Message);
     } else if (line.BaseShown || !line.LabelPieces.empty()) {
-      PrintReading(target, line);
+      PrintReading(target, line, font, drawing);
     }
     y += font.LineHeight;
   }
   window.SetPrintPosition({0, y});
+  drawing.NextLine = {0, y};
+  return drawing;
 }
 
 }  // namespace mestul

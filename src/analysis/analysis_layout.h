@@ -6,12 +6,21 @@
 
 #include "analysis/analysis_output.h"
 #include "hangul/draw.h"
+#include "hangul/word_place.h"
 
 namespace mestul {
 
 // The metrics of the window font the analysis is printed in.
 struct AnalysisFontMetrics {
   int LineHeight = 16;  // height of one printed text line, in pixels
+  int MarkRoom = 0;     // room kept right after each drawn base form for a mark (0: none)
+};
+
+// What ShowAnalysis drew: where a mark goes after each base form drawn (with
+// room kept for one), and the start of the text line after the output.
+struct AnalysisDrawing {
+  std::vector<WordPlace> BaseForms;
+  Point NextLine;
 };
 
 // Space between a drawn base form and its label.
@@ -21,7 +30,9 @@ inline constexpr int kLabelSpacing = 10;
 // print position the typed input left (and never above the bottom of the
 // input's cells at PenY), and leaves PenX/PenY where the last line's drawing
 // left them and the print position at the start of the line after the output.
-// It does not beep: the caller sounds result.Beeps beeps.
-void ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font);
+// It does not beep: the caller sounds result.Beeps beeps.  With a mark room
+// each label stands that much further right, so that a mark printed at its
+// base form's place later never moves or covers anything.
+AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font);
 
 }  // namespace mestul

@@ -65,6 +65,7 @@ class TableDrawing {
   }
 
   int16_t RowCounter() const { return rowCounter_; }
+  std::vector<WordPlace> TakeWords() { return std::move(words_); }
   Point NextLineTop() const { return {kCaptionX, drewRows_ ? target_.PenY + kLineStep : kFirstLineTop}; }
 
  private:
@@ -108,6 +109,14 @@ class TableDrawing {
     lineRight_ = std::max(lineRight_, static_cast<int>(target_.PenX));
   }
 
+  // A conjugated word, and the room for its mark.
+  void ConjugatedWord(const JamoString& jamo) {
+    DrawWord(jamo);
+    if (font_.MarkRoom <= 0) return;
+    words_.push_back({jamo, {target_.PenX, target_.PenY}});
+    lineRight_ = std::max(lineRight_, target_.PenX + font_.MarkRoom);
+  }
+
   // A second line that carries a bracket label or "< 正則 >" moves the row counter to itself.
   void CounterToThisLine() {
     if (counterAdvancedOnLine_) return;
@@ -117,7 +126,7 @@ class TableDrawing {
 
   void Item(RowKind kind, const TableItem& item) {
     switch (item.Kind) {
-      case ItemKind::Word: DrawWord(item.Jamo); break;
+      case ItemKind::Word: ConjugatedWord(item.Jamo); break;
       case ItemKind::Marker: Marker(kind, item); break;
       case ItemKind::Label: Label(item.Text); break;
       case ItemKind::Separator: Separator(item.Text); break;
@@ -186,7 +195,10 @@ class TableDrawing {
 
   void Separator(std::string_view text) {
     const Point drawn = surface_.PrintPosition();
-    surface_.SetPrintPosition({drawn.x, drawn.y - kRightLabelRise});
+    // Its ink just past what stands before it (a word's mark room) where the designed place is too close.
+    const std::size_t ink = std::min(text.find_first_not_of(' '), text.size());
+    const int inkX = drawn.x + Width(text.substr(0, ink));
+    surface_.SetPrintPosition({drawn.x + PastTheLine(inkX) - inkX, drawn.y - kRightLabelRise});
     Print(text);
     // The next word keeps its designed gap unless the separator reaches into it.
     target_.PenX = static_cast<int16_t>(std::max(target_.PenX + kSeparatorGap, lineRight_));
@@ -206,6 +218,7 @@ class TableDrawing {
   int16_t rowCounter_ = 0;
   bool counterAdvancedOnLine_ = true;
   bool drewRows_ = false;
+  std::vector<WordPlace> words_;
 };
 
 }  // namespace
@@ -216,6 +229,8 @@ TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget
   TableDrawing drawing(target, font);
   for (const TableRow& row : table.Rows) drawing.Row(row);
   result.RowCounter = drawing.RowCounter();
+  result.Words = drawing.TakeWords();
+  result.NextLineTop = drawing.NextLineTop();
   if (table.Error)
     result.Error = TableErrorMessage{*table.Error, ErrorMessageText(*table.Error), drawing.NextLineTop()};
   return result;

@@ -11,6 +11,7 @@
 
 #include "conjugation/table.h"
 #include "hangul/draw.h"
+#include "hangul/word_place.h"
 
 namespace mestul {
 
@@ -31,6 +32,7 @@ struct TableFont {
   // The advance of a text in the window's font.  Empty: a nominal 8 pixels
   // for each ASCII character and 16 for any other.
   std::function<int(std::string_view utf8)> TextWidth = nullptr;
+  int MarkRoom = 0;  // room kept right after each conjugated word for a mark (0: none)
 };
 
 // The nominal advance used when the font gives no measure.
@@ -54,6 +56,10 @@ struct TableErrorMessage {
 struct TableLayoutResult {
   int16_t RowCounter = 0;  // the row counter after the last row
   std::optional<TableErrorMessage> Error;
+  // Each conjugated word drawn and where a mark after it goes (with room
+  // kept for one), and the start of the table line below the last one drawn.
+  std::vector<WordPlace> Words;
+  Point NextLineTop;
 };
 
 // Draws the rows of `table` in order: captions printed at (16, top of their
@@ -67,7 +73,9 @@ struct TableLayoutResult {
 // between), and a marker moves with its bracket label.  A bracket label
 // whose blanks are narrower than the marker's cell in this font is printed in
 // two pieces around the marker: its opening bracket just left of the cell,
-// the rest just right of it.
+// the rest just right of it.  With a mark room, the room after each word
+// counts as ink for what follows on its line, so that a mark printed at a
+// word's place later overlaps nothing.
 TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget& target, const TableFont& font);
 
 }  // namespace mestul

@@ -12,8 +12,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 
+#include "hangul/typing.h"
 #include "platform/surface_widget.h"
 #include "platform/twips.h"
 
@@ -60,6 +62,20 @@ class ProgramWindow : public QMainWindow {
   void ShowWindow();
   void HideWindow() { hide(); }
 
+  // Makes this a typing window for text that does not come key by key: text
+  // committed by the desktop's input method and text pasted from the
+  // clipboard (Ctrl+V, or the クリップボードから入力 item added at the end of `menu`) are
+  // typed as the key presses of the current keyboard mode that give their
+  // jamo, each through KeyPress as if typed (KeysTypingText).  A text that
+  // cannot be typed whole is refused with one beep and types nothing.  The
+  // Hangul the input method is composing (its preedit) is shown, underlined,
+  // in the cell after the input over the drawing, not drawn into it: it is
+  // not typed until the input method commits it.
+  void AcceptTypedText(const TypingState& typing, const DrawTarget& pen, Beeper& beeper, QMenu& menu);
+  // Types a text whole, as a commit or a paste does.
+  void TypeText(const QString& text);
+  void PasteClipboard();
+
  signals:
   void Activated();
 
@@ -77,10 +93,20 @@ class ProgramWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The drawing surface has the keyboard focus, so the input method talks to
+  // it: its input-method events and queries are answered here.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   SurfaceWidget* surface_;
   bool loaded_ = false;
+  QVariant TypedTextQuery(Qt::InputMethodQuery query) const;
+  void ShowComposing(const QString& preedit);
+  // Set by AcceptTypedText: the typing state the keys are worked out from,
+  // the pen (where the input method places its own windows), the beep.
+  const TypingState* typedTextState_ = nullptr;
+  const DrawTarget* typedTextPen_ = nullptr;
+  Beeper* typedTextBeeper_ = nullptr;
 };
 
 // A small dialog with two command buttons (the continue dialogs).

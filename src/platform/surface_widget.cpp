@@ -44,8 +44,16 @@ int SurfaceWidget::BaselineOffset() const {
 
 int SurfaceWidget::ColumnWidth() const { return std::max(1, QFontMetrics(font_).averageCharWidth()); }
 
+void SurfaceWidget::SetOverlay(QPoint at, const QImage& image) {
+  if (!overlay_.isNull()) update(QRect(overlayAt_, overlay_.size()));
+  overlay_ = image;
+  overlayAt_ = at;
+  if (!overlay_.isNull()) update(QRect(overlayAt_, overlay_.size()));
+}
+
 void SurfaceWidget::Cls() {
   image_ = QImage();  // nothing drawn: the background alone, no memory held
+  overlay_ = QImage();
   position_ = {0, 0};
   printed_.clear();
   update();
@@ -177,6 +185,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   QRect area = event->rect();
   painter.fillRect(area, backColor_);
   if (!image_.isNull()) painter.drawImage(area, image_, area);
+  if (!overlay_.isNull()) painter.drawImage(overlayAt_, overlay_);
 }
 
 }  // namespace mestul

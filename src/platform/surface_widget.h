@@ -68,6 +68,13 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   void SetPrintPosition(Point p) override { position_ = p; }
   void PrintText(std::string_view utf8) override;
 
+  // A picture shown over the drawing at `at` without becoming part of it
+  // (the syllable an input method is composing); a null image shows none.
+  // Cls takes it away too.
+  void SetOverlay(QPoint at, const QImage& image);
+  const QImage& Overlay() const { return overlay_; }
+  QPoint OverlayPosition() const { return overlayAt_; }
+
   // What is drawn now, at least the window's size (for saving a picture and for tests).
   QImage Image() const;
   QRgb PixelAt(int x, int y) const;
@@ -92,6 +99,8 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   int BaselineOffset() const;  // from the print position down to the baseline of printed text
 
   QImage image_;
+  QImage overlay_;
+  QPoint overlayAt_;
   QColor backColor_{Qt::white};
   QColor foreColor_{Qt::black};
   QFont font_;

@@ -38,6 +38,7 @@ struct SharedState {
   TypingState Typing;   // InputJamo, InputState, Syllable, CurrentInitialKeys, CurrentVowelKeys
   ConjugationState Conjugation;
   ExerciseState Exercise;
+  bool DictionaryCheck = true;  // 辞書チェック: the dictionary marks in the analysis, the table and the drill
 };
 
 }  // namespace mestul

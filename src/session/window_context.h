@@ -1,10 +1,12 @@
 // What every window of the program is given: the shared state, the dialogs,
-// the beep and the sounds, the keyboard-mode switch and the way back to the
-// start window.
+// the beep and the sounds, the keyboard-mode switch, the way back to the
+// start window and the dictionary for the marks.
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/program_window.h"
 #include "platform/sound.h"
+#include "session/dictionary_marks.h"
 #include "session/keyboard_modes.h"
 #include "session/shared_state.h"
 
@@ -26,12 +28,21 @@ struct WindowContext {
   SoundPlayer& sound;
   KeyboardModeSwitch& modes;
   Navigator& navigator;
+  DictionaryMarks& dictionary;  // the marks of the analysis, the table and the drill
 
   // One key press (anything but Enter and Esc) through the typing automaton,
   // drawn at the shared pen on the drawing window.
   void TypeKeyAtPen(char32_t key) {
     TypingContext typing{state.Typing, state.Draw, beeper};
     TypeKey(typing, key);
+  }
+
+  // Makes a window with an input line take text from the desktop's input
+  // method and the clipboard, typed as keys of the current mode through the
+  // window's own key handling; its クリップボードから入力 item goes in the window's mode menu.
+  void AcceptTypedText(ProgramWindow& window, const ModeMenuItems& modeMenu) {
+    if (auto* menu = qobject_cast<QMenu*>(modeMenu.roman ? modeMenu.roman->parent() : nullptr))
+      window.AcceptTypedText(state.Typing, state.Draw, beeper, *menu);
   }
 };
 

@@ -1,12 +1,14 @@
 // Every conjugation table of the default exercise file, drawn as the table
 // window draws it (its font, its metrics): no two printed texts, no two glyph
 // cells and no text and glyph cell overlap.  Blanks are no ink: a marker may
-// stand in the blanks its bracket label leaves for it.
+// stand in the blanks its bracket label leaves for it.  So too with the
+// dictionary marks: a "?" after every word and the legend below the table.
 #include <QFontMetrics>
 #include <set>
 
 #include "conjugation/table_layout.h"
 #include "conjugation/ui/conjugation_window.h"
+#include "dictionary/word_marks.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
 #include "platform/fonts.h"
@@ -96,23 +98,36 @@ TEST_F(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCel
   ASSERT_TRUE(file.readable);
   ASSERT_GE(file.entries.size(), 200u);
   SurfaceWidget& surface = window.Surface();
-  const TableFont font{program->State().Conjugation.TableFontSize, surface.TextHeight(), [&](std::string_view text) {
-                         return surface.TextWidth(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-                       }};
-  int tables = 0;
-  for (const ExerciseEntry& entry : file.entries) {
-    window.Surface().Cls();
-    DrawTarget target;
-    OverlapProbe probe(window.Surface(), target);
-    target.DrawWindow = &probe;
-    const ConjugationTable table = BuildConjugationTable(entry.Stem + "ㄷㅏ"_jamo, PartOfSpeechAnswer(entry.Category));
-    ASSERT_EQ(table.Rows.size(), 6u) << JamoToComposedUtf8(entry.Stem);
-    DrawConjugationTable(table, target, font);
-    ++tables;
-    for (const std::string& overlap : probe.Overlaps())
-      ADD_FAILURE() << JamoToComposedUtf8(entry.Stem) << "다 (category " << entry.Category << "): " << overlap;
+  const auto width = [&](std::string_view text) {
+    return surface.TextWidth(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  const std::string legend = ConjugationWindow::kMarkLegend.toStdString();
+  for (const bool marks : {false, true}) {
+    const TableFont font{program->State().Conjugation.TableFontSize, surface.TextHeight(), width,
+                         marks ? width(kUnknownMark) : 0};
+    int tables = 0;
+    for (const ExerciseEntry& entry : file.entries) {
+      window.Surface().Cls();
+      DrawTarget target;
+      OverlapProbe probe(window.Surface(), target);
+      target.DrawWindow = &probe;
+      const ConjugationTable table =
+          BuildConjugationTable(entry.Stem + "ㄷㅏ"_jamo, PartOfSpeechAnswer(entry.Category));
+      ASSERT_EQ(table.Rows.size(), 6u) << JamoToComposedUtf8(entry.Stem);
+      const TableLayoutResult drawn = DrawConjugationTable(table, target, font);
+      if (marks) {
+        EXPECT_EQ(PrintWordMarks(probe, drawn.Words, [](const JamoString&) { return std::string(kUnknownMark); }),
+                  static_cast<int>(drawn.Words.size()));
+        probe.SetPrintPosition(drawn.NextLineTop);
+        probe.PrintText(legend);
+      }
+      ++tables;
+      for (const std::string& overlap : probe.Overlaps())
+        ADD_FAILURE() << JamoToComposedUtf8(entry.Stem) << "다 (category " << entry.Category << (marks ? ", marks" : "")
+                      << "): " << overlap;
+    }
+    EXPECT_EQ(tables, static_cast<int>(file.entries.size()));
   }
-  EXPECT_EQ(tables, static_cast<int>(file.entries.size()));
 }
 
 }  // namespace

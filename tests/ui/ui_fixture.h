@@ -20,9 +20,12 @@ namespace mestul::testing {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() {
+  // The windows as designed, without the dictionary marks (辞書チェック off);
+  // the tests of the marks give a dictionary and turn them on.
+  explicit ProgramTest(std::string dictionaryPath = {}, bool dictionaryCheck = false) {
     ResetProgramWindowActivation();
-    program = std::make_unique<Application>(dialogs, beeper, sound);
+    program = std::make_unique<Application>(dialogs, beeper, sound, std::move(dictionaryPath));
+    program->State().DictionaryCheck = dictionaryCheck;
     program->SetEndProgramHandler([this] { ++programEnded; });
     program->Start();
     Settle();

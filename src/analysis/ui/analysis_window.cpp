@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_layout.h"
 #include "analysis/analyze.h"
+#include "dictionary/word_marks.h"
 
 namespace mestul {
 
@@ -13,6 +14,7 @@ const QColor kLightYellow{255, 255, 128};
 const QColor kLightCyan{192, 255, 255};
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr double kFontPoints = 12;
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(WindowContext& context)
@@ -44,6 +46,11 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
                                        {{{"Roman3", QStringLiteral("ローマ字(&R)")},
                                          {"KOA3", QStringLiteral("変則2ﾎﾞﾙ")},
                                          {"Korean3", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  context.AcceptTypedText(*this, KeyMode3);
+
+  DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");
+  connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
+  connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
 
   continueDialog_ = new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},
                                         {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
@@ -79,6 +86,7 @@ void AnalysisWindow::Load() {
 }
 
 void AnalysisWindow::Activate() {
+  pendingMarks_.reset();
   context_.state.Draw.DrawWindow = &Surface();
   ResetInput();
   Surface().Cls();
@@ -89,6 +97,8 @@ void AnalysisWindow::KeyPress(char32_t code) {
     case 27: context_.navigator.EndProgram(); return;
     case 13: Analyze(); return;
     default: {
+      // The dictionary loads while the learner types, for the marks of the analysis.
+      if (context_.dictionary.Enabled()) context_.dictionary.Prepare();
       context_.TypeKeyAtPen(code);
     }
   }
@@ -106,11 +116,23 @@ void AnalysisWindow::Analyze() {
   AnalysisResult result = AnalyzeInput(context_.state.Typing.InputJamo, analysisKind_);
   for (int k = 0; k < result.Beeps; ++k) context_.beeper.Beep();
   context_.state.Draw.DrawWindow = &Surface();
-  ShowAnalysis(result, context_.state.Draw, AnalysisFontMetrics{Surface().TextHeight()});
+  // With 辞書チェック, room for a ★ after each base form, printed once the dictionary is there.
+  const int markRoom = context_.dictionary.MarksExpected() ? Surface().TextWidth(FromUtf8(kKnownMark)) : 0;
+  AnalysisDrawing drawn =
+      ShowAnalysis(result, context_.state.Draw, AnalysisFontMetrics{Surface().TextHeight(), markRoom});
+  pendingMarks_.reset();
+  if (context_.dictionary.Enabled()) pendingMarks_ = PendingMarks{std::move(drawn.BaseForms), drawn.NextLine};
+  PrintPendingMarks();
   continueDialog_->ShowWithFocusOnFirst();
 }
 
+void AnalysisWindow::PrintPendingMarks() {
+  if (pendingMarks_ && context_.dictionary.PrintMarks(Surface(), *pendingMarks_, KnownMark, kMarkLegend))
+    pendingMarks_.reset();
+}
+
 void AnalysisWindow::ContinueWithNextForm() {
+  pendingMarks_.reset();
   Surface().Cls();
   ResetInput();
   continueDialog_->hide();
@@ -119,6 +141,7 @@ void AnalysisWindow::ContinueWithNextForm() {
 
 void AnalysisWindow::BackToChooseAJob() {
   label1_->setText(kStartTitle);
+  pendingMarks_.reset();
   Surface().Cls();
   continueDialog_->hide();
   label2_->show();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <optional>
 
 #include "platform/program_window.h"
 #include "session/window_context.h"
@@ -30,6 +31,10 @@ class AnalysisWindow : public ProgramWindow {
   QAction* Condition = nullptr;
   QAction* AnalQuit = nullptr;
   ModeMenuItems KeyMode3;  // Roman3, KOA3, Korean3
+  QAction* DictCheck3 = nullptr;  // 辞書チェック
+
+  // The legend printed below an analysis with a ★ (a base form the dictionary knows).
+  static inline const QString kMarkLegend = QStringLiteral("★：辞書にある原形");
 
  protected:
   void Load() override;
@@ -44,6 +49,7 @@ class AnalysisWindow : public ProgramWindow {
   void ContinueWithNextForm();  // 続ける
   void BackToChooseAJob();      // 終了
   void Leave();                 // 分析モード終了
+  void PrintPendingMarks();     // the ★ of the analysis shown, once the dictionary is loaded
 
   WindowContext& context_;
   QLabel* label1_;
@@ -51,6 +57,7 @@ class AnalysisWindow : public ProgramWindow {
   QLabel* label3_;
   TwoButtonDialog* continueDialog_;
   int analysisKind_ = 0;
+  std::optional<PendingMarks> pendingMarks_;  // none once printed, or when the analysis is cleared
 };
 
 }  // namespace mestul

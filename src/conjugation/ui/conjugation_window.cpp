@@ -5,6 +5,7 @@
 #include "conjugation/stem.h"
 #include "conjugation/table.h"
 #include "conjugation/table_layout.h"
+#include "dictionary/word_marks.h"
 
 namespace mestul {
 
@@ -27,6 +28,11 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
                                        {{{"Roman2", QStringLiteral("ローマ字(&R)")},
                                          {"KOA2", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
                                          {"Korean2", QStringLiteral("韓国2ﾎﾞﾙ")}}});
+  context.AcceptTypedText(*this, KeyMode2);
+
+  DictCheck2 = context.dictionary.AddMenu(*menuBar(), "Dictionary2", "DictCheck2");
+  connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
+  connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
 
   continueDialog_ = new TwoButtonDialog(QStringLiteral("keizoku"), QStringLiteral("  続けますか？"), {4290, 6630, 3045, 540},
                                         {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
@@ -54,6 +60,7 @@ void ConjugationWindow::Load() {
 }
 
 void ConjugationWindow::Activate() {
+  pendingMarks_.reset();
   context_.state.Draw.DrawWindow = &Surface();
   ResetInput();
   Surface().Cls();
@@ -72,6 +79,7 @@ void ConjugationWindow::KeyPress(char32_t code) {
 void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
   StemFacts facts = AnalyzeStem(base);
   ConjugationState& shared = context_.state.Conjugation;
+  if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // loads while the part of speech is asked
   shared.Stem = facts.Stem;
   shared.StemType = facts.StemType;
   shared.FinalType = facts.FinalType.value_or(0);
@@ -84,15 +92,27 @@ void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
   if (table.Part) shared.PartOfSpeech = static_cast<int16_t>(*table.Part);
 
   context_.state.Draw.DrawWindow = &Surface();
+  // With 辞書チェック, room for a "?" after each word, printed once the dictionary is there.
+  const int markRoom = context_.dictionary.MarksExpected() ? Surface().TextWidth(FromUtf8(kUnknownMark)) : 0;
   const TableFont font{shared.TableFontSize, Surface().TextHeight(),
-                       [this](std::string_view text) { return Surface().TextWidth(FromUtf8(text)); }};
+                       [this](std::string_view text) { return Surface().TextWidth(FromUtf8(text)); }, markRoom};
   TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, font);
+  pendingMarks_.reset();
+  if (context_.dictionary.Enabled() && !table.Rows.empty())
+    pendingMarks_ = PendingMarks{std::move(drawn.Words), drawn.NextLineTop};
+  PrintPendingMarks();
   // A trapped error stops the table where it happened; the message follows what was drawn.
   if (drawn.Error) context_.dialogs.ShowMessage(QString::fromStdString(drawn.Error->Text));
   continueDialog_->ShowWithFocusOnFirst();
 }
 
+void ConjugationWindow::PrintPendingMarks() {
+  if (pendingMarks_ && context_.dictionary.PrintMarks(Surface(), *pendingMarks_, UnknownMark, kMarkLegend))
+    pendingMarks_.reset();
+}
+
 void ConjugationWindow::ContinueWithNextWord() {
+  pendingMarks_.reset();
   Surface().Cls();
   ResetInput();
   continueDialog_->hide();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 #include "platform/program_window.h"
 #include "session/window_context.h"
@@ -28,6 +29,10 @@ class ConjugationWindow : public ProgramWindow {
   QLabel* Label2() const { return label2_; }
   TwoButtonDialog& keizoku() { return *continueDialog_; }
   ModeMenuItems KeyMode2;  // Roman2, KOA2, Korean2
+  QAction* DictCheck2 = nullptr;  // 辞書チェック
+
+  // The legend printed below a table with a "?" (a form the dictionary does not know).
+  static inline const QString kMarkLegend = QStringLiteral("?：辞書にない形");
 
  protected:
   void Load() override;
@@ -39,11 +44,13 @@ class ConjugationWindow : public ProgramWindow {
   void ResetInput();
   void ContinueWithNextWord();  // 続ける
   void LeaveTable();            // 終了
+  void PrintPendingMarks();     // the "?" of the table shown, once the dictionary is loaded
 
   WindowContext& context_;
   QLabel* label1_;
   QLabel* label2_;
   TwoButtonDialog* continueDialog_;
+  std::optional<PendingMarks> pendingMarks_;  // none once printed, or when the table is cleared
 };
 
 }  // namespace mestul

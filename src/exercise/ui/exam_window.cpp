@@ -83,7 +83,11 @@ class ExamWindow::DrillAdapter : public DrillWindow {
 
   DrawingSurface& Surface() override { return exam_.Surface(); }
   int QuestionAreaTop() const override { return exam_.label2_->y(); }
-  void PrintInline(std::string_view utf8) override { exam_.Surface().PrintInline(Text(utf8)); }
+  void PrintInline(std::string_view utf8) override {
+    exam_.Surface().PrintInline(Text(utf8));
+    if (utf8 != kWrongAnswerText) return;
+    if (const QString note = exam_.WrongAnswerNote(); !note.isEmpty()) exam_.Surface().PrintInline(note);
+  }
   void EndLine() override { exam_.Surface().EndLine(); }
   void TabTo(int column) override { exam_.Surface().TabTo(column); }
   void Clear() override { exam_.Surface().Cls(); }
@@ -170,6 +174,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
                             {{{"Roman4", QStringLiteral("ローマ字(&R)")},
                               {"KOA4", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
                               {"Korean4", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  context.AcceptTypedText(*this, context.modes.Menus().back());  // the mode menu just added
 
   QMenu* sound = bar.addMenu(QStringLiteral("サウンド(&S)"));
   sound->setObjectName(QStringLiteral("SoundOnOff"));
@@ -180,6 +185,8 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   soundOff_->setChecked(true);
   connect(soundOn_, &QAction::triggered, this, [this] { SetSound(true); });
   connect(soundOff_, &QAction::triggered, this, [this] { SetSound(false); });
+
+  context.dictionary.AddMenu(bar, "Dictionary4", "DictCheck4");
 
   Surface().SetBackColor(kExamBack);
   Surface().SetForeColor(kExamText);
@@ -212,6 +219,19 @@ QAction* ExamWindow::AddItem(QMenu* menu, const char* name, const QString& capti
   item->setObjectName(QString::fromLatin1(name));
   item->setShortcut(shortcut);
   return item;
+}
+
+QString ExamWindow::WrongAnswerNote() {
+  DictionaryMarks& marks = context_.dictionary;
+  const Dictionary* dictionary = marks.Enabled() ? marks.Ready() : nullptr;
+  if (!dictionary) return {};  // off, or still loading (it started with the drill)
+  if (!dictionary->Installed()) {
+    const QString notice = marks.TakeMissingNotice();
+    return notice.isEmpty() ? notice : QStringLiteral("　") + notice;
+  }
+  const DrillState& drill = context_.state.Exercise.Drill;
+  const JamoString& given = drill.Questions[static_cast<std::size_t>(drill.QuestionNumber)].GivenText;
+  return dictionary->Knows(given) ? Text(kRealWordNote) : QString();
 }
 
 QAction* ExamWindow::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -300,6 +320,7 @@ void ExamWindow::ClearForNewDrill() {
   reviewAfterActivation_ = false;  // a drill chosen meanwhile wins
   next_->hide();
   Surface().Cls();
+  if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // for the first wrong answer's note
 }
 
 void ExamWindow::StartWeakExercise() {

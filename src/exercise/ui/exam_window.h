@@ -85,6 +85,9 @@ class ExamWindow : public ProgramWindow {
   void EndRecordMode();
   void SetSound(bool on);
 
+  // Added to the feedback of a wrong answer that is a dictionary word all the same.
+  static constexpr const char* kRealWordNote = "（実在する別の形です）";
+
  protected:
   void Load() override;
   void Activate() override;
@@ -96,6 +99,7 @@ class ExamWindow : public ProgramWindow {
   void ClearForNewDrill();       // Next_Ex and the window's drawing go
   void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
+  QString WrongAnswerNote();  // with 辞書チェック: kRealWordNote, the missing notice (once) or ""
 
   WindowContext& context_;
   ExerciseWindowSet& windows_;

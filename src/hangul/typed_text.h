@@ -1,0 +1,39 @@
+// Text that arrives whole instead of key by key (committed by the desktop's
+// input method, or pasted) typed through the keyboard automaton: its jamo are
+// turned into the key presses of the current keyboard mode that give them,
+// so that InputJamo, the screen and the automaton's state end up exactly as
+// if the learner had typed those keys.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "hangul/typing.h"
+
+namespace mestul {
+
+// For each vowel (by its index in VowelsList, 1..21) the shortest run of the
+// current mode's vowel keys that the automaton assembles into it after an
+// initial: its own key where the mode has one, else a combination (ㅘ is ㅗ
+// then ㅏ; in ローマ字 ㅕ is y then r).  Found by typing the keys into a
+// scratch copy of the automaton, so it always agrees with the automaton.
+// Empty for a vowel the mode cannot type.
+std::array<std::u32string, 22> VowelKeyRuns(const TypingState& s);
+
+// The key presses of the current mode that type one jamo byte: a consonant
+// by its key, a compound final by the keys of its two consonants, a vowel by
+// its run of VowelKeyRuns.  Empty when the mode has no keys for it.
+std::u32string KeysForJamo(const TypingState& s, const std::array<std::u32string, 22>& vowelRuns, char jamo);
+
+// The key presses that type a text (UTF-8; precomposed syllables and
+// compatibility jamo, read as JamoFromKorean reads them) from the state s is
+// in.  Blanks and line ends around the text are dropped (a copied word often
+// carries them).  The text goes in whole or not at all: nullopt when nothing
+// is left, when anything in it is not Hangul, or when the automaton would
+// refuse one of its keys (a syllable that cannot be typed there, such as a
+// vowel where an initial is needed).
+std::optional<std::u32string> KeysTypingText(const TypingState& s, std::string_view utf8);
+
+}  // namespace mestul
