@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hangul/keymap.h"
+
 namespace mestul::cli {
 
 namespace {
@@ -252,6 +254,12 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
   }
   std::cout.flush();
   return status;
+}
+
+KeyboardMode ParseModeOption(const std::optional<std::string>& value) {
+  if (!value) throw UsageError("--mode is required (roman, koa2 or korean2)");
+  if (const auto mode = KeyboardModeFromName(*value)) return *mode;
+  throw UsageError("unknown mode \"" + *value + "\" (roman, koa2 or korean2)");
 }
 
 }  // namespace mestul::cli

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hangul/jamo.h"
+#include "hangul/typing.h"
 
 namespace mestul::cli {
 
@@ -74,6 +75,9 @@ bool OutputWritten();
 
 // Integer option parsing with a clear error.
 int ParseIntOption(const std::string& name, const std::string& value);
+
+// The keyboard mode of --mode (roman, koa2 or korean2); a missing or unknown one is a UsageError.
+KeyboardMode ParseModeOption(const std::optional<std::string>& value);
 
 }  // namespace mestul::cli
 

@@ -7,28 +7,12 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "hangul/keymap.h"
 #include "hangul/null_surface.h"
 #include "hangul/typing.h"
 
 namespace mestul::cli {
 namespace {
-
-struct ModeName {
-  const char* name;
-  KeyboardMode mode;
-};
-constexpr ModeName kModes[] = {
-    {"roman", KeyboardMode::Roman},
-    {"koa2", KeyboardMode::KOA2},
-    {"korean2", KeyboardMode::Korean},
-};
-
-const ModeName& ParseMode(const std::optional<std::string>& value) {
-  if (!value) throw UsageError("--mode is required (roman, koa2 or korean2)");
-  for (const ModeName& m : kModes)
-    if (*value == m.name) return m;
-  throw UsageError("unknown mode \"" + *value + "\" (roman, koa2 or korean2)");
-}
 
 int16_t ParseCoordinate(const std::string& text, const std::string& whole) {
   try {
@@ -78,13 +62,13 @@ struct CountingBeeper : Beeper {
 
 int RunType(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--mode", "--pen"}, {"--json"});
-  const ModeName& mode = ParseMode(args.Option("--mode"));
+  const KeyboardMode mode = ParseModeOption(args.Option("--mode"));
   const PenPosition start = ParsePen(args.Option("--pen").value_or("0,0"));
   const bool json = args.Has("--json");
 
   NullSurface surface;
   TypingState typing;
-  UseKeyboardMode(typing, mode.mode);
+  UseKeyboardMode(typing, mode);
   std::string out;
   std::u32string characters, codes;
   return RunOnWords(args, json, [&](const std::string& keys) {
@@ -101,7 +85,7 @@ int RunType(const std::vector<std::string>& argv) {
       out = "{\"keys\":";
       out += nlohmann::json(keys).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       out += ",\"mode\":\"";
-      out += mode.name;
+      out += KeyboardModeName(mode);
       out += "\",\"jamo\":\"";
       out += JamoToCompatUtf8(typing.InputJamo);
       out += "\",\"state\":" + std::to_string(typing.InputState);

@@ -39,19 +39,6 @@ constexpr VowelCombination kVowelCombinations[] = {
 
 int VowelIndexOf(char32_t compat) { return VowelIndex(static_cast<char>(JamoByteFromCompat(compat))); }
 
-// The vowel index that (current, key) combine into, 0 when they do not
-// combine: the combinations by vowel index, made once.
-int CombinedVowel(int current, int key) {
-  static const auto combined = [] {
-    std::array<std::array<uint8_t, kVowelCount + 1>, kVowelCount + 1> table{};
-    for (const VowelCombination& rule : kVowelCombinations)
-      table[static_cast<std::size_t>(VowelIndexOf(rule.current))][static_cast<std::size_t>(VowelIndexOf(rule.key))] =
-          static_cast<uint8_t>(VowelIndexOf(rule.result));
-    return table;
-  }();
-  return combined[static_cast<std::size_t>(current)][static_cast<std::size_t>(key)];
-}
-
 // ㄸ ㅃ ㅉ never end a syllable.
 bool CanEndSyllable(int consonantIndex) {
   const char32_t consonant = CompatFromJamoByte(static_cast<unsigned char>(InitialAt(consonantIndex)));
@@ -92,6 +79,18 @@ void StepToPreviousCell(TypingContext& c) {
 }
 
 }  // namespace
+
+int CombinedVowel(int current, int key) {
+  if (current < 1 || current > kVowelCount || key < 1 || key > kVowelCount) return 0;
+  static const auto combined = [] {
+    std::array<std::array<uint8_t, kVowelCount + 1>, kVowelCount + 1> table{};
+    for (const VowelCombination& rule : kVowelCombinations)
+      table[static_cast<std::size_t>(VowelIndexOf(rule.current))][static_cast<std::size_t>(VowelIndexOf(rule.key))] =
+          static_cast<uint8_t>(VowelIndexOf(rule.result));
+    return table;
+  }();
+  return combined[static_cast<std::size_t>(current)][static_cast<std::size_t>(key)];
+}
 
 std::string_view InitialKeysOf(KeyboardMode mode) {
   switch (mode) {

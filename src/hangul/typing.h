@@ -184,6 +184,10 @@ struct TypingContext {
 int ConsonantKeyIndex(const TypingState& s, char32_t key);
 int VowelKeyIndex(const TypingState& s, char32_t key);
 
+// The vowel (index in VowelsList) that the vowel being typed and the vowel
+// of the next key combine into in state 3; 0 when the pair is refused.
+int CombinedVowel(int current, int key);
+
 inline constexpr int kLineEndX = 592;           // a cell may not start at or right of this x
 inline constexpr int kContinuationLineX = 130;  // every continuation line starts here
 inline constexpr int kLineHeight = 18;

@@ -1,5 +1,10 @@
 #include "session/keyboard_modes.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "session/keymap_window.h"
+
 namespace mestul {
 
 namespace {
@@ -8,6 +13,9 @@ KeyboardMode ModeOf(int mode) {
 }
 constexpr Qt::Key kShortcutKeys[3] = {Qt::Key_R, Qt::Key_H, Qt::Key_K};
 }  // namespace
+
+KeyboardModeSwitch::KeyboardModeSwitch(TypingState& typing) : typing_(typing) {}
+KeyboardModeSwitch::~KeyboardModeSwitch() = default;
 
 ModeMenuItems KeyboardModeSwitch::AddModeMenu(QMenuBar& menuBar, const char* menuName, const QString& title,
                                               const std::array<ModeItemDesign, 3>& items) {
@@ -21,9 +29,18 @@ ModeMenuItems KeyboardModeSwitch::AddModeMenu(QMenuBar& menuBar, const char* men
     action->setCheckable(true);
     actions[static_cast<std::size_t>(k)] = action;
   }
-  ModeMenuItems added{actions[0], actions[1], actions[2]};
+  menu->addSeparator();
+  QAction* keymap = menu->addAction(QStringLiteral("キー配列(&M)"));
+  keymap->setObjectName(QStringLiteral("KeyMapItem"));
+  keymap->setShortcut(QKeySequence(Qt::Key_F12));
+  QPointer<QWidget> window = menuBar.window();
+  QObject::connect(keymap, &QAction::triggered, menu, [this, window] {
+    if (window) ToggleKeymap(*window);
+  });
+  ModeMenuItems added{actions[0], actions[1], actions[2], keymap};
   Check(added, CurrentMode());
   menus_.push_back(added);
+  menuWindows_.push_back(window);
   for (int k = 0; k < 3; ++k) {
     int mode = k + 1;
     QObject::connect(actions[static_cast<std::size_t>(k)], &QAction::triggered, menu,
@@ -38,11 +55,34 @@ void KeyboardModeSwitch::SelectKeyboardMode(int mode, const ModeMenuItems* calle
   typing_.CurrentVowelKeys = std::string(VowelKeysOf(ModeOf(mode)));
   if (caller) Check(*caller, mode);
   for (const ModeMenuItems& items : menus_) Check(items, mode);
+  if (keymap_) keymap_->ShowMode(ModeOf(mode));
+}
+
+void KeyboardModeSwitch::ToggleKeymap(QWidget& window) {
+  if (!keymap_) {
+    keymap_ = std::make_unique<KeymapWindow>();
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, keymap_.get(), [this] { FollowActiveWindow(); });
+  }
+  if (keymap_->isVisible()) {
+    keymap_->hide();
+    return;
+  }
+  keymap_->ShowMode(ModeOf(CurrentMode()));
+  keymap_->PlaceBeside(window);
+  keymap_->show();
+}
+
+void KeyboardModeSwitch::FollowActiveWindow() {
+  const QWindow* active = QGuiApplication::focusWindow();
+  if (!keymap_ || !keymap_->isVisible() || !active) return;
+  for (const QPointer<QWidget>& window : menuWindows_)
+    if (window && window->windowHandle() == active && window != keymap_->Beside()) keymap_->PlaceBeside(*window);
 }
 
 int KeyboardModeSwitch::CurrentMode() const {
   for (int mode = 1; mode <= 3; ++mode)
-    if (typing_.CurrentInitialKeys == InitialKeysOf(ModeOf(mode)) && typing_.CurrentVowelKeys == VowelKeysOf(ModeOf(mode)))
+    if (typing_.CurrentInitialKeys == InitialKeysOf(ModeOf(mode)) &&
+        typing_.CurrentVowelKeys == VowelKeysOf(ModeOf(mode)))
       return mode;
   return 1;
 }
