@@ -7,7 +7,7 @@ BUILD ?= build
 BUILD_SAN ?= build-asan
 BUILD_PKG ?= build-pkg
 
-.PHONY: run test check check-san build build-san deps package bench fuzz clean
+.PHONY: run test format-check check check-san build build-san deps package bench fuzz clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -29,7 +29,11 @@ run: build
 
 # The two passes are their own targets, so that `make -k test` runs the second
 # even when the first has a failure.
-test: check check-san
+test: format-check check check-san
+
+# The sources as clang-format lays them out (sh scripts/check-format.sh --fix rewrites them).
+format-check: deps
+	@sh scripts/check-format.sh
 
 check: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "analysis/ui/analysis_window.h"
+#include "app/home_window.h"
 #include "conjugation/ui/conjugation_window.h"
 #include "hangul/glyphs.h"
-#include "app/home_window.h"
 
 namespace mestul {
 
@@ -57,8 +57,9 @@ void Application::OpenConjugationTable() {
 void Application::OpenExercises() {
   if (FirstExercise == 1) {
     FirstExercise = 0;
-    bool useDefault = context_.dialogs.AskYesNo(QString::fromLatin1(kDefaultExerciseFile) + QStringLiteral("でよろしいか"),
-                                                QStringLiteral("問題ファイルの選択"));
+    bool useDefault =
+        context_.dialogs.AskYesNo(QString::fromLatin1(kDefaultExerciseFile) + QStringLiteral("でよろしいか"),
+                                  QStringLiteral("問題ファイルの選択"));
     if (useDefault) {
       // The file is read while Home is still up (a problem with it is reported over Home).
       Exercises().OpenExamWithFile(kDefaultExerciseFile);

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
-
 #include <nlohmann/json.hpp>
 
 #include "hangul/keymap.h"
@@ -35,7 +34,9 @@ std::optional<std::string> Args::Option(const std::string& name) const {
 Args ParseArgs(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
                const std::vector<std::string>& boolFlags) {
   Args args;
-  auto contains = [](const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  auto contains = [](const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+  };
   for (std::size_t i = 0; i < argv.size(); ++i) {
     const std::string& a = argv[i];
     if (a == "--") {
@@ -130,13 +131,20 @@ std::string Shown(std::string_view text) {
       ++i;
       continue;
     }
-    if (text.substr(i, length) == kByteOrderMark) shown += "\\uFEFF";
-    else if (byte == 0) shown += "\\0";
-    else if (byte == '\t') shown += "\\t";
-    else if (byte == '\r') shown += "\\r";
-    else if (byte == '\n') shown += "\\n";
-    else if (byte < 0x20 || byte == 0x7F) shown += "\\x" + Hex(byte);
-    else shown.append(text.substr(i, length));
+    if (text.substr(i, length) == kByteOrderMark)
+      shown += "\\uFEFF";
+    else if (byte == 0)
+      shown += "\\0";
+    else if (byte == '\t')
+      shown += "\\t";
+    else if (byte == '\r')
+      shown += "\\r";
+    else if (byte == '\n')
+      shown += "\\n";
+    else if (byte < 0x20 || byte == 0x7F)
+      shown += "\\x" + Hex(byte);
+    else
+      shown.append(text.substr(i, length));
     i += length;
   }
   return shown + "\"";
@@ -219,13 +227,16 @@ bool OutputWritten() {
   const int streamError = errno;
   const bool stdioFine = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
   if (streamFine && stdioFine) return true;
-  if (firstOutputError != 0) errno = firstOutputError;
-  else if (!streamFine && streamError != 0) errno = streamError;
+  if (firstOutputError != 0)
+    errno = firstOutputError;
+  else if (!streamFine && streamError != 0)
+    errno = streamError;
   return false;
 }
 
 int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer) {
-  if (args.positionals.size() > 1) throw UsageError("expected one word, got " + std::to_string(args.positionals.size()));
+  if (args.positionals.size() > 1)
+    throw UsageError("expected one word, got " + std::to_string(args.positionals.size()));
   if (!args.positionals.empty() && args.positionals[0] != "-") {
     answer(args.positionals[0]);
     return 0;

@@ -89,7 +89,11 @@ using CommandFunction = int (*)(const std::vector<std::string>& args);
 struct CommandRegistration {
   CommandRegistration(const char* name, const char* usage, CommandFunction run);
 };
-struct Command { const char* name; const char* usage; CommandFunction run; };
+struct Command {
+  const char* name;
+  const char* usage;
+  CommandFunction run;
+};
 const std::vector<Command>& RegisteredCommands();
 
 }  // namespace mestul::cli

@@ -146,7 +146,7 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
   } else if (EndsWith(s, "ㅇㅜㄹ"_jamo)) {  // -울
     const JamoString stem = AllButLastN(s, 3);
     const BaseAndTag reading = s == "ㅇㅜㄹ"_jamo ? BaseAndTag{Base(s, "ㄷㅏ"_jamo), "<己語幹>"}  // 울: 울다
-                                                   : BaseBeforeU(stem, "廿変則");
+                                                  : BaseBeforeU(stem, "廿変則");
     out.Reading(reading.base, reading.tag, "の未来連体形");
   } else if (LastJamoIs(s, "ㄹ"_jamo)) {  // -ㄹ
     PrintStemReadings(out, AllButLastN(s, 1),

@@ -210,28 +210,18 @@ class RulePrinter {
 
   bool Holds(const Choice& choice) const {
     switch (choice.test) {
-      case Test::StemIs:
-        return stem_ == choice.word;
-      case Test::DarkStem:
-        return VowelHarmony(stem_) == kDark;
-      case Test::BrightStem:
-        return VowelHarmony(stem_) == kBright;
-      case Test::BrightPresentStem:
-        return VowelHarmony(stem_) == kBright && !PassesPastTest(stem_);
-      case Test::ConsonantFinal:
-        return IsConsonantFinal(stem_);
-      case Test::DoubleRieul:
-        return EndsWith(stem_, "ㄹㄹ"_jamo);
-      case Test::DoOrGo:
-        return IsOneOf(stem_, {"ㄷㅗ"_jamo, "ㄱㅗ"_jamo});
-      case Test::U:
-        return PassesUTest(stem_);
-      case Test::Reo:
-        return PassesReoTest(stem_);
+      case Test::StemIs: return stem_ == choice.word;
+      case Test::DarkStem: return VowelHarmony(stem_) == kDark;
+      case Test::BrightStem: return VowelHarmony(stem_) == kBright;
+      case Test::BrightPresentStem: return VowelHarmony(stem_) == kBright && !PassesPastTest(stem_);
+      case Test::ConsonantFinal: return IsConsonantFinal(stem_);
+      case Test::DoubleRieul: return EndsWith(stem_, "ㄹㄹ"_jamo);
+      case Test::DoOrGo: return IsOneOf(stem_, {"ㄷㅗ"_jamo, "ㄱㅗ"_jamo});
+      case Test::U: return PassesUTest(stem_);
+      case Test::Reo: return PassesReoTest(stem_);
       case Test::Always:
       case Test::LostSound:
-      case Test::Tense:
-        break;
+      case Test::Tense: break;
     }
     return true;
   }
@@ -250,9 +240,7 @@ class RulePrinter {
     for (const Line& line : lines) {
       if (!Applies(line.when)) continue;
       switch (line.print) {
-        case Print::Reading:
-          PrintReading(Base(AllButLastN(stem_, line.drop), line.tail), line.tag, line.start);
-          break;
+        case Print::Reading: PrintReading(Base(AllButLastN(stem_, line.drop), line.tail), line.tag, line.start); break;
         case Print::HieutReading: {
           const bool bright = VowelHarmony(DropLastJamo(stem_)) == kBright;
           PrintReading(Base(stem_, bright ? "ㅏㅎㄷㅏ"_jamo : "ㅓㅎㄷㅏ"_jamo), line.tag, line.start);
@@ -285,18 +273,13 @@ class RulePrinter {
 
   bool Applies(When when) const {
     switch (when) {
-      case When::Always:
-        return true;
-      case When::StemOverTwoJamo:
-        return stem_.size() > 2;
+      case When::Always: return true;
+      case When::StemOverTwoJamo: return stem_.size() > 2;
       case When::EoIrregularStem:  // 그러다, 어쩌다, 이러다, 저러다
         return IsOneOf(stem_, {"ㄱㅡㄹ"_jamo, "ㅇㅓㅉ"_jamo, "ㅇㅣㄹ"_jamo, "ㅈㅓㄹ"_jamo});
-      case When::StemEndsWithI:
-        return EndsWith(stem_, "ㅇㅣ"_jamo);
-      case When::VowelFinalStem:
-        return IsVowelFinal(stem_);
-      case When::StemEndsWithIeung:
-        return LastJamoIs(stem_, "ㅇ"_jamo);
+      case When::StemEndsWithI: return EndsWith(stem_, "ㅇㅣ"_jamo);
+      case When::VowelFinalStem: return IsVowelFinal(stem_);
+      case When::StemEndsWithIeung: return LastJamoIs(stem_, "ㅇ"_jamo);
     }
     return false;
   }

@@ -13,9 +13,7 @@ bool IsVowelFinal(std::string_view s) { return s.empty() || LastByte(s) < kDivid
 
 bool IsConsonantFinal(std::string_view s) { return !s.empty() && LastByte(s) > kLastVowelByte; }
 
-bool IsATypeFinal(std::string_view s) {
-  return s.empty() || LastByte(s) < static_cast<unsigned char>("ㅗ"_jamo[0]);
-}
+bool IsATypeFinal(std::string_view s) { return s.empty() || LastByte(s) < static_cast<unsigned char>("ㅗ"_jamo[0]); }
 
 bool LastJamoIs(std::string_view s, std::string_view jamo) { return !s.empty() && s.back() == jamo[0]; }
 
@@ -58,14 +56,10 @@ LostSound LostSoundOf(std::string_view stem, bool withMoTest) {
 
 JamoString LostSoundBase(std::string_view stem, LostSound sound) {
   switch (sound) {
-    case LostSound::Mo:
-      return "ㅁㅗㅇㅡㄷㅏ"_jamo;
-    case LostSound::SIrregular:
-      return Base(stem, "ㅅㄷㅏ"_jamo);
-    case LostSound::DIrregular:
-      return Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
-    case LostSound::None:
-      break;
+    case LostSound::Mo: return "ㅁㅗㅇㅡㄷㅏ"_jamo;
+    case LostSound::SIrregular: return Base(stem, "ㅅㄷㅏ"_jamo);
+    case LostSound::DIrregular: return Base(DropLastJamo(stem), "ㄷㄷㅏ"_jamo);
+    case LostSound::None: break;
   }
   return Base(stem, "ㄷㅏ"_jamo);
 }

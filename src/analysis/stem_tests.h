@@ -26,15 +26,15 @@ bool LastJamoIs(std::string_view s, std::string_view jamo);
 // anything else (also the empty stem).
 int16_t VowelHarmony(std::string_view stem);
 
-bool PassesMoTest(std::string_view stem);             // exactly 모 (모으다)
-bool PassesSIrregularTest(std::string_view stem);     // in the ㅅ-irregular list (짓다)
-bool PassesDIrregularTest(std::string_view stem);     // ends in ㄹ, the rest in the ㄷ-irregular list (듣다)
-bool PassesUTest(std::string_view stem);              // last two jamo precede 우 (배우다)
-bool PassesBVerbTest(std::string_view stem);          // last two jamo are a ㅂ-irregular verb's (눕다)
-bool PassesReoTest(std::string_view stem);            // last two jamo begin a 러-irregular stem (이르다)
-bool PassesIssTest(std::string_view stem);            // ends in 있
-bool PassesGessTest(std::string_view stem);           // ends in 겠
-bool PassesPastTest(std::string_view stem);           // ends in the past marker ㅆ
+bool PassesMoTest(std::string_view stem);          // exactly 모 (모으다)
+bool PassesSIrregularTest(std::string_view stem);  // in the ㅅ-irregular list (짓다)
+bool PassesDIrregularTest(std::string_view stem);  // ends in ㄹ, the rest in the ㄷ-irregular list (듣다)
+bool PassesUTest(std::string_view stem);           // last two jamo precede 우 (배우다)
+bool PassesBVerbTest(std::string_view stem);       // last two jamo are a ㅂ-irregular verb's (눕다)
+bool PassesReoTest(std::string_view stem);         // last two jamo begin a 러-irregular stem (이르다)
+bool PassesIssTest(std::string_view stem);         // ends in 있
+bool PassesGessTest(std::string_view stem);        // ends in 겠
+bool PassesPastTest(std::string_view stem);        // ends in the past marker ㅆ
 
 // The sound a stem lost before an ending in 으, 아 or 어: the first of the 모
 // test (when asked for), the ㅅ-irregular and the ㄷ-irregular tests that holds.

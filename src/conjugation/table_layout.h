@@ -19,8 +19,9 @@ inline constexpr int kCaptionX = 16;
 inline constexpr int kFirstLineTop = 57;
 inline constexpr int kLineStep = 28;
 inline constexpr int kRightLabelX = 390;
-inline constexpr int kRightLabelRise = 16;        // right labels and the 하 separator stand 16 above the last plotted pixel
-inline constexpr int kBracketLabelOffset = 24;     // a bracket label starts 24 left of the last plotted pixel of its marker
+inline constexpr int kRightLabelRise = 16;  // right labels and the 하 separator stand 16 above the last plotted pixel
+inline constexpr int kBracketLabelOffset =
+    24;  // a bracket label starts 24 left of the last plotted pixel of its marker
 inline constexpr int kBracketLabelXAfterHarmonyLabel = 472;  // with the marker at 480
 inline constexpr int kPresentFinalLabelRise = 14;
 inline constexpr int kSeparatorGap = 32;

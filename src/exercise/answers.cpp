@@ -234,6 +234,7 @@ std::string CategoryClass(int category) {
   return std::string(name.substr(0, name.rfind('[')));
 }
 
+// clang-format off
 const std::array<std::string, kLastCategory + 1>& CategoryNames() {
   static const std::array<std::string, kLastCategory + 1> names{
       "",
@@ -256,6 +257,7 @@ const std::array<std::string, kLastCategory + 1>& CategoryNames() {
   };
   return names;
 }
+// clang-format on
 
 const std::array<std::string, kLastExerciseKind + 1>& KindNames() {
   static const std::array<std::string, kLastExerciseKind + 1> names{

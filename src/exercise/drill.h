@@ -72,7 +72,7 @@ class ClockRandomSource : public RandomSource {
 
 // One question of a drill.
 struct DrillQuestion {
-  int EntryIndex = 0;     // 1-based index in the exercise list
+  int EntryIndex = 0;  // 1-based index in the exercise list
   int Category = 0;
   JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer
   JamoString GivenText;    // what the learner typed
@@ -115,11 +115,11 @@ class DrillWindow {
   virtual void Clear() = 0;                             // the window, print position 0,0
   virtual void SetTitle(const std::string& title) = 0;  // Label1's caption
   virtual bool SoundEnabled() const = 0;
-  virtual void PlaySound(const std::string& fileName) = 0;  // returns at once
-  virtual void PauseOneSecond() = 0;                        // no input handled meanwhile
+  virtual void PlaySound(const std::string& fileName) = 0;       // returns at once
+  virtual void PauseOneSecond() = 0;                             // no input handled meanwhile
   virtual void StoreDrillResult(const DrillRecord& record) = 0;  // the record step (by RecordMode)
   virtual void ShowNextDialog() = 0;                             // Next_Ex, not modal
-  virtual void ShowMessage(const std::string& text) = 0;        // OK box
+  virtual void ShowMessage(const std::string& text) = 0;         // OK box
 };
 
 class Drill {

@@ -15,6 +15,7 @@ struct VowelCombination {
   char32_t result;
 };
 constexpr int kVowelCount = 21;  // the length of VowelsList
+// clang-format off
 constexpr VowelCombination kVowelCombinations[] = {
     {U'ㅏ', U'ㅣ', U'ㅐ'},  // a i
     {U'ㅏ', U'ㅔ', U'ㅐ'},
@@ -36,6 +37,7 @@ constexpr VowelCombination kVowelCombinations[] = {
     {U'ㅘ', U'ㅣ', U'ㅙ'},
     {U'ㅝ', U'ㅣ', U'ㅞ'},
 };
+// clang-format on
 
 int VowelIndexOf(char32_t compat) { return VowelIndex(static_cast<char>(JamoByteFromCompat(compat))); }
 
@@ -263,16 +265,11 @@ void InputBackspace(TypingContext& c) {
 void TypeKey(TypingContext& c, char32_t key) {
   if (key == kBackspaceKey) return InputBackspace(c);
   switch (c.typing.InputState) {
-    case kCellEmpty:
-      return InputInitial(c, key);
-    case kCellInitial:
-      return InputVowel(c, key);
-    case kCellOpenSyllable:
-      return InputAfterVowel(c, key);
-    case kCellSimpleFinal:
-      return InputAfterFinal(c, key);
-    case kCellCompoundFinal:
-      return InputAfterCompoundFinal(c, key);
+    case kCellEmpty: return InputInitial(c, key);
+    case kCellInitial: return InputVowel(c, key);
+    case kCellOpenSyllable: return InputAfterVowel(c, key);
+    case kCellSimpleFinal: return InputAfterFinal(c, key);
+    case kCellCompoundFinal: return InputAfterCompoundFinal(c, key);
   }
 }
 

@@ -153,7 +153,7 @@ enum InputStateValue : int16_t {
 struct TypingState {
   JamoString InputJamo;
   int16_t InputState = kCellEmpty;  // an InputStateValue, kept as the 16-bit integer of the shared state
-  int16_t Syllable[5] = {};   // [1] initial, [2] vowel, [3] simple final, [4] second consonant of a compound final
+  int16_t Syllable[5] = {};  // [1] initial, [2] vowel, [3] simple final, [4] second consonant of a compound final
   KeyString CurrentInitialKeys{RomanInitialKeys};
   KeyString CurrentVowelKeys{RomanVowelKeys};
   // Every line the input has wrapped from, oldest first, so that Backspace at

@@ -101,8 +101,8 @@ QLabel* ProgramWindow::AddLabel(const LabelDesign& design) {
   palette.setColor(QPalette::Window, design.backColor);
   palette.setColor(QPalette::WindowText, design.textColor);
   label->setPalette(palette);
-  label->setGeometry(TwipsToPixels(design.rect.left), TwipsToPixels(design.rect.top),
-                     TwipsToPixels(design.rect.width), TwipsToPixels(design.rect.height));
+  label->setGeometry(TwipsToPixels(design.rect.left), TwipsToPixels(design.rect.top), TwipsToPixels(design.rect.width),
+                     TwipsToPixels(design.rect.height));
   return label;
 }
 
@@ -203,21 +203,15 @@ void ProgramWindow::ShowComposing(const QString& preedit) {
 
 QVariant ProgramWindow::TypedTextQuery(Qt::InputMethodQuery query) const {
   switch (query) {
-    case Qt::ImEnabled:
-      return true;
+    case Qt::ImEnabled: return true;
     // The cell at the pen (surface coordinates): the input method puts its windows beside it.
-    case Qt::ImCursorRectangle:
-      return QRect(typedTextPen_->PenX, typedTextPen_->PenY, kCellSize, kCellSize);
-    case Qt::ImHints:
-      return static_cast<int>(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    case Qt::ImCursorRectangle: return QRect(typedTextPen_->PenX, typedTextPen_->PenY, kCellSize, kCellSize);
+    case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     case Qt::ImSurroundingText:
-    case Qt::ImCurrentSelection:
-      return QString();
+    case Qt::ImCurrentSelection: return QString();
     case Qt::ImCursorPosition:
-    case Qt::ImAnchorPosition:
-      return 0;
-    default:
-      return surface_->inputMethodQuery(query);
+    case Qt::ImAnchorPosition: return 0;
+    default: return surface_->inputMethodQuery(query);
   }
 }
 
@@ -237,7 +231,9 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
 
 TwoButtonDialog::TwoButtonDialog(const QString& name, const QString& caption, TwipsRect design,
                                  const ButtonDesign& first, const ButtonDesign& second, QWidget* parent)
-    : QDialog(parent), command1_(new QPushButton(first.caption, this)), command2_(new QPushButton(second.caption, this)) {
+    : QDialog(parent),
+      command1_(new QPushButton(first.caption, this)),
+      command2_(new QPushButton(second.caption, this)) {
   setObjectName(name);
   setWindowTitle(caption);
   setModal(false);

@@ -142,7 +142,8 @@ QRgb SurfaceWidget::PixelAt(int x, int y) const {
 }
 
 QImage SurfaceWidget::Image() const {
-  QImage picture(std::max({image_.width(), width(), 1}), std::max({image_.height(), height(), 1}), QImage::Format_RGB32);
+  QImage picture(std::max({image_.width(), width(), 1}), std::max({image_.height(), height(), 1}),
+                 QImage::Format_RGB32);
   picture.fill(backColor_);
   if (!image_.isNull()) {
     QPainter painter(&picture);
@@ -162,7 +163,8 @@ bool SurfaceWidget::EnsureImageCovers(int width, int height, int margin) {
     image_.fill(backColor_);
     return !image_.isNull();
   }
-  QImage grown(std::max(image_.width(), width + margin), std::max(image_.height(), height + margin), QImage::Format_RGB32);
+  QImage grown(std::max(image_.width(), width + margin), std::max(image_.height(), height + margin),
+               QImage::Format_RGB32);
   grown.fill(backColor_);
   QPainter painter(&grown);
   painter.drawImage(0, 0, image_);

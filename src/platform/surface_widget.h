@@ -40,8 +40,8 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   void SetWindowFont(const QFont& font);
   const QFont& WindowFont() const { return font_; }
   int TextWidth(const QString& text) const;
-  int TextHeight() const;        // height of one printed line
-  int ColumnWidth() const;       // the width of one column of the print zones and Tab
+  int TextHeight() const;   // height of one printed line
+  int ColumnWidth() const;  // the width of one column of the print zones and Tab
   static constexpr int kPrintZoneColumns = 14;
 
   // Erases everything drawn (to the background colour); print position 0,0.

@@ -10,10 +10,12 @@ namespace mestul::testing {
 namespace {
 
 TEST(VowelHarmony, BrightForAYaOWaOnly) {
-  struct Case { const char* stem; int16_t harmony; } cases[] = {
-      {"막", kBright}, {"보", kBright}, {"앉", kBright}, {"과", kBright},
-      {"야", kBright}, {"먹", kDark},   {"주", kDark},   {"", kDark},
-      {"ㄱ", kDark},   {"ㄱㄱ", kDark}, {"배", kDark},   {"갔", kBright},
+  struct Case {
+    const char* stem;
+    int16_t harmony;
+  } cases[] = {
+      {"막", kBright}, {"보", kBright}, {"앉", kBright}, {"과", kBright}, {"야", kBright}, {"먹", kDark},
+      {"주", kDark},   {"", kDark},     {"ㄱ", kDark},   {"ㄱㄱ", kDark}, {"배", kDark},   {"갔", kBright},
   };
   for (const auto& c : cases) EXPECT_EQ(VowelHarmony(Jamo(c.stem)), c.harmony) << c.stem;
 }
@@ -156,11 +158,12 @@ TEST_F(AnalysisLayout, EmptyInputStillStartsBelowTheInputRow) {
 TEST(AnalyzeInputOnAnyText, ReturnsSaneOutput) {
   std::mt19937 random(20240601);
   const std::vector<JamoString> endings = {
-      "ㅂㄴㅣㄷㅏ"_jamo, "ㅅㅡㅂㄴㅣㄲㅏ"_jamo, "ㅇㅛ"_jamo, "ㅈㅛ"_jamo, "ㅇㅡㅇㅗ"_jamo, "ㅇㅜㅇㅗ"_jamo,
-      "ㅅㅗ"_jamo, "ㄴㅡㄴㄷㅏ"_jamo, "ㄴㄷㅏ"_jamo, "ㅈㅣ"_jamo, "ㄴㅡㄴㅑ"_jamo, "ㅇㅡㄴㅣ"_jamo,
-      "ㄴㅑ"_jamo, "ㅇㅡㄴㄱㅏ"_jamo, "ㄴㄱㅏ"_jamo, "ㅇㅑ"_jamo, "ㅇㅓㅆ"_jamo, "ㅎㅏㅇㅕㅆ"_jamo,
-      "ㄹㅡㄹㅓㅆ"_jamo, "ㅐㅆ"_jamo, "ㄱㅔㅆ"_jamo, "ㅇㅣㅆ"_jamo, "ㄷㅓㄴ"_jamo, "ㅇㅜㄴ"_jamo,
-      "ㅇㅡㄹ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo, "ㅇㅜㅁㅕㄴ"_jamo, "ㅁㅕㄴ"_jamo, "ㅇㅣ"_jamo, "ㄹㄹ"_jamo, "ㄷㅏ"_jamo,
+      "ㅂㄴㅣㄷㅏ"_jamo, "ㅅㅡㅂㄴㅣㄲㅏ"_jamo, "ㅇㅛ"_jamo,       "ㅈㅛ"_jamo,   "ㅇㅡㅇㅗ"_jamo, "ㅇㅜㅇㅗ"_jamo,
+      "ㅅㅗ"_jamo,       "ㄴㅡㄴㄷㅏ"_jamo,     "ㄴㄷㅏ"_jamo,     "ㅈㅣ"_jamo,   "ㄴㅡㄴㅑ"_jamo, "ㅇㅡㄴㅣ"_jamo,
+      "ㄴㅑ"_jamo,       "ㅇㅡㄴㄱㅏ"_jamo,     "ㄴㄱㅏ"_jamo,     "ㅇㅑ"_jamo,   "ㅇㅓㅆ"_jamo,   "ㅎㅏㅇㅕㅆ"_jamo,
+      "ㄹㅡㄹㅓㅆ"_jamo, "ㅐㅆ"_jamo,           "ㄱㅔㅆ"_jamo,     "ㅇㅣㅆ"_jamo, "ㄷㅓㄴ"_jamo,   "ㅇㅜㄴ"_jamo,
+      "ㅇㅡㄹ"_jamo,     "ㅇㅡㅁㅕㄴ"_jamo,     "ㅇㅜㅁㅕㄴ"_jamo, "ㅁㅕㄴ"_jamo, "ㅇㅣ"_jamo,     "ㄹㄹ"_jamo,
+      "ㄷㅏ"_jamo,
   };
   auto randomByte = [&]() -> char {
     switch (random() % 4) {

@@ -4,6 +4,9 @@
 namespace mestul::testing {
 namespace {
 
+// The cases are tables, aligned by hand.
+// clang-format off
+
 constexpr const char* kPresentOrPast = "(形容詞)の現在連体形または(動詞)の過去連体形";
 
 TEST(AnalyzeAttributive, ReadsEveryRowInOrder) {
@@ -99,5 +102,6 @@ TEST(AnalyzeConditional, ReadsEveryRowInOrder) {
   });
 }
 
+// clang-format on
 }  // namespace
 }  // namespace mestul::testing

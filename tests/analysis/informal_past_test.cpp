@@ -4,6 +4,9 @@
 namespace mestul::testing {
 namespace {
 
+// The cases are tables, aligned by hand.
+// clang-format off
+
 TEST(AnalyzeInformal, ReadsEveryRowInOrder) {
   ExpectAnalyses({
       // 1: 아니에, 아니예, 아녜 (a space before の)
@@ -157,5 +160,6 @@ TEST(AnalyzePast, ReadsEveryRowInOrder) {
   });
 }
 
+// clang-format on
 }  // namespace
 }  // namespace mestul::testing

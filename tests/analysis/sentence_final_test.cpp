@@ -5,6 +5,9 @@
 namespace mestul::testing {
 namespace {
 
+// The cases are tables, aligned by hand.
+// clang-format off
+
 TEST(AnalyzeInput, DispatchesSentenceFinalEndingsInOrder) {
   ExpectAnalyses({
       // 1: -ㅂ니다 and -ㅂ니까, before -다
@@ -138,7 +141,6 @@ TEST(AnalyzeDaJi, ReadsPlainAndInformalEndings) {
 }
 
 TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
-  // clang-format off
   ExpectAnalyses({
       // 1: -느냐
       {"먹느냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文"}},
@@ -177,14 +179,12 @@ TEST(AnalyzeNyaNi, ReadsPlainQuestions) {
        {"더우다 | <形容詞>の下称現在疑問文", "_ 덥다 | <廿変則形容詞>の下称現在疑問文",
         "_ 더우 | <体言＋指定詞省略>の下称疑問文"}},
   });
-  // clang-format on
 }
 
 // -냐 straight after a consonant stem or a tense marker, as spoken today: the
 // present as the verb of -느냐 and the adjective of -으냐, the tenses as after
 // -느냐, irregular past stems undone by the past recogniser.
 TEST(AnalyzeNyaNi, ReadsNyaAfterConsonantStemsAndTenseMarkers) {
-  // clang-format off
   ExpectAnalyses({
       // present, regular and irregular stems: the stem keeps its dictionary shape
       {"먹냐", kFinal, 0, {"먹다 | <動詞>の下称現在疑問文", "_ 먹다 | <形容詞>の下称現在疑問文"}},
@@ -216,7 +216,6 @@ TEST(AnalyzeNyaNi, ReadsNyaAfterConsonantStemsAndTenseMarkers) {
       {"좋으냐", kFinal, 0, {"좋다 | <形容詞>の下称現在疑問文"}},
       {"가겠느냐", kFinal, 0, {"가다 | の下称未来疑問文", "_ 가 | <体言＋指定詞省略>の下称未来疑問文"}},
   });
-  // clang-format on
 }
 
 TEST(AnalyzeNga, ReadsEqualLevelQuestions) {
@@ -249,5 +248,6 @@ TEST(AnalyzeNga, ReadsEqualLevelQuestions) {
   });
 }
 
+// clang-format on
 }  // namespace
 }  // namespace mestul::testing

@@ -37,7 +37,8 @@ TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
   // Keys in the order the command documents.
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
             nlohmann::ordered_json::parse(R"({"stem": "ㄱㅐ", "category": 3, "kind": 6,
-                                      "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})").dump());
+                                      "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})")
+                .dump());
 
   EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");

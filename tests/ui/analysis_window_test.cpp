@@ -46,8 +46,13 @@ TEST_F(AnalysisWindowTest, OpensFromHomeHidingItInTheChooseAJobLook) {
 }
 
 TEST_F(AnalysisWindowTest, EachKindShowsItsTitleAndTheInputLabel) {
-  struct Case { Qt::Key key; int kind; const char* title; };
-  const Case cases[] = {{Qt::Key_E, 1, "《終止形の分析》"}, {Qt::Key_N, 2, "《連体形の分析》"}, {Qt::Key_C, 3, "《仮定形の分析》"}};
+  struct Case {
+    Qt::Key key;
+    int kind;
+    const char* title;
+  };
+  const Case cases[] = {
+      {Qt::Key_E, 1, "《終止形の分析》"}, {Qt::Key_N, 2, "《連体形の分析》"}, {Qt::Key_C, 3, "《仮定形の分析》"}};
   for (const Case& c : cases) {
     Type(window, "ka");
     Shortcut(window, c.key);

@@ -26,8 +26,9 @@ class ConjugationWindowTest : public ProgramTest {
       for (int column = 0; column < kCellSize; ++column) {
         bool set = (cell.row[row] >> (15 - column)) & 1u;
         if ((surface().PixelAt(x + column, y + row) == glyph) != set)
-          return ::testing::AssertionFailure() << "pixel " << x + column << "," << y + row << " of the cell at " << x << ","
-                                               << y << "\n" << Picture(x, y, cell);
+          return ::testing::AssertionFailure()
+                 << "pixel " << x + column << "," << y + row << " of the cell at " << x << "," << y << "\n"
+                 << Picture(x, y, cell);
       }
     return ::testing::AssertionSuccess();
   }
@@ -73,7 +74,11 @@ TEST_F(ConjugationWindowTest, OpensFromHomeEmptyWithThePenRightOfItsLabel) {
 }
 
 TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) {
-  struct Case { int mode; Qt::Key shortcut; const char* keys; };
+  struct Case {
+    int mode;
+    Qt::Key shortcut;
+    const char* keys;
+  };
   const Case cases[] = {{1, Qt::Key_R, "salda"}, {2, Qt::Key_H, "tkfek"}, {3, Qt::Key_K, "tkfek"}};
   for (const Case& c : cases) {
     Shortcut(table, c.shortcut);
@@ -103,7 +108,8 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   EXPECT_EQ(state().Conjugation.PartOfSpeech, 1);
   EXPECT_EQ(state().Conjugation.StemType, 20);  // a ㄹ stem
 
-  const char* captions[] = {"現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
+  const char* captions[] = {
+      "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
   for (int line = 0; line < 6; ++line) {
     auto printed = Printed(QString::fromUtf8(captions[line]));
     ASSERT_EQ(printed.size(), 1u) << captions[line];
@@ -115,7 +121,7 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   EXPECT_TRUE(CellShows(130, 113, ComposeClosedSyllable(10, 1, 3)));  // 산
   EXPECT_TRUE(CellShows(130, 141, ComposeClosedSyllable(10, 1, 6)));  // 살
   EXPECT_TRUE(CellShows(130, 169, ComposeClosedSyllable(10, 1, 6)));  // 살 (살면)
-  EXPECT_TRUE(CellShows(146, 169, ComposeClosedSyllable(7, 7, 3)));  // 면
+  EXPECT_TRUE(CellShows(146, 169, ComposeClosedSyllable(7, 7, 3)));   // 면
   EXPECT_TRUE(CellShows(130, 197, ComposeClosedSyllable(10, 1, 6)));  // 살 (살았습니다)
   // The ㄹ marker in the marker column on the first four lines, framed by its
   // label "<    語幹 >": printed whole where its four blanks cover the marker's

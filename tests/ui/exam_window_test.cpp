@@ -151,8 +151,10 @@ TEST_F(ExamTest, OpensWithTheDefaultFileAndItsDesign) {
     EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
     EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
   }
-  const std::pair<const char*, const char*> menus[] = {
-      {"Exercise", "練習モード(&E)"}, {"Files", "学習記録(&F)"}, {"KeyMode4", "入力方式(&K)"}, {"SoundOnOff", "サウンド(&S)"}};
+  const std::pair<const char*, const char*> menus[] = {{"Exercise", "練習モード(&E)"},
+                                                       {"Files", "学習記録(&F)"},
+                                                       {"KeyMode4", "入力方式(&K)"},
+                                                       {"SoundOnOff", "サウンド(&S)"}};
   for (const auto& [name, title] : menus) {
     ASSERT_NE(Menu(exam(), name), nullptr) << name;
     EXPECT_EQ(Menu(exam(), name)->title(), QString::fromUtf8(title));
@@ -190,8 +192,8 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
   EXPECT_EQ(drill().QuestionNumber, 11);
   EXPECT_EQ(drill().CorrectCount, 7);
 
-  const std::vector<QString> expectedSounds = {"chimes.wav", "chimes.wav", "chord.wav", "chimes.wav", "chimes.wav",
-                                               "chord.wav",  "chimes.wav", "chimes.wav", "chord.wav", "chimes.wav"};
+  const std::vector<QString> expectedSounds = {"chimes.wav", "chimes.wav", "chord.wav",  "chimes.wav", "chimes.wav",
+                                               "chord.wav",  "chimes.wav", "chimes.wav", "chord.wav",  "chimes.wav"};
   ASSERT_EQ(sound.played.size(), expectedSounds.size());
   for (std::size_t i = 0; i < expectedSounds.size(); ++i) EXPECT_TRUE(sound.played[i].endsWith(expectedSounds[i])) << i;
 
@@ -221,9 +223,15 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
 TEST_F(ExamTest, PastEndingSecondFormIsShownAfterASlash) {
   // Ten categories whose past ending form has a second, contracted form.
   const std::vector<ExerciseEntry> list = {
-      {"ㄱㅐ"_jamo, 3, "たたむ"},          {"ㅂㅗ"_jamo, 5, "見る"},      {"ㄷㅚ"_jamo, 6, "なる"},
-      {"ㅈㅜ"_jamo, 7, "与える"},           {"ㅁㅏㅅㅣ"_jamo, 8, "飲む"},  {"ㄱㅗㅇㅂㅜㅎㅏ"_jamo, 20, "勉強する"},
-      {"ㅂㅚㅂ"_jamo, 24, "お目にかかる"}, {"ㄱㅖㅅㅣ"_jamo, 33, "いらっしゃる"}, {"ㅅㅔ"_jamo, 37, "強い"},
+      {"ㄱㅐ"_jamo, 3, "たたむ"},
+      {"ㅂㅗ"_jamo, 5, "見る"},
+      {"ㄷㅚ"_jamo, 6, "なる"},
+      {"ㅈㅜ"_jamo, 7, "与える"},
+      {"ㅁㅏㅅㅣ"_jamo, 8, "飲む"},
+      {"ㄱㅗㅇㅂㅜㅎㅏ"_jamo, 20, "勉強する"},
+      {"ㅂㅚㅂ"_jamo, 24, "お目にかかる"},
+      {"ㄱㅖㅅㅣ"_jamo, 33, "いらっしゃる"},
+      {"ㅅㅔ"_jamo, 37, "強い"},
       {"ㄲㅐㄲㅡㅅㅎㅏ"_jamo, 50, "きれいだ"},
   };
   const fs::path file = folder / "second_forms.stm";
@@ -331,7 +339,9 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   RecordWindow& records = windows().Records();
   EXPECT_EQ(records.windowTitle(), QStringLiteral("*** 学習の記録 ***"));
   std::vector<QString> lines = PrintedNow(records.Surface());
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& t) { return t.startsWith(QStringLiteral("学習日：")); }), 2);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const QString& t) { return t.startsWith(QStringLiteral("学習日：")); }),
+            2);
   EXPECT_EQ(Count(lines, QStringLiteral("現在終止形")), 1);
   EXPECT_EQ(Count(lines, QStringLiteral("過去連体形")), 1);
   EXPECT_EQ(Count(lines, QStringLiteral(" 6 問正解です")), 1);
@@ -390,7 +400,9 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   ChooseName(learner);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
-  EXPECT_EQ(dialogs.asked[0].text, QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
+  EXPECT_EQ(
+      dialogs.asked[0].text,
+      QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
   EXPECT_EQ(exercise().RecordMode, 0);
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
   RunDrill(Qt::Key_F1, [](int) { return true; });
@@ -554,7 +566,8 @@ TEST_F(ExamTest, TheChooserLoadsAReadableExerciseFileWithItsProblemsByLine) {
   EXPECT_TRUE(std::equal(shipped.entries.begin(), shipped.entries.end(), windows().ExerciseList().begin()));
   const std::vector<QString> asked = AskedTexts();
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_TRUE(asked[0].contains(QString::fromUtf8("第 61 問（63 行目）：辞書形「가」が「다」で終わっていません"))) << asked[0].toStdString();
+  EXPECT_TRUE(asked[0].contains(QString::fromUtf8("第 61 問（63 行目）：辞書形「가」が「다」で終わっていません")))
+      << asked[0].toStdString();
 }
 
 // Whether any pixel of the 16 x 16 cell at (x, y) shows the glyph colour.
@@ -702,7 +715,6 @@ TEST_F(ExamTest, SoundItemsQuitAndEsc) {
   EXPECT_EQ(programEnded, 1);
 }
 
-
 // The two drills of mistakes are menu items of 練習モード on keys no other
 // item of the window (or of Next_Ex) uses.
 TEST_F(ExamTest, WeakDrillAndReviewItemsHaveKeysOfTheirOwn) {
@@ -801,7 +813,8 @@ TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
   Key(exam(), Qt::Key_F9);
   EXPECT_TRUE(dialogs.asked.empty());
   // Only kind 5 has mistakes: its weight 1 + 9 × 5/11 against 1 for each other kind.
-  EXPECT_TRUE(exam().Label1()->text().endsWith(QStringLiteral("の練習（苦手な問題）》"))) << exam().Label1()->text().toStdString();
+  EXPECT_TRUE(exam().Label1()->text().endsWith(QStringLiteral("の練習（苦手な問題）》")))
+      << exam().Label1()->text().toStdString();
   std::set<int> categories, entries;
   for (int n = 1; n <= 10; ++n) {
     ASSERT_EQ(drill().QuestionNumber, n);

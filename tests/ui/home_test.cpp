@@ -18,11 +18,15 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
   EXPECT_EQ(home.Label2()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
   EXPECT_EQ(home.Label2()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
 
-  struct ItemCase { const char* name; const char* caption; const char* shortcut; };
+  struct ItemCase {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  };
   const ItemCase items[] = {
-      {"katuyou", "活用表(&C)", "Ctrl+C"},          {"Excercise", "練習問題(&E)", "Ctrl+E"},
-      {"Analyze", "語形分析(&A)", "Ctrl+A"},        {"Quit", "終了(&Q)", "Ctrl+Q"},
-      {"Roman", "ローマ字(&R)", "Ctrl+R"},         {"KOA2bol", "変則2ﾎﾞﾙ(&H)", "Ctrl+H"},
+      {"katuyou", "活用表(&C)", "Ctrl+C"},       {"Excercise", "練習問題(&E)", "Ctrl+E"},
+      {"Analyze", "語形分析(&A)", "Ctrl+A"},     {"Quit", "終了(&Q)", "Ctrl+Q"},
+      {"Roman", "ローマ字(&R)", "Ctrl+R"},       {"KOA2bol", "変則2ﾎﾞﾙ(&H)", "Ctrl+H"},
       {"KoreanStyle", "韓国2ﾎﾞﾙ(&K)", "Ctrl+K"},
   };
   for (const ItemCase& c : items) {
@@ -53,12 +57,15 @@ TEST_F(ProgramTest, AWindowMadeAfterAModeWasChosenStartsWithThatModeChecked) {
 }
 
 TEST_F(ProgramTest, AModeChosenInAnyWindowIsCheckedInAllFourAndItsKeysAreUsed) {
-  struct Case { const char* where; Qt::Key key; int mode; std::string_view initials; };
+  struct Case {
+    const char* where;
+    Qt::Key key;
+    int mode;
+    std::string_view initials;
+  };
   const Case cases[] = {
-      {"Home", Qt::Key_H, 2, KOA2InitialKeys},
-      {"conjugation", Qt::Key_K, 3, KoreanInitialKeys},
-      {"conjugation", Qt::Key_R, 1, RomanInitialKeys},
-      {"AnalConj", Qt::Key_H, 2, KOA2InitialKeys},
+      {"Home", Qt::Key_H, 2, KOA2InitialKeys},         {"conjugation", Qt::Key_K, 3, KoreanInitialKeys},
+      {"conjugation", Qt::Key_R, 1, RomanInitialKeys}, {"AnalConj", Qt::Key_H, 2, KOA2InitialKeys},
       {"AnalConj", Qt::Key_K, 3, KoreanInitialKeys},
   };
   for (const Case& c : cases) {

@@ -10,11 +10,11 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/application.h"
+#include "app/home_window.h"
 #include "platform/dialogs.h"
 #include "platform/program_window.h"
 #include "platform/sound.h"
-#include "app/application.h"
-#include "app/home_window.h"
 
 namespace mestul::testing {
 

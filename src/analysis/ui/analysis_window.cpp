@@ -22,7 +22,8 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
       context_(context) {
   Surface().SetWindowFont(JapaneseFont(kFontPoints));
   label1_ = AddLabel({"Label1", kStartTitle, {2160, 0, 4935, 255}, kLightYellow, kNavy, kCentred});
-  label2_ = AddLabel({"Label2", QStringLiteral("作業をクリックしてください"), {2760, 360, 3615, 255}, kLightCyan, kNavy, kCentred});
+  label2_ = AddLabel(
+      {"Label2", QStringLiteral("作業をクリックしてください"), {2760, 360, 3615, 255}, kLightCyan, kNavy, kCentred});
   label3_ = AddLabel({"Label3", QStringLiteral("活用形："), {120, 360, 975, 255}, kLightCyan, kNavy, kCentred});
 
   QMenu* job = menuBar()->addMenu(QStringLiteral("作業(&J)"));
@@ -37,9 +38,12 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   PreNoninal = add("PreNoninal", QStringLiteral("連体形の分析(&N)"), Qt::Key_N);
   Condition = add("Condition", QStringLiteral("仮定形の分析(&C)"), Qt::Key_C);
   AnalQuit = add("AnalQuit", QStringLiteral("分析モード終了(&Q)"), Qt::Key_Q);
-  connect(Ending, &QAction::triggered, this, [this] { ChooseKind(kAnalyzeSentenceFinal, QStringLiteral("《終止形の分析》")); });
-  connect(PreNoninal, &QAction::triggered, this, [this] { ChooseKind(kAnalyzeAttributive, QStringLiteral("《連体形の分析》")); });
-  connect(Condition, &QAction::triggered, this, [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });
+  connect(Ending, &QAction::triggered, this,
+          [this] { ChooseKind(kAnalyzeSentenceFinal, QStringLiteral("《終止形の分析》")); });
+  connect(PreNoninal, &QAction::triggered, this,
+          [this] { ChooseKind(kAnalyzeAttributive, QStringLiteral("《連体形の分析》")); });
+  connect(Condition, &QAction::triggered, this,
+          [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });
   connect(AnalQuit, &QAction::triggered, this, &AnalysisWindow::Leave);
 
   KeyMode3 = context.modes.AddModeMenu(*menuBar(), "KeyMode3", QStringLiteral("入力方式(&K)"),
@@ -52,9 +56,10 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
 
-  continueDialog_ = new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},
-                                        {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
-                                        {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
+  continueDialog_ =
+      new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},
+                          {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
+                          {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
   connect(continueDialog_, &TwoButtonDialog::FirstClicked, this, &AnalysisWindow::ContinueWithNextForm);
   connect(continueDialog_, &TwoButtonDialog::SecondClicked, this, &AnalysisWindow::BackToChooseAJob);
 }

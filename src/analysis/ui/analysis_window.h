@@ -30,7 +30,7 @@ class AnalysisWindow : public ProgramWindow {
   QAction* PreNoninal = nullptr;
   QAction* Condition = nullptr;
   QAction* AnalQuit = nullptr;
-  ModeMenuItems KeyMode3;  // Roman3, KOA3, Korean3
+  ModeMenuItems KeyMode3;         // Roman3, KOA3, Korean3
   QAction* DictCheck3 = nullptr;  // 辞書チェック
 
   // The legend printed below an analysis with a ★ (a base form the dictionary knows).

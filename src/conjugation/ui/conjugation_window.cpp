@@ -21,8 +21,12 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
     : ProgramWindow(QStringLiteral("conjugation"), QStringLiteral("*** 用言活用表 ***"), {1020, 1065, 9195, 6165}),
       context_(context) {
   Surface().SetWindowFont(JapaneseFont(kFontPoints));
-  label1_ = AddLabel({"Label1", QStringLiteral("《原形を入力すると活用形を表示します》"), {1920, 0, 4575, 255}, kLightCyan,
-                      kDarkBlueBack, Qt::AlignHCenter | Qt::AlignVCenter});
+  label1_ = AddLabel({"Label1",
+                      QStringLiteral("《原形を入力すると活用形を表示します》"),
+                      {1920, 0, 4575, 255},
+                      kLightCyan,
+                      kDarkBlueBack,
+                      Qt::AlignHCenter | Qt::AlignVCenter});
   label2_ = AddLabel({"Label2", QStringLiteral("原形："), {0, 360, 735, 255}, kLightCyan, kDarkBlueBack});
 
   KeyMode2 = context.modes.AddModeMenu(*menuBar(), "KeyMode2", QStringLiteral("入力方式(&K)"),
@@ -35,9 +39,10 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
 
-  continueDialog_ = new TwoButtonDialog(QStringLiteral("keizoku"), QStringLiteral("  続けますか？"), {4290, 6630, 3045, 540},
-                                        {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
-                                        {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
+  continueDialog_ =
+      new TwoButtonDialog(QStringLiteral("keizoku"), QStringLiteral("  続けますか？"), {4290, 6630, 3045, 540},
+                          {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
+                          {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
   connect(continueDialog_, &TwoButtonDialog::FirstClicked, this, &ConjugationWindow::ContinueWithNextWord);
   connect(continueDialog_, &TwoButtonDialog::SecondClicked, this, &ConjugationWindow::LeaveTable);
 }

@@ -32,7 +32,7 @@ class ConjugationWindow : public ProgramWindow {
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
   TwoButtonDialog& keizoku() { return *continueDialog_; }
-  ModeMenuItems KeyMode2;  // Roman2, KOA2, Korean2
+  ModeMenuItems KeyMode2;         // Roman2, KOA2, Korean2
   QAction* DictCheck2 = nullptr;  // 辞書チェック
 
   // The legend printed below a table with a "?" (a form the dictionary does not know).
@@ -57,7 +57,7 @@ class ConjugationWindow : public ProgramWindow {
   QLabel* label2_;
   TwoButtonDialog* continueDialog_;
   std::optional<PendingMarks> pendingMarks_;  // none once printed, or when the table is cleared
-  bool shownForOtherWindow_ = false;  // ShowTableOf: 終了 does not go back to Home
+  bool shownForOtherWindow_ = false;          // ShowTableOf: 終了 does not go back to Home
   struct PendingTable {
     JamoString base;
     PartOfSpeech part;

@@ -45,8 +45,8 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
   command1_->setAutoDefault(true);
   command1_->setDefault(true);
   // The designed 2070 x 510 twips, but never smaller than the button and its margins.
-  const int width = std::max(TwipsToPixels(2070) - 2 * kWindowFramePixels,
-                             TwipsToPixels(button.left * 2 + button.width));
+  const int width =
+      std::max(TwipsToPixels(2070) - 2 * kWindowFramePixels, TwipsToPixels(button.left * 2 + button.width));
   const int height = std::max(TwipsToPixels(510) - 2 * kWindowFramePixels - kWindowCaptionPixels,
                               TwipsToPixels(button.top * 2 + button.height));
   setFixedSize(width, height);
@@ -137,9 +137,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
     Qt::Key key;
   };
   const KindItem kinds[] = {
-      {"PresentEndingForm", "現在終止形の練習(&G)", Qt::Key_F1}, {"PresentPrenominal", "現在連体形の練習(&N)", Qt::Key_F2},
-      {"PastPrenominal", "過去連体形の練習(&K)", Qt::Key_F3},    {"FuturePrenominal", "未来連体形の練習(&F)", Qt::Key_F4},
-      {"ConditionalForm", "仮定形の練習(&C)", Qt::Key_F5},       {"PastEndingForm", "過去終止形の練習(&P)", Qt::Key_F6},
+      {"PresentEndingForm", "現在終止形の練習(&G)", Qt::Key_F1},
+      {"PresentPrenominal", "現在連体形の練習(&N)", Qt::Key_F2},
+      {"PastPrenominal", "過去連体形の練習(&K)", Qt::Key_F3},
+      {"FuturePrenominal", "未来連体形の練習(&F)", Qt::Key_F4},
+      {"ConditionalForm", "仮定形の練習(&C)", Qt::Key_F5},
+      {"PastEndingForm", "過去終止形の練習(&P)", Qt::Key_F6},
   };
   for (int i = 0; i < 6; ++i) {
     const int kind = i + 1;
@@ -152,9 +155,9 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(wrongTable, &QAction::triggered, this, &ExamWindow::ShowWrongWordTable);
   next_->addAction(wrongTable);
   exercise->addSeparator();
-  connect(AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"),
-                  NextExerciseDialog::kReviewKey),
-          &QAction::triggered, this, &ExamWindow::StartReview);
+  connect(
+      AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"), NextExerciseDialog::kReviewKey),
+      &QAction::triggered, this, &ExamWindow::StartReview);
   connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
           this, &ExamWindow::StartWeakExercise);
   exercise->addSeparator();
@@ -175,8 +178,8 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(AddItem(files, "Details", QStringLiteral("学習記録の詳細表示(&D)"), QKeySequence(Qt::CTRL | Qt::Key_D)),
           &QAction::triggered, this, &ExamWindow::ShowDetailedRecords);
   // No shortcut: the Ctrl keys free in this window are few and wanted elsewhere.
-  connect(AddItem(files, "Chart", QStringLiteral("学習記録のグラフ表示(&G)"), QKeySequence()), &QAction::triggered, this,
-          &ExamWindow::ShowRecordChart);
+  connect(AddItem(files, "Chart", QStringLiteral("学習記録のグラフ表示(&G)"), QKeySequence()), &QAction::triggered,
+          this, &ExamWindow::ShowRecordChart);
   connect(AddItem(files, "RecCancel", QStringLiteral("記録モード終了(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C)),
           &QAction::triggered, this, &ExamWindow::EndRecordMode);
 
@@ -267,9 +270,7 @@ void ExamWindow::Activate() {
 
 void ExamWindow::KeyPress(char32_t key) {
   switch (key) {
-    case 27:
-      context_.navigator.EndProgram();
-      return;
+    case 27: context_.navigator.EndProgram(); return;
     case 13:
       drill_->CheckAnswer(context_.state.Exercise.Drill.ExerciseKind);
       if (leaveAfterPause_) {
@@ -298,7 +299,8 @@ void ExamWindow::PauseOneSecond() {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   // Should the loop have been told to end early (the program ending), the
   // rest of the second is waited for all the same.
-  if (const qint64 left = pauseMilliseconds_ - elapsed.elapsed(); left > 0) QThread::msleep(static_cast<unsigned long>(left));
+  if (const qint64 left = pauseMilliseconds_ - elapsed.elapsed(); left > 0)
+    QThread::msleep(static_cast<unsigned long>(left));
   // The input held back meanwhile would otherwise wait for the next window-system event.
   if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher()) dispatcher->wakeUp();
   pausing_ = false;

@@ -77,7 +77,7 @@ class ExamWindow : public ProgramWindow {
   void StartExercise(int kind);
   void StartWeakExercise();  // 苦手な問題の練習: weighted by the registered learner's record file
   void StartReview();        // 間違えた問題をもう一度: the last drill's wrong questions
-  void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
+  void OpenExerciseFile();   // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
   void RegisterLearner();
   void AddToRecord();
