@@ -305,43 +305,20 @@ std::string CheckLearnerName(const std::string& chosenName) {
   return {};
 }
 
-// Reads a regular file whole, at most kMaxRecordFileBytes.  It is opened
-// without waiting (a FIFO put in its place meanwhile is not waited for) and
-// looked at again once open.
-std::string ReadRegularFile(const std::string& path, std::string& content) {
+// Reads a record file whole (the file reader's checks: regular files only,
+// opened without waiting, at most kMaxRecordFileBytes), with the record
+// files' own messages.
+std::string ReadRecordFileContent(const std::string& path, std::string& content) {
+  FileContent read = ReadRegularFile(path, kMaxRecordFileBytes);
   const std::string cannotRead = "学習記録ファイル" + Quoted(path) + "を読めません";
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0) return cannotRead + "（" + std::strerror(errno) + "）";
-  struct stat status {};
-  std::string error;
-  if (::fstat(descriptor, &status) != 0) {
-    error = cannotRead;
-  } else if (!S_ISREG(status.st_mode)) {
-    error = NotRegularMessage(path);
-  } else if (static_cast<std::uintmax_t>(status.st_size) > kMaxRecordFileBytes) {
-    error = TooLargeMessage(path);
-  } else {
-    content.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == content.size()) {
-        if (content.size() > kMaxRecordFileBytes) break;
-        content.resize(std::min(content.size() + 65536, kMaxRecordFileBytes + 1));  // grown meanwhile
-      }
-      const ssize_t count = ::read(descriptor, content.data() + filled, content.size() - filled);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) {
-        error = cannotRead;
-        break;
-      }
-      if (count == 0) break;
-      filled += static_cast<std::size_t>(count);
-    }
-    content.resize(filled);
-    if (error.empty() && filled > kMaxRecordFileBytes) error = TooLargeMessage(path);
+  switch (read.failure) {
+    case ReadFailure::None: content = std::move(*read.content); return {};
+    case ReadFailure::CannotOpen: return cannotRead + "（" + std::strerror(read.systemError) + "）";
+    case ReadFailure::NotRegular: return NotRegularMessage(path);
+    case ReadFailure::TooLarge: return TooLargeMessage(path);
+    case ReadFailure::ReadError: return cannotRead;
   }
-  ::close(descriptor);
-  return error;
+  return cannotRead;
 }
 
 bool WriteAll(int descriptor, std::string_view content) {
@@ -523,7 +500,7 @@ RecordFile ReadRecordFile(const std::string& path, const RecordProgress& progres
     return file;
   }
   std::string content;
-  if (std::string error = ReadRegularFile(access.target, content); !error.empty()) {
+  if (std::string error = ReadRecordFileContent(access.target, content); !error.empty()) {
     file.error = error;
     return file;
   }
@@ -545,7 +522,7 @@ LearnerFileCheck CheckLearnerFile(const std::string& chosenName, int recordMode)
   if (std::string refusal = WriteRefusal(path, access); !refusal.empty()) return {refusal, {}};
   if (recordMode != kRecordAfresh || !access.exists || access.size == 0) return {};
   std::string content;
-  if (std::string error = ReadRegularFile(access.target, content); !error.empty()) return {error, {}};
+  if (std::string error = ReadRecordFileContent(access.target, content); !error.empty()) return {error, {}};
   const RecordFile file = ParseRecordFile(content);
   std::string question = "「" + path + "」には";
   if (!file.problems.empty() || file.bytesAfterEndMark > 0)
@@ -590,7 +567,7 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
     return {true, {}};
   }
   std::string content;
-  if (std::string error = ReadRegularFile(access.target, content); !error.empty())
+  if (std::string error = ReadRecordFileContent(access.target, content); !error.empty())
     return {false, error + "。記録を追加しませんでした"};
   const RecordFile file = ParseRecordFile(content);
   if (!file.problems.empty())

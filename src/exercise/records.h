@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "exercise/exercise_file.h"
+#include "exercise/text_file.h"
 #include "hangul/draw.h"
 #include "hangul/surface.h"
 
@@ -72,7 +73,7 @@ std::string EncodeRecordBlock(const DrillRecord& record);
 
 // The largest record file read or written (a block is about 200 bytes, so
 // this is some 300,000 drills): anything larger is refused, not allocated.
-inline constexpr std::size_t kMaxRecordFileBytes = 64u << 20;
+inline constexpr std::size_t kMaxRecordFileBytes = kMaxReadFileBytes;
 
 struct RecordFileProblem {
   int block = 0;        // 1-based number of the block concerned (damaged ones counted)

@@ -20,7 +20,10 @@ std::string KindOf(mode_t mode) {
   return "特殊なファイル";
 }
 
-FileContent Failed(ReadFailure failure, std::string kind = {}) { return {std::nullopt, failure, std::move(kind)}; }
+FileContent Failed(ReadFailure failure, std::string kind = {}) {
+  const int systemError = errno;  // read before anything else can change it
+  return {std::nullopt, failure, std::move(kind), systemError};
+}
 
 }  // namespace
 

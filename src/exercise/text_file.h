@@ -24,7 +24,8 @@ enum class ReadFailure {
 struct FileContent {
   std::optional<std::string> content;  // the whole file when it could be read
   ReadFailure failure = ReadFailure::None;
-  std::string kind;  // for NotRegular: what the name is instead, in Japanese ("フォルダ", ...)
+  std::string kind;     // for NotRegular: what the name is instead, in Japanese ("フォルダ", ...)
+  int systemError = 0;  // for CannotOpen and ReadError: the system's errno
 };
 
 // Reads a whole regular file of at most `limit` bytes.  Anything else is
