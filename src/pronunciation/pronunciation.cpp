@@ -5,7 +5,7 @@
 // tensing power through 終声の代表音: 읽고 [일꼬], 넓게 [널께]), whether an
 // initial ㅌ came from ㄷ+ㅎ (닫혀 [다처]) or an initial ㅅ from ㄳ ㄽ ㅄ
 // (없어 [업써]), and whether the final ends a ㄴ/ㅁ stem or is the ㄹ of the
-// -(o)ㄹ ending.  The order of the rows is the order of the standard's
+// -(으)ㄹ ending.  The order of the rows is the order of the standard's
 // derivations: ㅎ first (it merges, drops or tenses before anything moves),
 // then palatalisation and linking, the representative finals, tensing,
 // nasal and lateral assimilation, and the two vowel rules last.
@@ -174,7 +174,7 @@ bool Linking(Word& w, std::size_t i) {
 
 // A final before a consonant or at the end says one of ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ.  A double final says its first
 // consonant, but ㄺ ㄻ ㄿ their second (읽다 [익따], 읊다 [읍따], 삶 [삼]); ㄺ before ㄱ says [ㄹ] (읽고
-// [일꼬], 맑게 [말께]); ㄼ says [ㄹ] (넓다 [널따]) except in 밟- and 넓죽-, 넓둥- ([밥따], [넙쭈카다]).
+// [일꼬], 맑게 [말께]); ㄼ says [ㄹ] (넓다 [널따]) except in 밟- and 넓죽-, 넓적-, 넓둥- ([밥따], [넙쭈카다]).
 bool Neutralisation(Word& w, std::size_t i) {
   Syllable& a = w[i];
   if (a.final == 0 || OneOf(a.final, U"ㄱㄴㄷㄹㅁㅂㅇ")) return false;
@@ -183,7 +183,7 @@ bool Neutralisation(Word& w, std::size_t i) {
   if (a.final == U'ㄺ') said = next != nullptr && next->initial == U'ㄱ' ? U'ㄹ' : U'ㄱ';
   if (a.final == U'ㄼ') {
     const bool wide = a.Is(U'ㄴ', U'ㅓ', U'ㄼ') && next != nullptr &&
-                      (next->Is(U'ㅈ', U'ㅜ', U'ㄱ') || next->Is(U'ㄷ', U'ㅜ', U'ㅇ'));
+                      (next->Is(U'ㅈ', U'ㅜ', U'ㄱ') || next->Is(U'ㅈ', U'ㅓ', U'ㄱ') || next->Is(U'ㄷ', U'ㅜ', U'ㅇ'));
     said = a.Is(U'ㅂ', U'ㅏ', U'ㄼ') || wide ? U'ㅂ' : U'ㄹ';
   }
   if (said == 0) return false;
@@ -266,7 +266,8 @@ constexpr std::array kRows{
     Row{{kHieutDropRule, "ㅎ(ㄶ ㅀ) + vowel: ㅎ unsaid; ㄶ ㅀ + ㄴ: ㅎ unsaid"}, HieutDrop},
     Row{{kPalatalisationRule, "ㄷ ㅌ ㄾ + 이/여 -> 지/저, 치/처; ㄷ + 히/혀 -> 치/처"}, Palatalisation},
     Row{{kLinkingRule, "final + vowel: the (second) consonant goes over; ㄳ ㄽ ㅄ's ㅅ as ㅆ"}, Linking},
-    Row{{kNeutralisationRule, "final -> ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ; ㄺ+ㄱ -> ㄹ; 밟-, 넓죽- -> ㅂ"}, Neutralisation},
+    Row{{kNeutralisationRule, "final -> ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ; ㄺ+ㄱ -> ㄹ; 밟-, 넓죽-, 넓적-, 넓둥- -> ㅂ"},
+        Neutralisation},
     Row{{kTensingRule, "obstruent, ㄵ ㄻ ㄾ, ㄴ ㅁ stem, -(으)ㄹ + ㄱㄷㅂㅅㅈ -> ㄲㄸㅃㅆㅉ"}, Tensing},
     Row{{kNasalisationRule, "ㄱㄷㅂ + ㄴㅁ -> ㅇㄴㅁ; ㅁㅇ(ㄱㄷㅂ) + ㄹ -> ㄴ"}, Nasalisation},
     Row{{kLateralisationRule, "ㄴ + ㄹ, ㄹ + ㄴ -> ㄹㄹ"}, Lateralisation},
@@ -376,6 +377,18 @@ std::optional<Pronunciation> Pronounce(std::string_view word, std::optional<std:
   p.rules.erase(std::unique(p.rules.begin(), p.rules.end()), p.rules.end());
   WriteOut(*w, p);
   return p;
+}
+
+std::optional<std::size_t> EndingStartFromBases(std::string_view word, std::span<const JamoString> bases) {
+  static const JamoString da = JamoFromKorean("다").value();
+  std::optional<std::size_t> start;
+  for (const JamoString& base : bases) {
+    if (!EndsWith(base, da) || base.size() <= da.size()) return std::nullopt;
+    const std::string_view stem = std::string_view(base).substr(0, base.size() - da.size());
+    if (!word.starts_with(stem) || (start && *start != stem.size())) return std::nullopt;
+    start = stem.size();
+  }
+  return start;
 }
 
 std::string RuleNames(const Pronunciation& pronunciation) {

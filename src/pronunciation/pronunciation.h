@@ -90,6 +90,13 @@ struct Pronunciation {
 // ending's ㄹ (살다 -> 살게 'I will live'), the ㄹ written is the ending's.
 std::optional<Pronunciation> Pronounce(std::string_view word, std::optional<std::size_t> endingStart = std::nullopt);
 
+// Where the ending of `word` begins, from the dictionary forms it can come
+// from (an analysis): when every one of them ends in 다 and its stem (the
+// form without 다) begins the word, and all stems are as long, their length;
+// otherwise, or without forms, nothing (신습니다 from 신다: 3; 간다 from 가다
+// and 갈다: nothing, since 갈 does not begin 간다).
+std::optional<std::size_t> EndingStartFromBases(std::string_view word, std::span<const JamoString> bases);
+
 // The rule names of a pronunciation, each once, in the order of the list,
 // joined by "・" ("連音化・濃音化"); empty when no rule applied.
 std::string RuleNames(const Pronunciation& pronunciation);

@@ -99,6 +99,7 @@ TEST(PronunciationTest, RepresentativeFinals) {
               {"밟고", "밥꼬"},
               {"넓죽하다", "넙쭈카다"},
               {"넓둥글다", "넙뚱글다"},
+              {"넓적하다", "넙쩌카다"},
               {"읽고", "일꼬"},
               {"맑게", "말께"},
               {"읽거나", "일꺼나"},
@@ -443,6 +444,17 @@ TEST(PronunciationRulesTest, TheTableHoldsEveryRule) {
       kLinkingRule,   kNeutralisationRule, kNasalisationRule,   kLateralisationRule,  kAspirationRule,
       kHieutDropRule, kTensingRule,        kPalatalisationRule, kYeoAfterPalatalRule, kUiAfterConsonantRule};
   EXPECT_EQ(names, expected);
+}
+
+TEST(PronunciationTest, TheEndingBeginsWhereEveryBaseFormsStemEnds) {
+  const JamoString word = Jamo("신습니다");
+  const std::vector<JamoString> sinda{Jamo("신다")}, two{Jamo("가다"), Jamo("갈다")}, noun{Jamo("사다"), Jamo("사")};
+  EXPECT_EQ(EndingStartFromBases(word, sinda), 3u);
+  EXPECT_EQ(Pronounce(word, EndingStartFromBases(word, sinda))->text, "신씀니다");
+  EXPECT_EQ(EndingStartFromBases(Jamo("간다"), two), std::nullopt);     // 갈 does not begin 간다
+  EXPECT_EQ(EndingStartFromBases(Jamo("삽니다"), noun), std::nullopt);  // 사 is no dictionary form with 다
+  EXPECT_EQ(EndingStartFromBases(word, std::vector<JamoString>{}), std::nullopt);
+  EXPECT_EQ(EndingStartFromBases(Jamo("가요"), std::vector<JamoString>{Jamo("다")}), std::nullopt);  // no stem
 }
 
 // ---- What is not a word ----

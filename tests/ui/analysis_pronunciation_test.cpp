@@ -42,6 +42,13 @@ TEST_F(AnalysisPronunciationTest, TheLineUnderTheTypedFormShowsThePronunciationA
   EXPECT_EQ(window.PronouncedForm(), QStringLiteral("머걷씀니다"));
 }
 
+TEST_F(AnalysisPronunciationTest, TheStemOfTheBaseFormsFoundTellsWhereTheEndingBegins) {
+  Type(window, "sinsevnida");  // 신습니다, from 신다 alone: the ㄴ stem tenses its ending
+  Enter(window);
+  EXPECT_EQ(window.PronouncedForm(), QStringLiteral("신씀니다"));
+  EXPECT_NE(Printed(QStringLiteral("] 濃音化・鼻音化")), nullptr);
+}
+
 TEST_F(AnalysisPronunciationTest, AFormWithoutSoundChangesHasNoRulesAndNoWordNoLine) {
   Type(window, "kafyo");  // 가요
   Enter(window);

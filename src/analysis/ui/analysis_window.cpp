@@ -134,7 +134,7 @@ void AnalysisWindow::Analyze() {
   AnalysisResult result = AnalyzeInput(context_.state.Typing.InputJamo, analysisKind_);
   for (int k = 0; k < result.Beeps; ++k) context_.beeper.Beep();
   context_.state.Draw.DrawWindow = &Surface();
-  PrintPronunciation();
+  PrintPronunciation(result);
   // With 辞書チェック, room for a ★ after each base form, printed once the dictionary is there.
   const int markRoom = context_.dictionary.MarksExpected() ? Surface().TextWidth(FromUtf8(kKnownMark)) : 0;
   AnalysisDrawing drawn =
@@ -145,9 +145,14 @@ void AnalysisWindow::Analyze() {
   continueDialog_->ShowWithFocusOnFirst();
 }
 
-void AnalysisWindow::PrintPronunciation() {
+void AnalysisWindow::PrintPronunciation(const AnalysisResult& result) {
   pronouncedForm_.clear();
-  const std::optional<Pronunciation> said = Pronounce(context_.state.Typing.InputJamo);
+  // The stem, where every base form found agrees on it, tells where the ending begins (신습니다 [신씀니다]).
+  std::vector<JamoString> bases;
+  for (const AnalysisLine& line : result.Lines)
+    if (!line.Base.empty()) bases.push_back(line.Base);
+  const JamoString& input = context_.state.Typing.InputJamo;
+  const std::optional<Pronunciation> said = Pronounce(input, EndingStartFromBases(input, bases));
   if (!said) return;
   // On the text line below the typed input, where the analysis would begin;
   // the analysis then begins on the line after it.

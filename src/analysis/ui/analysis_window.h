@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <optional>
 
+#include "analysis/analysis_output.h"
 #include "platform/program_window.h"
 #include "platform/speaker.h"
 #include "session/window_context.h"
@@ -58,8 +59,8 @@ class AnalysisWindow : public ProgramWindow {
   void BackToChooseAJob();      // 終了
   void Leave();                 // 分析モード終了
   void PrintPendingMarks();     // the ★ of the analysis shown, once the dictionary is loaded
-  void PrintPronunciation();    // the pronunciation line under the typed form, when it is a word
-  void UpdateSpeakItem();       // 発音を聞く enabled where espeak-ng is installed
+  void PrintPronunciation(const AnalysisResult& result);  // under the typed form, when it is a word
+  void UpdateSpeakItem();                                 // 発音を聞く enabled where espeak-ng is installed
 
   WindowContext& context_;
   QLabel* label1_;
