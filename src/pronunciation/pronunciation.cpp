@@ -25,12 +25,14 @@ struct Syllable {
   Jamo final = 0;
   Jamo tensingFinal = 0;  // the final as tensing sees it: the written one, or what merging or moving left of it
   Jamo writtenInitial = 0;
+  Jamo writtenVowel = 0;
   Jamo writtenFinal = 0;
   bool initialFromD = false;   // an initial ㅌ made of ㄷ+ㅎ
   bool initialTenseS = false;  // an initial ㅅ carried over from ㄳ ㄽ ㅄ
   bool stemNasal = false;      // a final ㄴ/ㅁ that is the last jamo of the stem
   bool endingRieul = false;    // a final ㄹ that is the -(으)ㄹ of an ending
-  bool Is(Jamo i, Jamo v, Jamo f = 0) const { return writtenInitial == i && vowel == v && writtenFinal == f; }
+  // The written syllable is i v f.
+  bool Is(Jamo i, Jamo v, Jamo f = 0) const { return writtenInitial == i && writtenVowel == v && writtenFinal == f; }
 };
 
 using Word = std::vector<Syllable>;
@@ -322,7 +324,7 @@ std::optional<Word> ReadWord(std::string_view jamo, std::optional<std::size_t> e
     if (!syllable || (g.final > 0 && FinalAt(g.final) == 'x')) return std::nullopt;
     Syllable s;
     s.initial = s.writtenInitial = Compat(InitialAt(g.initial));
-    s.vowel = Compat(VowelAt(g.vowel));
+    s.vowel = s.writtenVowel = Compat(VowelAt(g.vowel));
     s.final = s.tensingFinal = s.writtenFinal = g.final > 0 ? Compat(FinalAt(g.final)) : 0;
     w.push_back(s);
     finalAt.push_back(g.start + g.length - 1);
