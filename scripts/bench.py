@@ -3,7 +3,7 @@
 
     make bench        (builds first, then runs this)
 
-Figures: the Google Benchmark programs (automaton, drawing, table, analysis,
+Figures: the Google Benchmark programs (automaton, drawing, table, analysis, pronunciation,
 the simple record display and the record chart of 100,000 drills, dictionary), DrawJamoText against QPainter's
 text drawing, mestul-cli batch throughput, mestul-cli type against libhangul
 on the same keys, start-up to the first visible window and peak
@@ -58,6 +58,7 @@ add_us("one key through the automaton, cell redrawn", find(engine, "key"), 20)
 add_us("DrawJamoText of a ten-syllable word", find(engine, "drawjamotext"), 20)
 add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
 add_us("one form analysed", find(engine, "analy"), 20)
+add_us("one word pronounced, its rules listed", find(engine, "pronounce"), 5)
 knows = find(engine, "dictionaryknows")
 if knows is None or "items_per_second" not in knows:
     rows.append(("dictionary look-ups (whole words of conjugation tables)", "not measured", "≥ 50,000 words/s", False))

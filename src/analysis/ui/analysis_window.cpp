@@ -1,10 +1,12 @@
 #include "analysis/ui/analysis_window.h"
 
 #include <QMenuBar>
+#include <algorithm>
 
 #include "analysis/analysis_layout.h"
 #include "analysis/analyze.h"
 #include "dictionary/word_marks.h"
+#include "pronunciation/pronunciation.h"
 
 namespace mestul {
 
@@ -38,6 +40,14 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   PreNoninal = add("PreNoninal", QStringLiteral("連体形の分析(&N)"), Qt::Key_N);
   Condition = add("Condition", QStringLiteral("仮定形の分析(&C)"), Qt::Key_C);
   AnalQuit = add("AnalQuit", QStringLiteral("分析モード終了(&Q)"), Qt::Key_Q);
+  Speak3 = add("Speak3", QStringLiteral("発音を聞く(&P)"), Qt::Key_P);
+  job->insertAction(AnalQuit, Speak3);  // above 分析モード終了
+  job->setToolTipsVisible(true);
+  connect(job, &QMenu::aboutToShow, this, &AnalysisWindow::UpdateSpeakItem);
+  connect(Speak3, &QAction::triggered, this, [this] {
+    if (!pronouncedForm_.isEmpty()) speaker_.Speak(pronouncedForm_);
+  });
+  UpdateSpeakItem();
   connect(Ending, &QAction::triggered, this,
           [this] { ChooseKind(kAnalyzeSentenceFinal, QStringLiteral("《終止形の分析》")); });
   connect(PreNoninal, &QAction::triggered, this,
@@ -62,6 +72,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
                           {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
   connect(continueDialog_, &TwoButtonDialog::FirstClicked, this, &AnalysisWindow::ContinueWithNextForm);
   connect(continueDialog_, &TwoButtonDialog::SecondClicked, this, &AnalysisWindow::BackToChooseAJob);
+  continueDialog_->addAction(Speak3);  // its key also works in the dialog that follows each analysis
 }
 
 void AnalysisWindow::Leave() {
@@ -91,7 +102,9 @@ void AnalysisWindow::Load() {
 }
 
 void AnalysisWindow::Activate() {
+  UpdateSpeakItem();
   pendingMarks_.reset();
+  pronouncedForm_.clear();
   context_.state.Draw.DrawWindow = &Surface();
   ResetInput();
   Surface().Cls();
@@ -121,6 +134,7 @@ void AnalysisWindow::Analyze() {
   AnalysisResult result = AnalyzeInput(context_.state.Typing.InputJamo, analysisKind_);
   for (int k = 0; k < result.Beeps; ++k) context_.beeper.Beep();
   context_.state.Draw.DrawWindow = &Surface();
+  PrintPronunciation(result);
   // With 辞書チェック, room for a ★ after each base form, printed once the dictionary is there.
   const int markRoom = context_.dictionary.MarksExpected() ? Surface().TextWidth(FromUtf8(kKnownMark)) : 0;
   AnalysisDrawing drawn =
@@ -131,6 +145,37 @@ void AnalysisWindow::Analyze() {
   continueDialog_->ShowWithFocusOnFirst();
 }
 
+void AnalysisWindow::PrintPronunciation(const AnalysisResult& result) {
+  pronouncedForm_.clear();
+  // The stem, where every base form found agrees on it, tells where the ending begins (신습니다 [신씀니다]).
+  std::vector<JamoString> bases;
+  for (const AnalysisLine& line : result.Lines)
+    if (!line.Base.empty()) bases.push_back(line.Base);
+  const JamoString& input = context_.state.Typing.InputJamo;
+  const std::optional<Pronunciation> said = Pronounce(input, EndingStartFromBases(input, bases));
+  if (!said) return;
+  // On the text line below the typed input, where the analysis would begin;
+  // the analysis then begins on the line after it.
+  DrawTarget& draw = context_.state.Draw;
+  const int y = std::max(Surface().PrintPosition().y + Surface().TextHeight(), draw.PenY + kCellSize);
+  Surface().SetPrintPosition({0, y});
+  Surface().PrintText(kPronunciationPrefix.toStdString());
+  draw.PenX = static_cast<int16_t>(Surface().PrintPosition().x);
+  draw.PenY = static_cast<int16_t>(y);
+  DrawJamoText(draw, said->jamo);  // in the program's own glyphs
+  const std::string names = RuleNames(*said);
+  Surface().SetPrintPosition({draw.PenX, y});
+  Surface().PrintText(names.empty() ? std::string("]") : "] " + names);
+  Surface().SetPrintPosition({0, y});
+  pronouncedForm_ = FromUtf8(said->text);
+}
+
+void AnalysisWindow::UpdateSpeakItem() {
+  const bool available = KoreanSpeaker::Available();
+  Speak3->setEnabled(available);
+  Speak3->setToolTip(available ? QStringLiteral("発音を聞く") : KoreanSpeaker::kMissingTip);
+}
+
 void AnalysisWindow::PrintPendingMarks() {
   if (pendingMarks_ && context_.dictionary.PrintMarks(Surface(), *pendingMarks_, KnownMark, kMarkLegend))
     pendingMarks_.reset();
@@ -138,6 +183,7 @@ void AnalysisWindow::PrintPendingMarks() {
 
 void AnalysisWindow::ContinueWithNextForm() {
   pendingMarks_.reset();
+  pronouncedForm_.clear();
   Surface().Cls();
   ResetInput();
   continueDialog_->hide();
@@ -147,6 +193,7 @@ void AnalysisWindow::ContinueWithNextForm() {
 void AnalysisWindow::BackToChooseAJob() {
   label1_->setText(kStartTitle);
   pendingMarks_.reset();
+  pronouncedForm_.clear();
   Surface().Cls();
   continueDialog_->hide();
   label2_->show();

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <optional>
 
+#include "analysis/analysis_output.h"
 #include "platform/program_window.h"
+#include "platform/speaker.h"
 #include "session/window_context.h"
 
 namespace mestul {
@@ -30,8 +32,15 @@ class AnalysisWindow : public ProgramWindow {
   QAction* PreNoninal = nullptr;
   QAction* Condition = nullptr;
   QAction* AnalQuit = nullptr;
+  QAction* Speak3 = nullptr;      // 発音を聞く: greyed, with what to install, without espeak-ng
   ModeMenuItems KeyMode3;         // Roman3, KOA3, Korean3
   QAction* DictCheck3 = nullptr;  // 辞書チェック
+
+  // The pronunciation line printed under the typed form: the prefix, the
+  // pronunciation in brackets and the rules that made it ("発音 [조타] 激音化").
+  static inline const QString kPronunciationPrefix = QStringLiteral("発音 [");
+  // The pronunciation of the form analysed last (Hangul), empty when none is shown.
+  const QString& PronouncedForm() const { return pronouncedForm_; }
 
   // The legend printed below an analysis with a ★ (a base form the dictionary knows).
   static inline const QString kMarkLegend = QStringLiteral("★：辞書にある原形");
@@ -50,6 +59,8 @@ class AnalysisWindow : public ProgramWindow {
   void BackToChooseAJob();      // 終了
   void Leave();                 // 分析モード終了
   void PrintPendingMarks();     // the ★ of the analysis shown, once the dictionary is loaded
+  void PrintPronunciation(const AnalysisResult& result);  // under the typed form, when it is a word
+  void UpdateSpeakItem();                                 // 発音を聞く enabled where espeak-ng is installed
 
   WindowContext& context_;
   QLabel* label1_;
@@ -58,6 +69,8 @@ class AnalysisWindow : public ProgramWindow {
   TwoButtonDialog* continueDialog_;
   int analysisKind_ = 0;
   std::optional<PendingMarks> pendingMarks_;  // none once printed, or when the analysis is cleared
+  KoreanSpeaker speaker_;
+  QString pronouncedForm_;
 };
 
 }  // namespace mestul
