@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "conjugation/conjugator.h"
+#include "conjugation/forms.h"
+#include "exercise/exercise_file.h"
 
 namespace mestul {
 namespace {
@@ -166,12 +172,50 @@ TEST(BuildAnswer, OutOfRangeCategoriesAndKinds) {
   EXPECT_EQ(BuildAnswer(stem, 12, 7), ExerciseAnswer{});
 }
 
+// One conjugator: for every entry of the shipped exercise file, the table's
+// predicate (from the stem analysis and the category's part of speech) and
+// the answers' (from the category) give the same words wherever they have the
+// same class; the table adds only further readings.  The entries whose
+// category names another class than their stem shows are listed, so that a
+// change of either is seen.
+TEST(BuildAnswer, TheTableAndTheAnswersAreOneConjugator) {
+  const ExerciseFile file = LoadExerciseFile(std::string(MESTUL_REPO_DIR) + "/data/exam2.stm");
+  ASSERT_GT(file.entries.size(), 100u);
+  std::set<std::pair<std::string, int>> otherClass;
+  for (const ExerciseEntry& entry : file.entries) {
+    const Predicate byCategory = PredicateFromCategory(entry.Stem, entry.Category);
+    const Predicate byAnalysis = PredicateFromAnalysis(AnalyzeStem(entry.Stem), byCategory.Part);
+    if (byAnalysis.Class != byCategory.Class) {
+      otherClass.insert({JamoToComposedUtf8(entry.Stem), entry.Category});
+      continue;
+    }
+    for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+      std::vector<JamoString> tableWords;
+      for (const FormWord& word : BuildForm(*FormOfKind(kind), byAnalysis).Words)
+        if (!word.SecondReading) tableWords.push_back(word.Jamo);
+      const ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
+      std::vector<JamoString> answerWords{answer.MainAnswer};
+      if (!answer.AltAnswer.empty()) answerWords.push_back(answer.AltAnswer);
+      EXPECT_EQ(tableWords, answerWords) << JamoToComposedUtf8(entry.Stem) << " " << entry.Category << " kind " << kind;
+    }
+  }
+  const std::set<std::pair<std::string, int>> expected{
+      {"닫", 11},  // the table's ㄷ list (with the regular reading second)
+      {"잣", 27},  // not in the table's ㅅ list
+      {"맛있", 31},   {"재미있", 31}, {"맛없", 32}, {"재미없", 32},  // compounds of 있/없: consonant stems to the table
+      {"계시", 33},   {"있으시", 33},  // the honorific existential takes -ㄴ; the table reads a vowel stem in ㅣ
+      {"이", 34},     {"학생이", 34}, {"아니", 35},  // the copula: 이었 only; the table reads ㅣ (이었, 였)
+      {"피곤하", 51}, {"행복하", 51},                // 하 adjectives filed under 어変則
+  };
+  EXPECT_EQ(otherClass, expected);
+}
+
 TEST(ExerciseNames, Tables) {
   InitExerciseNames();
-  EXPECT_EQ(CategoryNames()[1], "動詞母音陽語幹[1]]");
-  EXPECT_EQ(CategoryNames()[14], "動詞ㅇㅡ変則陽語幹[14]]");
-  EXPECT_EQ(CategoryNames()[24], "動詞ㅂ変則特殊語幹[24]]");
-  EXPECT_EQ(CategoryNames()[61], "形容詞ㄹ語幹陰語幹[61]]");
+  EXPECT_EQ(CategoryName(1), "動詞母音陽語幹[1]]");
+  EXPECT_EQ(CategoryName(14), "動詞ㅇㅡ変則陽語幹[14]]");
+  EXPECT_EQ(CategoryName(24), "動詞ㅂ変則特殊語幹[24]]");
+  EXPECT_EQ(CategoryName(61), "形容詞ㄹ語幹陰語幹[61]]");
   for (int n = 1; n <= kLastCategory; ++n) {
     const std::string& name = CategoryName(n);
     const std::string tail = "[" + std::to_string(n) + "]]";
@@ -191,58 +235,6 @@ TEST(ExerciseNames, Tables) {
   EXPECT_EQ(ResultMarks()[1], "○");
   EXPECT_EQ(ResultMark(1), "○");
   EXPECT_EQ(ResultMark(0), "×");
-}
-
-// The class sets the builders test agree with the category names: each of
-// 1..61 is in exactly one class, and its name holds the class's part of speech
-// and stem class (13, the ㅎ-final verbs, is named a vowel stem but conjugates
-// as a consonant stem).
-TEST(ExerciseNames, ClassSetsFollowTheCategoryNames) {
-  struct Class {
-    CategorySet set;
-    const char* nameHolds;
-  };
-  const Class classes[] = {
-      {kVowelVerbs, "動詞母音"},
-      {CategorySet::Range(11, 12), "動詞子音"},
-      {CategorySet{13}, "動詞母音"},
-      {kEuVerbs, "動詞ㅇㅡ変則"},
-      {kReuVerbs, "動詞ㄹㅡ変則"},
-      {kReoVerbs, "動詞ㄹㅓ変則"},
-      {kPuVerbs, "動詞ㅍㅜ変則"},
-      {kHaVerbs, "動詞ㅎㅏ変則"},
-      {kEoVerbs, "動詞ㅇㅓ変則"},
-      {kBVerbs, "動詞ㅂ変則"},
-      {kBShortVerbs, "動詞ㅂ変則特殊"},
-      {kDVerbs, "動詞ㄷ変則"},
-      {kSVerbs, "動詞ㅅ変則"},
-      {kRieulVerbs, "動詞ㄹ語幹"},
-      {kExistentials, "存在詞"},
-      {kHonorificExistentials, "存在詞敬語"},
-      {kCopulas, "指定詞"},
-      {kVowelAdjectives, "形容詞母音"},
-      {kConsonantAdjectives, "形容詞子音"},
-      {kEuAdjectives, "形容詞ㅇㅡ変則"},
-      {kReuAdjectives, "形容詞ㄹㅡ変則"},
-      {kReoAdjectives, "形容詞ㄹㅓ変則"},
-      {kHaAdjectives, "形容詞ㅎㅏ変則"},
-      {kEoAdjectives, "形容詞ㅇㅓ変則"},
-      {kBAdjectives, "形容詞ㅂ変則"},
-      {kSAdjectives, "形容詞ㅅ変則"},
-      {kHAdjectives, "形容詞ㅎ変則"},
-      {kRieulAdjectives, "形容詞ㄹ語幹"},
-  };
-  for (int n = kFirstCategory - 1; n <= kLastCategory + 1; ++n) {
-    int found = 0;
-    for (const Class& c : classes) {
-      if (!c.set.Contains(n)) continue;
-      ++found;
-      EXPECT_NE(CategoryName(n).find(c.nameHolds), std::string::npos) << n << " " << c.nameHolds;
-    }
-    EXPECT_EQ(found, IsValidCategory(n) ? 1 : 0) << n;
-  }
-  EXPECT_FALSE(kNonVerbs.Contains(30));
-  EXPECT_TRUE(kNonVerbs.Contains(31) && kNonVerbs.Contains(61));
 }
 
 }  // namespace

@@ -1,0 +1,326 @@
+// The forms and their builders.  Each builder is a rule table over the
+// predicate's stem class, written in the order the rules are tried, joining
+// the endings of its row; s is the stem, s1 the stem without its last jamo,
+// s2 without its last two.
+#include "conjugation/forms.h"
+
+#include <optional>
+#include <utility>
+
+namespace mestul {
+
+namespace {
+
+FormWord& Mark(FormWord& word, const JamoString& jamo, MarkerPlace place = MarkerPlace::Normal) {
+  word.Marker = MarkerKind::Irregular;
+  word.MarkerJamo = jamo;
+  word.Place = place;
+  return word;
+}
+FormWord& RieulMark(FormWord& word) {
+  word.Marker = MarkerKind::Rieul;
+  word.MarkerJamo = "ㄹ"_jamo;
+  return word;
+}
+FormWord& Labelled(FormWord& word, WordLabel label) {
+  word.Label = label;
+  return word;
+}
+// The regular reading of a stem that has an irregular one too, after it.
+void RegularReading(FormMaker& m, const JamoString& ending) {
+  FormWord& word = m.Add(m.s() + ending);
+  word.Label = WordLabel::Regular;
+  word.SecondReading = true;
+}
+
+bool TakesNeun(const FormMaker& m) {
+  return m.IsVerb() || m.Is(StemClass::Existential) ||
+         (m.p.Part == PartOfSpeech::Existential && !m.Is(StemClass::HonorificExistential));
+}
+
+// A ㄹ stem and an ending: the ㄹ drops before ㄴ ㅂ ㅅ (사는, 삽니다, 사세요) and
+// stands for the ending's own ㄹ (살, 살 거예요); before anything else it stays (살면).
+void AttachToRieul(FormMaker& m, const JamoString& ending) {
+  const JamoString first = ending.substr(0, 1);
+  if (IsOneOf(first, {"ㄴ"_jamo, "ㅂ"_jamo, "ㅅ"_jamo}))
+    RieulMark(m.Drop(1, ending));
+  else if (first == "ㄹ"_jamo)
+    RieulMark(m.Record(m.s() + ending.substr(1), CompatText(LastN(m.s(), 1)) + std::string(kDroppedText), ending));
+  else
+    m.Keep(ending);
+}
+
+// ---- One ending after a vowel, another after a consonant, by stem type only (-ㅂ니다/-습니다) ----
+
+void VowelOrConsonantEnding(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const int16_t type = m.p.Facts.StemType;
+  if (type == kVowelStem)
+    m.Keep(afterVowel);
+  else if (type == kRieulStem)
+    AttachToRieul(m, afterVowel);
+  else
+    m.Keep(JamoString(m.e.AfterConsonant));
+}
+
+// ---- -는 for verbs and 있/없, -(으)ㄴ for the others (現在連体形) ----
+
+void NeunOrEun(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const JamoString afterConsonant(m.e.AfterConsonant);
+  if (TakesNeun(m)) {
+    const JamoString neun(m.e.ForVerbs);
+    if (m.p.Facts.StemType == kRieulStem)
+      AttachToRieul(m, neun);
+    else
+      m.Keep(neun);
+    return;
+  }
+  const StemClass c = m.p.Class;
+  if (m.p.RegularPresentPrenominal) {
+    m.Keep(afterConsonant);
+  } else if (EndsInVowel(c)) {
+    m.Keep(afterVowel);
+  } else if (IsBClass(c) || c == StemClass::BShort) {
+    Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
+    if (m.p.SecondReading && IsGop(m.s())) RegularReading(m, afterConsonant);
+  } else if (c == StemClass::S) {
+    Mark(m.Drop(1, afterConsonant), "ㅅ"_jamo);
+  } else if (IsHClass(c)) {
+    Mark(m.Drop(1, afterVowel), "ㅎ"_jamo);
+  } else if (c == StemClass::Rieul) {
+    AttachToRieul(m, afterVowel);
+  } else {
+    m.Keep(afterConsonant);
+  }
+}
+
+// ---- -(으)ㄴ for verbs, -던 for the others (過去連体形) ----
+
+void VerbEunOrDeon(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const JamoString afterConsonant(m.e.AfterConsonant);
+  const StemClass c = m.p.Class;
+  if (c == StemClass::Unclassified) return;
+  if (!m.IsVerb() || c == StemClass::Existential) {
+    m.Keep(JamoString(m.e.ForNonVerbs));
+  } else if (EndsInVowel(c)) {
+    m.Keep(afterVowel);
+  } else if (c == StemClass::Consonant) {
+    m.Keep(afterConsonant);
+  } else if (IsBClass(c)) {
+    Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
+  } else if (c == StemClass::BShort) {
+    Mark(m.Drop(1, afterVowel), "ㅂ"_jamo);
+  } else if (c == StemClass::D) {
+    Mark(m.Replace(1, "ㄹ"_jamo, afterConsonant), "ㄷ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
+  } else if (c == StemClass::S) {
+    Mark(m.Drop(1, afterConsonant), "ㅅ"_jamo);
+  } else if (c == StemClass::Rieul) {
+    AttachToRieul(m, afterVowel);
+  }
+}
+
+// ---- The (으) endings: -(으)ㄹ, -(으)면, ... ----
+
+// The consonant classes; false when the stem's class has no rule of its own.
+bool ConsonantClassWithEnding(FormMaker& m, const JamoString& afterVowel, const JamoString& afterConsonant) {
+  const StemClass c = m.p.Class;
+  if (c == StemClass::D) {
+    Mark(m.Replace(1, "ㄹ"_jamo, afterConsonant), "ㄷ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
+  } else if (c == StemClass::S) {
+    Mark(m.Drop(1, afterConsonant), "ㅅ"_jamo);
+  } else if (IsHClass(c)) {
+    Mark(m.Drop(1, afterVowel), "ㅎ"_jamo);
+  } else if (c == StemClass::BShort) {
+    Mark(m.Drop(1, afterVowel), "ㅂ"_jamo);
+  } else if (IsBClass(c)) {
+    Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Vowel and ㄹ stems take the ending after a vowel (a ㄹ stem by AttachToRieul),
+// told by their class or, where the row says so, by their stem type.
+void EuEnding(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const JamoString afterConsonant(m.e.AfterConsonant);
+  const StemClass c = m.p.Class;
+  const int16_t type = m.p.Facts.StemType;
+  const bool rieul = m.e.ByStemType ? type == kRieulStem : c == StemClass::Rieul;
+  const bool vowel = m.e.ByStemType ? type == kVowelStem : EndsInVowel(c);
+  if (rieul)
+    AttachToRieul(m, afterVowel);
+  else if (vowel)
+    m.Keep(afterVowel);
+  else if (!ConsonantClassWithEnding(m, afterVowel, afterConsonant))
+    m.Keep(afterConsonant);
+}
+
+// ---- The endings in 아/어: -았습니다/-었습니다, ... ----
+
+// x, a stem whose final ㅡ has dropped, with 아/어 and the rest T, the vowel
+// read from the word built.  No vowel before x's last jamo is an error for the
+// table; the answers take ㅓ.
+void AfterEuDropWord(FormMaker& m, const JamoString& x, const JamoString& T, std::string change,
+                     const JamoString& marker, bool secondReading = false) {
+  std::optional<JamoString> word = AfterEuDrop(x, T);
+  if (!word) {
+    if (m.p.Strict) return m.Fail(kInvalidArgumentError);
+    word = x + "ㅓ"_jamo + T;
+  }
+  const JamoString ending = "ㅇ"_jamo + LastN(AllButLastN(*word, T.size()), 1) + T;
+  FormWord& made = Mark(m.Record(std::move(*word), std::move(change), ending), marker);
+  made.SecondReading = secondReading;
+}
+
+// The row's AfterConsonant is T, the rest of the ending after 아/어.
+void AEoEnding(FormMaker& m) {
+  const JamoString& s = m.s();
+  const JamoString T(m.e.AfterConsonant);
+  const JamoString& vowel = m.p.Facts.Harmony == kBright ? "ㅏ"_jamo : "ㅓ"_jamo;  // by the whole stem's harmony
+  const JamoString H = "ㅇ"_jamo + vowel + T;
+  const JamoString eo = "ㅇㅓ"_jamo + T;
+  const JamoString last = LastN(s, 1);
+  const JamoString s1 = DropLastJamo(s);
+  const JamoString s2 = DropLastTwo(s);
+  const std::string becomes(kBecomesText);
+  auto harmony = [&] { Labelled(m.Keep(H), WordLabel::Harmony); };
+  auto contracted = [&](JamoString word) { Labelled(m.Add(std::move(word)), WordLabel::Contracted); };
+  // The ㅎ classes: the ㅎ goes and the vowel before it merges with 아/어.
+  auto hDrop = [&](const JamoString& merged) {
+    const std::string change = CompatText(last) + std::string(kDroppedText) + std::string(kAndThenText) +
+                               ContractionText(LastN(s1, 1), vowel, merged);
+    Mark(m.Record(s2 + merged + T, change, H), "ㅎ"_jamo);
+  };
+  // A second, regular reading of a ㄷ or ㅂ stem: the harmony form of the whole stem.
+  auto harmonyReading = [&] {
+    if (!m.p.SecondReading) return;
+    FormWord& word = Labelled(m.Add(s + H), WordLabel::Harmony);
+    word.SecondReading = true;
+  };
+  const std::string reuChange = CompatText(LastN(s, 2)) + becomes + CompatText("ㄹㄹ"_jamo);
+
+  switch (m.p.Class) {
+    case StemClass::Unclassified: return;
+    case StemClass::VowelMerge:
+      Labelled(m.Record(s + T, ContractionText(last, vowel, last), H), WordLabel::Contracted);
+      return;
+    case StemClass::VowelAeE: harmony(), contracted(s + T); return;
+    case StemClass::VowelNoContract: harmony(); return;
+    case StemClass::VowelO: harmony(), contracted(s1 + "ㅘ"_jamo + T); return;
+    case StemClass::VowelOe: harmony(), contracted(s1 + "ㅙ"_jamo + T); return;
+    case StemClass::VowelU: harmony(), contracted(s1 + "ㅝ"_jamo + T); return;
+    case StemClass::VowelI:
+    case StemClass::HonorificExistential: harmony(), contracted(s1 + "ㅕ"_jamo + T); return;
+    case StemClass::VowelOStem:
+      Labelled(m.Record(s2 + "ㅇㅘ"_jamo + T, ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H),
+               WordLabel::Obligatory);
+      return;
+    case StemClass::Eu: AfterEuDropWord(m, s1, T, CompatText(last) + std::string(kDroppedText), "ㅇㅡ"_jamo); return;
+    case StemClass::Reu: AfterEuDropWord(m, s2 + "ㄹㄹ"_jamo, T, reuChange, "ㄹㅡ"_jamo); return;
+    case StemClass::Reo:
+      Mark(m.Record(s + "ㄹㅓ"_jamo + T, CompatText("ㅇㅓ"_jamo) + becomes + CompatText("ㄹㅓ"_jamo), eo), "ㄹㅓ"_jamo);
+      if (m.p.SecondReading) AfterEuDropWord(m, s2 + "ㄹㄹ"_jamo, T, reuChange, "ㄹㅡ"_jamo, true);
+      return;
+    case StemClass::Pu:
+      Mark(m.Record(s1 + "ㅓ"_jamo + T, CompatText(last) + std::string(kDroppedText), eo), "ㅍㅜ"_jamo,
+           MarkerPlace::Pu);
+      return;
+    case StemClass::Ha:
+      m.Record(s + "ㅇㅕ"_jamo + T, CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo), "ㅇㅏ"_jamo + T);
+      Mark(m.Add(s1 + "ㅐ"_jamo + T), "ㅎㅏ"_jamo).SameLine = true;
+      return;
+    case StemClass::Eo:
+      Mark(m.Record(s1 + "ㅐ"_jamo + T, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo), eo), "ㅇㅓ"_jamo);
+      return;
+    case StemClass::BToO:
+      Mark(m.Record(s1 + "ㅇㅘ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo), "ㅇㅏ"_jamo + T),
+           "ㅂ"_jamo);
+      harmonyReading();
+      return;
+    case StemClass::BToU:
+      Mark(m.Record(s1 + "ㅇㅝ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo), eo), "ㅂ"_jamo);
+      harmonyReading();
+      return;
+    case StemClass::BShort:
+      Mark(m.Drop(1, eo), "ㅂ"_jamo);
+      contracted(s2 + ShortBieupContraction(s1) + T);
+      return;
+    case StemClass::D:
+      Mark(Labelled(m.Replace(1, "ㄹ"_jamo, H), WordLabel::Harmony), "ㄷ"_jamo, MarkerPlace::AfterHarmonyLabel);
+      harmonyReading();
+      return;
+    case StemClass::S:
+      Mark(Labelled(m.Drop(1, H), WordLabel::Harmony), "ㅅ"_jamo, MarkerPlace::AfterHarmonyLabel);
+      return;
+    case StemClass::HAe: hDrop("ㅐ"_jamo); return;
+    case StemClass::HYae: hDrop("ㅒ"_jamo); return;
+    case StemClass::HYe: hDrop("ㅖ"_jamo); return;
+    case StemClass::HE: hDrop("ㅔ"_jamo); return;
+    case StemClass::Consonant:
+    case StemClass::Rieul:
+    case StemClass::Existential:
+    case StemClass::Copula: harmony(); return;
+  }
+}
+
+// clang-format off
+constexpr FormRow kForms[] = {
+  {"seumnida", "現在終止形", "現在終止形", "-ㅂ니다/-습니다", {JamoView<"ㅂㄴㅣㄷㅏ">, JamoView<"ㅅㅡㅂㄴㅣㄷㅏ">},
+   "합니다体", kEveryPart, 1, RowKind::PresentFinal, {255, 255, 0}, "PresentEndingForm", 'G', VowelOrConsonantEnding},
+  {"neun", "現在連体形", "現在連体形", "-는/-(으)ㄴ", {JamoView<"ㄴ">, JamoView<"ㅇㅡㄴ">, JamoView<"ㄴㅡㄴ">},
+   "連体形", kEveryPart, 2, RowKind::PresentPrenominal, {128, 255, 128}, "PresentPrenominal", 'N', NeunOrEun},
+  {"eun", "過去連体形", "過去連体形", "-(으)ㄴ/-던", {JamoView<"ㄴ">, JamoView<"ㅇㅡㄴ">, {}, JamoView<"ㄷㅓㄴ">},
+   "連体形", kEveryPart, 3, RowKind::PastPrenominal, {255, 128, 255}, "PastPrenominal", 'K', VerbEunOrDeon},
+  {"eul", "未来連体形", "未来連体形", "-(으)ㄹ", {JamoView<"ㄹ">, JamoView<"ㅇㅡㄹ">},
+   "連体形", kEveryPart, 4, RowKind::FuturePrenominal, {255, 176, 64}, "FuturePrenominal", 'F', EuEnding},
+  {"eumyeon", "仮定形", "仮　定　形", "-(으)면", {JamoView<"ㅁㅕㄴ">, JamoView<"ㅇㅡㅁㅕㄴ">, {}, {}, true},
+   "接続形", kEveryPart, 5, RowKind::Conditional, {255, 255, 255}, "ConditionalForm", 'C', EuEnding},
+  {"asseumnida", "過去終止形", "過去終止形", "-았습니다/-었습니다", {{}, JamoView<"ㅆㅅㅡㅂㄴㅣㄷㅏ">},
+   "합니다体", kEveryPart, 6, RowKind::PastFinal, {255, 96, 96}, "PastEndingForm", 'P', AEoEnding},
+};
+// clang-format on
+
+constexpr bool KindsAreTheFirstRows() {
+  int kind = 0;
+  for (const FormRow& form : kForms) {
+    if (form.Kind == 0) continue;
+    if (form.Kind != ++kind) return false;
+  }
+  return kind == kLastExerciseKind;
+}
+static_assert(KindsAreTheFirstRows(), "the exercise kinds are 1..kLastExerciseKind, in row order");
+
+}  // namespace
+
+std::span<const FormRow> Forms() { return kForms; }
+
+const FormRow* FindForm(std::string_view id) {
+  for (const FormRow& form : kForms)
+    if (form.Id == id) return &form;
+  return nullptr;
+}
+
+const FormRow* FormOfKind(int kind) {
+  for (const FormRow& form : kForms)
+    if (kind != 0 && form.Kind == kind) return &form;
+  return nullptr;
+}
+
+FormResult BuildForm(const FormRow& form, const Predicate& predicate) {
+  FormResult result;
+  FormMaker maker(predicate, form.Endings, result);
+  form.Build(maker);
+  return result;
+}
+
+std::string TableCaption(const FormRow& form) { return std::string(form.TableName) + " : "; }
+
+}  // namespace mestul
