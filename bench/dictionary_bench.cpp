@@ -1,6 +1,7 @@
 // The Korean dictionary: whole words looked up (budget: at least 50,000 words
 // a second, so that a table or an analysis can mark every word it shows), and
-// the one-time load of hunspell-ko's files.
+// the one-time load of hunspell-ko's files.  A table's words are looked up as
+// the table marks them, each as a form of the table's base.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,18 +15,23 @@ namespace {
 // Every word of the conjugation tables of common predicates and of stems that
 // are no word: real forms and rule-made ones, short and long, as the windows
 // would look them up.
-std::vector<mestul::JamoString> TableWords() {
+struct TableWord {
+  mestul::JamoString Form;
+  mestul::JamoString Base;
+};
+
+std::vector<TableWord> TableWords() {
   const char* bases[] = {"가다",     "먹다",     "돕다",   "듣다",     "살다", "하다", "짓다",     "파랗다",
                          "아름답다", "공부하다", "모르다", "쓰다",     "좋다", "걷다", "알아듣다", "믇다",
                          "돕앗다",   "갈다",     "만나다", "기다리다", "춥다", "낫다", "그렇다",   "있다"};
-  std::vector<mestul::JamoString> words;
+  std::vector<TableWord> words;
   for (const char* base : bases)
     for (const char* part : {"1", "2"}) {
       const mestul::ConjugationTable table = mestul::BuildConjugationTable(*mestul::JamoFromKorean(base), part);
       for (const mestul::TableRow& row : table.Rows)
         for (const mestul::TableLine& line : row.Lines)
           for (const mestul::TableItem& item : line)
-            if (item.Kind == mestul::ItemKind::Word) words.push_back(item.Jamo);
+            if (item.Kind == mestul::ItemKind::Word) words.push_back({item.Jamo, table.Base});
     }
   return words;
 }
@@ -36,10 +42,10 @@ void BM_DictionaryKnows(benchmark::State& state) {
     state.SkipWithError("hunspell-ko is not installed");
     return;
   }
-  const std::vector<mestul::JamoString> words = TableWords();
+  const std::vector<TableWord> words = TableWords();
   std::size_t next = 0, known = 0;
   for (auto _ : state) {
-    known += dictionary.Knows(words[next]);
+    known += dictionary.KnowsAsFormOf(words[next].Form, words[next].Base);
     next = next + 1 == words.size() ? 0 : next + 1;
   }
   benchmark::DoNotOptimize(known);

@@ -47,6 +47,7 @@ int RunAnswer(const std::vector<std::string>& argv) {
     const JamoString stem = ParseKorean(word);
     AnswerTrace trace;
     const ExerciseAnswer answer = BuildAnswer(stem, category, kind, explain ? &trace : nullptr);
+    const JamoString base = stem + "ㄷㅏ"_jamo;
     if (json) {
       nlohmann::ordered_json result{{"stem", JamoToCompatUtf8(stem)},
                                     {"category", category},
@@ -54,8 +55,8 @@ int RunAnswer(const std::vector<std::string>& argv) {
                                     {"main", JamoToCompatUtf8(answer.MainAnswer)},
                                     {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
       if (dictionary) {  // "known" for main, "altKnown" for alt (null when there is no second form)
-        result["known"] = KnownValue(*dictionary, answer.MainAnswer);
-        result["altKnown"] = KnownValue(*dictionary, answer.AltAnswer);
+        result["known"] = FormKnownValue(*dictionary, answer.MainAnswer, base);
+        result["altKnown"] = FormKnownValue(*dictionary, answer.AltAnswer, base);
       }
       if (explain) result["explanation"] = ExplanationSteps(trace);  // jamo as compatibility jamo
       std::cout << result.dump() << '\n';
@@ -65,7 +66,7 @@ int RunAnswer(const std::vector<std::string>& argv) {
     // slash; with a dictionary, a form it does not know followed by "?".
     const auto marked = [&](const JamoString& form) {
       std::string text = JamoToComposedUtf8(form);
-      if (dictionary) text += UnknownMark(*dictionary, form);
+      if (dictionary) text += UnknownFormMark(*dictionary, form, base);
       return text;
     };
     std::string shown = marked(answer.MainAnswer);

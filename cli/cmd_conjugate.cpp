@@ -13,11 +13,12 @@
 namespace mestul::cli {
 namespace {
 
-// With a dictionary, a word also says whether it is one: {"word": ..., "known": ...}.
-nlohmann::ordered_json ItemJson(const TableItem& item, const Dictionary* dictionary) {
+// With a dictionary, a word also says whether it is a real form of the base: {"word": ..., "known": ...}.
+nlohmann::ordered_json ItemJson(const TableItem& item, const JamoString& base, const Dictionary* dictionary) {
   switch (item.Kind) {
     case ItemKind::Word:
-      if (dictionary) return {{"word", JamoToCompatUtf8(item.Jamo)}, {"known", KnownValue(*dictionary, item.Jamo)}};
+      if (dictionary)
+        return {{"word", JamoToCompatUtf8(item.Jamo)}, {"known", FormKnownValue(*dictionary, item.Jamo, base)}};
       return {{"word", JamoToCompatUtf8(item.Jamo)}};
     case ItemKind::Marker: return {{"marker", JamoToCompatUtf8(item.Jamo)}, {"label", item.Text}};
     case ItemKind::Label: return {{"label", item.Text}};
@@ -32,7 +33,7 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const TableLine& line : row.Lines) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();
-      for (const TableItem& item : line) items.push_back(ItemJson(item, dictionary));
+      for (const TableItem& item : line) items.push_back(ItemJson(item, table.Base, dictionary));
       lines.push_back(std::move(items));
     }
     rows.push_back({{"caption", row.Caption}, {"lines", std::move(lines)}});
@@ -49,10 +50,11 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary
           {"rows", std::move(rows)}};
 }
 
-// With a dictionary, a word it does not know is followed by "?".
+// With a dictionary, a word it does not know as a form of the base is followed by "?".
 void PrintTable(const ConjugationTable& table, const Dictionary* dictionary) {
   WordMark mark;
-  if (dictionary) mark = [dictionary](const JamoString& word) { return UnknownMark(*dictionary, word); };
+  if (dictionary)
+    mark = [dictionary, &table](const JamoString& word) { return UnknownFormMark(*dictionary, word, table.Base); };
   for (const std::string& line : TableText(table, mark)) std::cout << line << '\n';
   if (table.Error) std::cout << ErrorMessageText(*table.Error) << '\n';
 }

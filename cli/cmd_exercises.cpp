@@ -88,7 +88,8 @@ int RunExercises(const std::vector<std::string>& argv) {
 
   std::vector<ExerciseFileProblem> problems = file.problems;
   if (!file.readable) problems.push_back({0, 0, file.error});
-  if (args.Has("--check")) AddCheckProblems(file, DictionaryForFlag(args, "exercises"), problems);
+  if (args.Has("--check"))
+    AddCheckProblems(file, DictionaryForFlag(args, "exercises", "the dictionary forms are not looked up"), problems);
 
   if (json) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();

@@ -76,6 +76,19 @@ QString DictionaryMarks::TakeMissingNotice() {
 
 bool DictionaryMarks::PrintMarks(DrawingSurface& surface, const PendingMarks& marks, WordMarkFunction mark,
                                  const QString& legend) {
+  return PrintMarksWith(surface, marks, mark, legend);
+}
+
+bool DictionaryMarks::PrintMarks(DrawingSurface& surface, const PendingMarks& marks, FormMarkFunction mark,
+                                 const QString& legend) {
+  const auto markOf = [&](const Dictionary& dictionary, const JamoString& form) {
+    return mark(dictionary, form, marks.FormsOf);
+  };
+  return PrintMarksWith(surface, marks, markOf, legend);
+}
+
+bool DictionaryMarks::PrintMarksWith(DrawingSurface& surface, const PendingMarks& marks, const MarkOf& mark,
+                                     const QString& legend) {
   if (!Enabled()) return true;
   const Dictionary* dictionary = Ready();
   if (!dictionary) return false;

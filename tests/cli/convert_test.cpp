@@ -172,9 +172,9 @@ TEST_F(ConvertTest, CheckWithTheDictionaryNamesFormsThatAreNoWord) {
   else
     ::unsetenv("MESTUL_DICTIONARY");
   EXPECT_EQ(without.status, 0);
-  EXPECT_NE(without.err.find("mestul-cli exercises: the Korean dictionary (hunspell-ko) is not installed"),
-            std::string::npos)
-      << without.err;
+  EXPECT_EQ(without.err, "mestul-cli exercises: the dictionary MESTUL_DICTIONARY names cannot be used (" +
+                             File("none") +
+                             ".aff: No such file or directory); the dictionary forms are not looked up\n");
   EXPECT_EQ(Run({"exercises", "--dict", File("typo.tsv")}).status, 2);  // --dict belongs to --check
 }
 

@@ -21,13 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder with the dictionary ko_KR.aff/.dic of these words (none when empty).
+// A folder with the dictionary ko_KR.aff/.dic of these headwords with their
+// affix flags, and these affix rules (none when there are no words).
 struct DictionaryFolder {
-  explicit DictionaryFolder(const std::vector<std::string>& words) {
+  DictionaryFolder(const std::vector<std::string>& words, const std::string& rules) {
     folder = fs::temp_directory_path() / ("mestul_marks_" + std::to_string(std::random_device{}()));
     fs::create_directories(folder);
     if (words.empty()) return;
-    std::ofstream(folder / "ko_KR.aff") << "SET UTF-8\n";
+    std::ofstream(folder / "ko_KR.aff") << "SET UTF-8\nFULLSTRIP\n" << rules;
     std::ofstream dic(folder / "ko_KR.dic");
     dic << words.size() << '\n';
     for (const std::string& word : words) dic << word << '\n';
@@ -40,14 +41,22 @@ struct DictionaryFolder {
   fs::path folder;
 };
 
-const std::vector<std::string> kWords = {"하다", "가다", "갈다", "갑니다", "가는",
-                                         "간",   "갈",   "가면", "합니다", "먹다"};
+// As in hunspell-ko, a predicate is a headword with rules that make its
+// forms, one of them its plain form again (다 → 다): 가다 with 갑니다, 가는,
+// 간, 갈, 가면 (not 갔습니다), 하다 with 합니다; 갈다 and 먹다 with no other
+// form; the noun 학생 is only listed.
+const std::vector<std::string> kWords = {"하다/H", "가다/G", "갈다/P", "먹다/P", "학생"};
+const std::string kRules =
+    "SFX P Y 1\nSFX P 다 다 다\n"
+    "SFX G Y 6\nSFX G 다 다 다\nSFX G 가다 갑니다 가다\nSFX G 가다 가는 가다\nSFX G 가다 간 가다\n"
+    "SFX G 가다 갈 가다\nSFX G 가다 가면 가다\n"
+    "SFX H Y 2\nSFX H 다 다 다\nSFX H 하다 합니다 하다\n";
 
 class MarksTest : public ProgramTest {
  protected:
   explicit MarksTest(const DictionaryFolder& dictionary = Words()) : ProgramTest(dictionary.Base(), true) {}
   static const DictionaryFolder& Words() {
-    static const DictionaryFolder folder(kWords);
+    static const DictionaryFolder folder(kWords, kRules);
     return folder;
   }
 
@@ -218,9 +227,10 @@ TEST_F(MarksTest, AWrongAnswerThatIsARealWordGetsTheNote) {
     JamoString typed;
     bool noted;
   };
-  // 합니다 and 먹다 are words of the dictionary; 합니 is none; the right answer is no wrong one.
-  for (const Case& c :
-       {Case{"ㅎㅏㅂㄴㅣㄷㅏ"_jamo, true}, Case{"ㅁㅓㄱㄷㅏ"_jamo, true}, Case{"ㅎㅏㅂㄴㅣ"_jamo, false}}) {
+  // 합니다 and 먹다 are forms of predicates of the dictionary; 학생 is a word
+  // but a noun; 합니 is none; the right answer is no wrong one.
+  for (const Case& c : {Case{"ㅎㅏㅂㄴㅣㄷㅏ"_jamo, true}, Case{"ㅁㅓㄱㄷㅏ"_jamo, true},
+                        Case{"ㅎㅏㄱㅅㅐㅇ"_jamo, false}, Case{"ㅎㅏㅂㄴㅣ"_jamo, false}}) {
     const ExerciseAnswer right = BuildAnswer(drill.CurrentStem, drill.CurrentCategory, drill.ExerciseKind);
     if (c.typed == right.MainAnswer || c.typed == right.AltAnswer) continue;  // the drill asked just that
     const std::vector<QString> seen = answer(c.typed);
@@ -238,7 +248,7 @@ class MissingDictionaryTest : public MarksTest {
  protected:
   MissingDictionaryTest() : MarksTest(Missing()) {}
   static const DictionaryFolder& Missing() {
-    static const DictionaryFolder folder({});
+    static const DictionaryFolder folder({}, {});
     return folder;
   }
 };
