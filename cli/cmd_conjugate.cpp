@@ -1,11 +1,13 @@
 // mestul-cli conjugate: the conjugation table of a base form, built by the
 // same row builders the conjugation window draws.
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli_common.h"
+#include "conjugation/stem.h"
 #include "conjugation/table.h"
 #include "conjugation/table_text.h"
 #include "dict_flag.h"
@@ -59,11 +61,25 @@ void PrintTable(const ConjugationTable& table, const Dictionary* dictionary) {
   if (table.Error) std::cout << ErrorMessageText(*table.Error) << '\n';
 }
 
+// --pos is the answer to the part-of-speech box, mapped as the box maps it;
+// but a number that names no part of speech (0, 5, 99, -1), which the box
+// takes for 動詞, is a usage error.  Text that is no number (a Cancel) and a
+// number beyond the box's 16-bit range (its error 6) stay the box's.
+void CheckPartOfSpeechNumber(const std::string& answer) {
+  const PartOfSpeechAnswer mapped = MapPartOfSpeechAnswer(answer);
+  if (mapped.outcome != PartOfSpeechAnswer::Chosen || mapped.part != PartOfSpeech::Verb) return;
+  // The box rounds half to even: only what rounds to 1 is 動詞 by name.
+  const double value = std::strtod(answer.c_str(), nullptr);
+  if (value > 0.5 && value < 1.5) return;
+  throw UsageError("option --pos must be 1 (動詞), 2 (形容詞), 3 (存在詞) or 4 (指定詞), not " + Shown(answer));
+}
+
 int RunConjugate(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--pos"}, {"--json", "--dict"});
   const std::optional<std::string> answer = args.Option("--pos");
   if (!answer) throw UsageError("--pos is required (the answer to the part-of-speech box)");
   CheckText(*answer, "--pos", /*encodingOnly=*/true);
+  CheckPartOfSpeechNumber(*answer);
   const bool json = args.Has("--json");
   const Dictionary* dictionary = DictionaryForFlag(args, "conjugate");
   return RunOnWords(args, json, [&](const std::string& word) {
