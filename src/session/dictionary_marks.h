@@ -70,6 +70,9 @@ class DictionaryMarks : public QObject {
   bool MarksExpected();
   // The notice that the dictionary is not installed: its text the first time
   // it is asked for while the dictionary is loaded and missing, else "".
+  // kMissingText when hunspell-ko is missing from its place; UnusableText of
+  // the path tried when another dictionary was named (MESTUL_DICTIONARY) or
+  // the files are there but unusable.
   QString TakeMissingNotice();
 
   // Prints mark(word) at each word's place and, when some mark was printed,
@@ -83,6 +86,7 @@ class DictionaryMarks : public QObject {
 
   static inline const QString kMissingText =
       QStringLiteral("辞書（hunspell-ko）が見つからないので、辞書チェックはできません");
+  static QString UnusableText(const std::string& basePath);
 
  signals:
   // The dictionary has been loaded (also when it turned out not installed).

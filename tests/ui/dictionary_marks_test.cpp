@@ -243,7 +243,8 @@ TEST_F(MarksTest, AWrongAnswerThatIsARealWordGetsTheNote) {
 }
 
 // No dictionary at the given place: the windows work unmarked and the first
-// to need the dictionary says so, once for the run.
+// to need the dictionary says so, once for the run, naming the place (it is
+// not hunspell-ko's own, whose absence says kMissingText).
 class MissingDictionaryTest : public MarksTest {
  protected:
   MissingDictionaryTest() : MarksTest(Missing()) {}
@@ -254,24 +255,27 @@ class MissingDictionaryTest : public MarksTest {
 };
 
 TEST_F(MissingDictionaryTest, TheProgramGoesOnUnmarkedAndSaysSoOnce) {
+  const QString notice = DictionaryMarks::UnusableText(Missing().Base());
+  EXPECT_EQ(notice, QStringLiteral("辞書（") + QString::fromStdString(Missing().Base()) +
+                        QStringLiteral("）を読めないので、辞書チェックはできません"));
   AnalysisWindow& analysis = AnalyseGaneun();
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
   EXPECT_EQ(Count(analysis, QStringLiteral("★")), 0);
-  EXPECT_EQ(Count(analysis, DictionaryMarks::kMissingText), 1);
+  EXPECT_EQ(Count(analysis, notice), 1);
   analysis.A_Continue().Command1()->click();
   Settle();
   Type(analysis, "kanen");
   Enter(analysis);
   Settle();
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
-  EXPECT_EQ(Count(analysis, DictionaryMarks::kMissingText), 0);  // said once
+  EXPECT_EQ(Count(analysis, notice), 0);  // said once
 
   analysis.A_Continue().Command2()->click();
   Shortcut(analysis, Qt::Key_Q);
   ConjugationWindow& table = TableOfGada();
   EXPECT_EQ(Count(table, QStringLiteral("過去終止形 : ")), 1);
   EXPECT_EQ(Count(table, QStringLiteral("?")), 0);
-  EXPECT_EQ(Count(table, DictionaryMarks::kMissingText), 0);
+  EXPECT_EQ(Count(table, notice), 0);
 }
 
 }  // namespace
