@@ -1,9 +1,15 @@
 // The Korean dictionary: whole words looked up (budget: at least 50,000 words
 // a second, so that a table or an analysis can mark every word it shows), and
-// the one-time load of hunspell-ko's files.  A table's words are looked up as
-// the table marks them, each as a form of the table's base.
+// the one-time load of hunspell-ko's files, and the refusal of a dictionary
+// over the size cap.  A table's words are looked up as the table marks them,
+// each as a form of the table's base.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,5 +70,22 @@ void BM_DictionaryLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DictionaryLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A dictionary far over the cap (a 104 MB .dic beside a small .aff, sparse so
+// that the disk is spared) is refused from its size, without hunspell reading it.
+void BM_DictionaryOversizedRefused(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("mestul-bench-dictionary-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "ko_KR.aff") << "SET UTF-8\n";
+  std::ofstream(folder / "ko_KR.dic") << "1\n하다\n";
+  fs::resize_file(folder / "ko_KR.dic", std::uintmax_t{104} << 20);
+  for (auto _ : state) {
+    mestul::Dictionary dictionary((folder / "ko_KR").string());
+    if (dictionary.Installed()) state.SkipWithError("an oversized dictionary was loaded");
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_DictionaryOversizedRefused)->Unit(benchmark::kMillisecond);
 
 }  // namespace
