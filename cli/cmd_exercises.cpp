@@ -70,7 +70,7 @@ void AddCheckProblems(const ExerciseFile& file, const Dictionary* dictionary,
     if (auto misfit = StemCategoryMisfit(entry.Stem, entry.Category))
       problems.push_back({number, file.entryLines[i], std::move(*misfit)});
     const JamoString form = entry.Stem + "ㄷㅏ"_jamo;
-    if (dictionary && dictionary->Installed() && EntryIsUsable(entry) && !dictionary->Knows(form))
+    if (dictionary && dictionary->Installed() && EntryIsUsable(entry) && !dictionary->IsDictionaryForm(form))
       problems.push_back({number, file.entryLines[i],
                           "「" + JamoToComposedUtf8(form) + "」は辞書に見つかりません（綴りを確かめてください）"});
   }

@@ -85,6 +85,12 @@ class Dictionary {
   // no form of 살다).
   bool KnowsAsFormOf(const JamoString& form, const JamoString& base) const;
 
+  // Whether the word is a dictionary form a table or an exercise may be
+  // built for: a headword, the honorific of one (있으시다) or a noun with the
+  // copula (학생이다), each read as a form of itself (KnowsAsFormOf).  퍼다, a
+  // real string, is none: it is a typo for 푸다.
+  bool IsDictionaryForm(const JamoString& base) const { return KnowsAsFormOf(base, base); }
+
   // Whether the word is a form of a predicate (a verb, an adjective, 있다,
   // 아니다 ...) that is a headword, rather than of a noun (바다가, 학생이에요)
   // or no word at all.

@@ -95,6 +95,12 @@ TEST_F(InstalledDictionary, FormsAreKnownAsFormsOfTheirOwnWord) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(dictionary_->KnowsAsFormOf(Jamo(c.form), Jamo(c.base)), c.known) << c.form << " of " << c.base;
+  // The dictionary forms an exercise may ask: headwords and the two kinds of
+  // bases that are no headwords, not a string that is only another word's form.
+  for (const char* word : {"가다", "푸다", "있으시다", "학생이다", "아니다"})
+    EXPECT_TRUE(dictionary_->IsDictionaryForm(Jamo(word))) << word;
+  for (const char* word : {"퍼다", "써다", "합시다", "믇다"})
+    EXPECT_FALSE(dictionary_->IsDictionaryForm(Jamo(word))) << word;
 }
 
 // （実在する別の形です） is for a wrong answer that is a form of a real
