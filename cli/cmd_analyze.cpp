@@ -67,7 +67,7 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
   json.reserve(1024);
   json += "{\"input\": ";
   AppendJsonJamo(json, input);
-  if (dictionary) json += ", \"inputKnown\": " + KnownJson(*dictionary, input);
+  if (dictionary) json += ", \"inputKnown\": " + KnownValue(*dictionary, input).dump();
   json += ", \"kind\": " + std::to_string(kind) + ", \"beeps\": " + std::to_string(result.Beeps) + ", \"lines\": [";
   bool first = true;
   for (const AnalysisLine& line : result.Lines) {
@@ -83,7 +83,7 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
       json += '"';
       for (const std::string& piece : line.LabelPieces) AppendJsonEscaped(json, piece);
       json += '"';
-      if (dictionary && !line.Base.empty()) json += ", \"known\": " + KnownJson(*dictionary, line.Base);
+      if (dictionary && !line.Base.empty()) json += ", \"known\": " + HeadwordValue(*dictionary, line.Base).dump();
     }
     json += line.Gap ? ", \"gap\": true}" : ", \"gap\": false}";
   }

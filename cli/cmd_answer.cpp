@@ -1,6 +1,7 @@
 // mestul-cli answer: the accepted answers of one exercise question.
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,13 @@
 #include "cli_common.h"
 #include "dict_flag.h"
 #include "exercise/answers.h"
+#include "exercise/stem_fit.h"
 
 namespace mestul::cli {
 namespace {
+
+// The exit status when some stem did not fit the category (2 stays for usage errors).
+constexpr int kExitMisfit = 1;
 
 // Mixed text (UTF-8, jamo as compatibility jamo) with each run of jamo
 // composed into syllables, as plain output shows Korean.
@@ -30,23 +35,39 @@ std::string ComposeMixedText(std::string_view mixed) {
   return out;
 }
 
-int RequiredInt(const Args& args, const std::string& name) {
+// An integer option that must lie in first..last (a category or a kind that
+// does not exist is a usage error, not a question to build answers for).
+int RequiredInt(const Args& args, const std::string& name, int first, int last) {
   auto value = args.Option(name);
   if (!value) throw UsageError(name + " is required");
-  return ParseIntOption(name, *value);
+  const int number = ParseIntOption(name, *value);
+  if (number < first || number > last)
+    throw UsageError("option " + name + " must be " + std::to_string(first) + ".." + std::to_string(last) + ", not " +
+                     std::to_string(number));
+  return number;
 }
 
 int RunAnswer(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json", "--dict", "--explain"});
-  const int category = RequiredInt(args, "--category");
-  const int kind = RequiredInt(args, "--kind");
+  const int category = RequiredInt(args, "--category", kFirstCategory, kLastCategory);
+  const int kind = RequiredInt(args, "--kind", kFirstExerciseKind, kLastExerciseKind);
   const bool json = args.Has("--json");
   const bool explain = args.Has("--explain");
   const Dictionary* dictionary = DictionaryForFlag(args, "answer");
-  return RunOnWords(args, json, [&](const std::string& word) {
+  bool misfits = false;
+  const int status = RunOnWords(args, json, [&](const std::string& word) {
     const JamoString stem = ParseKorean(word);
     AnswerTrace trace;
     const ExerciseAnswer answer = BuildAnswer(stem, category, kind, explain ? &trace : nullptr);
+    const JamoString base = stem + "ㄷㅏ"_jamo;
+    // A stem of another class than the category's gets the category's answers
+    // all the same (they are what a drill would ask), and the reason beside
+    // them as exercises --check gives it: "misfit" in JSON, else on stderr.
+    const std::optional<std::string> misfit = StemCategoryMisfit(stem, category);
+    if (misfit) {
+      misfits = true;
+      if (!json) std::cerr << "mestul-cli answer: " << *misfit << '\n';
+    }
     if (json) {
       nlohmann::ordered_json result{{"stem", JamoToCompatUtf8(stem)},
                                     {"category", category},
@@ -54,10 +75,11 @@ int RunAnswer(const std::vector<std::string>& argv) {
                                     {"main", JamoToCompatUtf8(answer.MainAnswer)},
                                     {"alt", JamoToCompatUtf8(answer.AltAnswer)}};
       if (dictionary) {  // "known" for main, "altKnown" for alt (null when there is no second form)
-        result["known"] = KnownValue(*dictionary, answer.MainAnswer);
-        result["altKnown"] = KnownValue(*dictionary, answer.AltAnswer);
+        result["known"] = FormKnownValue(*dictionary, answer.MainAnswer, base);
+        result["altKnown"] = FormKnownValue(*dictionary, answer.AltAnswer, base);
       }
       if (explain) result["explanation"] = ExplanationSteps(trace);  // jamo as compatibility jamo
+      if (misfit) result["misfit"] = *misfit;
       std::cout << result.dump() << '\n';
       return;
     }
@@ -65,7 +87,7 @@ int RunAnswer(const std::vector<std::string>& argv) {
     // slash; with a dictionary, a form it does not know followed by "?".
     const auto marked = [&](const JamoString& form) {
       std::string text = JamoToComposedUtf8(form);
-      if (dictionary) text += UnknownMark(*dictionary, form);
+      if (dictionary) text += UnknownFormMark(*dictionary, form, base);
       return text;
     };
     std::string shown = marked(answer.MainAnswer);
@@ -77,6 +99,7 @@ int RunAnswer(const std::vector<std::string>& argv) {
     // The derivation on the next line, its Korean composed (empty when no rule applied).
     if (explain) std::cout << ComposeMixedText(ExplanationLine(trace)) << '\n';
   });
+  return status == 0 && misfits ? kExitMisfit : status;
 }
 
 const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] [--explain] STEM",

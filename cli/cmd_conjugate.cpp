@@ -1,11 +1,13 @@
 // mestul-cli conjugate: the conjugation table of a base form, built by the
 // same row builders the conjugation window draws.
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli_common.h"
+#include "conjugation/stem.h"
 #include "conjugation/table.h"
 #include "conjugation/table_text.h"
 #include "dict_flag.h"
@@ -13,11 +15,12 @@
 namespace mestul::cli {
 namespace {
 
-// With a dictionary, a word also says whether it is one: {"word": ..., "known": ...}.
-nlohmann::ordered_json ItemJson(const TableItem& item, const Dictionary* dictionary) {
+// With a dictionary, a word also says whether it is a real form of the base: {"word": ..., "known": ...}.
+nlohmann::ordered_json ItemJson(const TableItem& item, const JamoString& base, const Dictionary* dictionary) {
   switch (item.Kind) {
     case ItemKind::Word:
-      if (dictionary) return {{"word", JamoToCompatUtf8(item.Jamo)}, {"known", KnownValue(*dictionary, item.Jamo)}};
+      if (dictionary)
+        return {{"word", JamoToCompatUtf8(item.Jamo)}, {"known", FormKnownValue(*dictionary, item.Jamo, base)}};
       return {{"word", JamoToCompatUtf8(item.Jamo)}};
     case ItemKind::Marker: return {{"marker", JamoToCompatUtf8(item.Jamo)}, {"label", item.Text}};
     case ItemKind::Label: return {{"label", item.Text}};
@@ -32,7 +35,7 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const TableLine& line : row.Lines) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();
-      for (const TableItem& item : line) items.push_back(ItemJson(item, dictionary));
+      for (const TableItem& item : line) items.push_back(ItemJson(item, table.Base, dictionary));
       lines.push_back(std::move(items));
     }
     rows.push_back({{"caption", row.Caption}, {"lines", std::move(lines)}});
@@ -49,12 +52,26 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary
           {"rows", std::move(rows)}};
 }
 
-// With a dictionary, a word it does not know is followed by "?".
+// With a dictionary, a word it does not know as a form of the base is followed by "?".
 void PrintTable(const ConjugationTable& table, const Dictionary* dictionary) {
   WordMark mark;
-  if (dictionary) mark = [dictionary](const JamoString& word) { return UnknownMark(*dictionary, word); };
+  if (dictionary)
+    mark = [dictionary, &table](const JamoString& word) { return UnknownFormMark(*dictionary, word, table.Base); };
   for (const std::string& line : TableText(table, mark)) std::cout << line << '\n';
   if (table.Error) std::cout << ErrorMessageText(*table.Error) << '\n';
+}
+
+// --pos is the answer to the part-of-speech box, mapped as the box maps it;
+// but a number that names no part of speech (0, 5, 99, -1), which the box
+// takes for 動詞, is a usage error.  Text that is no number (a Cancel) and a
+// number beyond the box's 16-bit range (its error 6) stay the box's.
+void CheckPartOfSpeechNumber(const std::string& answer) {
+  const PartOfSpeechAnswer mapped = MapPartOfSpeechAnswer(answer);
+  if (mapped.outcome != PartOfSpeechAnswer::Chosen || mapped.part != PartOfSpeech::Verb) return;
+  // The box rounds half to even: only what rounds to 1 is 動詞 by name.
+  const double value = std::strtod(answer.c_str(), nullptr);
+  if (value > 0.5 && value < 1.5) return;
+  throw UsageError("option --pos must be 1 (動詞), 2 (形容詞), 3 (存在詞) or 4 (指定詞), not " + Shown(answer));
 }
 
 int RunConjugate(const std::vector<std::string>& argv) {
@@ -62,6 +79,7 @@ int RunConjugate(const std::vector<std::string>& argv) {
   const std::optional<std::string> answer = args.Option("--pos");
   if (!answer) throw UsageError("--pos is required (the answer to the part-of-speech box)");
   CheckText(*answer, "--pos", /*encodingOnly=*/true);
+  CheckPartOfSpeechNumber(*answer);
   const bool json = args.Has("--json");
   const Dictionary* dictionary = DictionaryForFlag(args, "conjugate");
   return RunOnWords(args, json, [&](const std::string& word) {

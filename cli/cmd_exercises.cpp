@@ -70,7 +70,7 @@ void AddCheckProblems(const ExerciseFile& file, const Dictionary* dictionary,
     if (auto misfit = StemCategoryMisfit(entry.Stem, entry.Category))
       problems.push_back({number, file.entryLines[i], std::move(*misfit)});
     const JamoString form = entry.Stem + "ㄷㅏ"_jamo;
-    if (dictionary && dictionary->Installed() && EntryIsUsable(entry) && !dictionary->Knows(form))
+    if (dictionary && dictionary->Installed() && EntryIsUsable(entry) && !dictionary->IsDictionaryForm(form))
       problems.push_back({number, file.entryLines[i],
                           "「" + JamoToComposedUtf8(form) + "」は辞書に見つかりません（綴りを確かめてください）"});
   }
@@ -88,7 +88,8 @@ int RunExercises(const std::vector<std::string>& argv) {
 
   std::vector<ExerciseFileProblem> problems = file.problems;
   if (!file.readable) problems.push_back({0, 0, file.error});
-  if (args.Has("--check")) AddCheckProblems(file, DictionaryForFlag(args, "exercises"), problems);
+  if (args.Has("--check"))
+    AddCheckProblems(file, DictionaryForFlag(args, "exercises", "the dictionary forms are not looked up"), problems);
 
   if (json) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();

@@ -69,6 +69,10 @@ else:
 load = find(engine, "dictionaryload")
 if load is not None and "error_occurred" not in load:
     rows.append(("dictionary loaded (once, on first use)", f"{microseconds(load) / 1000:.0f} ms", "(information)", True))
+oversized = find(engine, "dictionaryoversized")
+if oversized is not None:
+    ms = microseconds(oversized) / 1000
+    rows.append(("a 104 MB .dic refused (over the 32 MiB dictionary cap)", f"{ms:.2f} ms", "< 100 ms", ms < 100))
 ours, theirs = qt.get("BM_DrawJamoTextOnImage"), qt.get("BM_QPainterKoreanText")
 if ours and theirs:
     ratio = microseconds(ours) / microseconds(theirs)

@@ -10,7 +10,7 @@ syllables, the endings the recognisers know and stray jamo; and the listing of
 the exercise file itself (exercises, JSON and plain).
 
   scripts/compare_cli_analysis.py REFERENCE_CLI NEW_CLI [--random N] [--seed S]
-      [--allow-change KIND PATTERN MESSAGE]...
+      [--allow-change KIND PATTERN MESSAGE]... [--allow-addition KIND PATTERN]...
 
 --allow-change names the analyses a change is meant to alter: an input to
 `analyze --kind KIND` whose jamo text matches the regular expression PATTERN
@@ -20,6 +20,12 @@ other input, and every other command, must still be byte-identical.  For
 example, to allow only -냐 straight after a consonant that used to be refused:
 
   --allow-change 1 '[ㄱ-ㅎ]ㄴㅑ$' 口語形か入力間違いの可能性があります
+
+--allow-addition names the analyses a change is meant to add readings to: an
+input to `analyze --kind KIND` matching PATTERN may print more lines, as long
+as every line of the reference analysis is still there, unchanged and in the
+same order (in JSON: the same object apart from "lines", whose reference
+entries stay in order).
 
 Exits 0 when every output is identical or differs only where allowed, 1 on
 any other difference (the first ones are shown), 2 on a usage error.
@@ -54,7 +60,7 @@ STEM_PIECES = """
 ㄲㅐㄷㅏㄷ ㅅㅣㄷ ㄴㅏㅅ ㅈㅣㅅ ㅈㅓㅅ ㅂㅜㅅ ㄱㅡㅅ ㅇㅣㅅ ㄱㅜㅂ ㄱㅣㅂ ㄴㅜㅂ ㅈㅜㅂ ㄷㅗㅂ ㅂㅚㅂ ㅁㅏㄴㄴㅏㅂㅚㅂ
 ㅇㅕㅉㅜㅂ ㄱㅗㅂ ㅈㅗㅂ ㅈㅗㅎ ㅇㅣㅆ ㅇㅓㅄ ㅇㅣㄹㅡ ㅍㅜㄹㅡ ㄴㅗㄹㅡ ㄴㅜㄹㅡ ㄸㅏㄹㅡ ㅊㅣㄹㅡ ㄷㅏㄷㅏㄹㅡ ㄷㅡㄹㄹㅡ
 ㄱㅡㄹㅓㅎ ㅇㅣㄹㅓㅎ ㅇㅓㄸㅓㅎ ㄴㅜㄹㅓㅎ ㅎㅏㅇㅑㅎ ㅂㅏㅃㅡ ㅆㅡ ㅇㅗ ㅂㅗ ㅈㅜ ㄷㅚ ㄱㅡㄹㅓ ㅇㅓㅉㅓ ㅋㅕ ㅍㅕ ㅁㅓㄱ
-ㄷㅓㅇㅜ ㄱㅗㅇㅜ ㅊㅜㅇㅜ ㅂㅐㅇㅜ
+ㄷㅓㅇㅜ ㄱㅗㅇㅜ ㅊㅜㅇㅜ ㅂㅐㅇㅜ ㄴ ㅍ ㅈㅐㅁㅣ
 """.split()
 POS_ANSWERS = ["1", "2", "3", "4", "0", "-7", " 3 ", "2.5", "3.5", "x", "", "40000", "2e0", "4E+0", "1e", "-32769"]
 ANALYSIS_KINDS = ["1", "2", "3", "0", "4"]
@@ -127,6 +133,34 @@ class Allowance:
         while body and body[-1] == "":
             body.pop()
         return body == [ANALYSIS_PREFIX + self.message]
+
+
+class Addition(Allowance):
+    """Inputs of `analyze --kind KIND` matching PATTERN whose analysis may
+    gain lines: the reference's lines must all be kept, in order."""
+
+    def __init__(self, kind, pattern):
+        super().__init__(kind, pattern, None)
+        self.text = f"analyze --kind {kind}: {pattern}, lines added only"
+
+    def admits_change(self, jamo, reference_chunk, new_chunk, json_mode):
+        if not self.pattern.search(jamo):
+            return False
+        if json_mode:
+            try:
+                reference, new = json.loads(reference_chunk), json.loads(new_chunk)
+            except ValueError:
+                return False
+            kept = {key: value for key, value in new.items() if key != "lines"}
+            if kept != {key: value for key, value in reference.items() if key != "lines"}:
+                return False
+            return is_subsequence(reference["lines"], new["lines"])
+        return is_subsequence(reference_chunk.split("\n"), new_chunk.split("\n"))
+
+
+def is_subsequence(items, within):
+    rest = iter(within)
+    return all(any(item == other for other in rest) for item in items)
 
 
 def option(args, name):
@@ -207,7 +241,9 @@ class Comparison:
             return None
         shown = []
         for jamo, ref_chunk, new_chunk in zip(lines, ref_chunks, new_chunks):
-            admitting = [allowance for allowance in allowances if allowance.admits(jamo, ref_chunk, json_mode)]
+            admitting = [allowance for allowance in allowances
+                         if (allowance.admits_change(jamo, ref_chunk, new_chunk, json_mode)
+                             if isinstance(allowance, Addition) else allowance.admits(jamo, ref_chunk, json_mode))]
             if ref_chunk == new_chunk:
                 for allowance in admitting:
                     allowance.unchanged += 1
@@ -242,9 +278,13 @@ def main():
                         metavar=("KIND", "PATTERN", "MESSAGE"),
                         help="analyses that may differ: inputs to analyze --kind KIND matching PATTERN whose "
                         "reference analysis was MESSAGE alone (repeatable)")
+    parser.add_argument("--allow-addition", nargs=2, action="append", default=[], metavar=("KIND", "PATTERN"),
+                        help="analyses that may gain lines: inputs to analyze --kind KIND matching PATTERN whose "
+                        "reference lines are all kept in order (repeatable)")
     options = parser.parse_args()
     try:
         allowances = [Allowance(*allowed) for allowed in options.allow_change]
+        allowances += [Addition(*allowed) for allowed in options.allow_addition]
     except re.error as error:
         parser.error(f"--allow-change: {error}")
 

@@ -54,7 +54,8 @@ void AnalyzeUn(AnalysisOutput& out, std::string_view s, std::string_view stem) {
 std::optional<BaseAndTag> BaseBeforeEu(std::string_view stem, bool withGess) {
   if (const LostSound sound = LostSoundOf(stem, /*withMoTest=*/true); sound != LostSound::None)
     return BaseAndTag{LostSoundBase(stem, sound), LostSoundTags{"<人変則>", "<匸変則>"}.Of(sound)};
-  if (!IsConsonantFinal(stem)) return BaseAndTag{};  // after a vowel: no base form
+  if (!IsConsonantFinal(stem)) return BaseAndTag{};                                      // after a vowel: no base form
+  if (IsContractedIss(stem)) return BaseAndTag{UncontractedIssBase(stem), "<縮約形> "};  // 재밌을: 재미있다
   if (PassesIssTest(stem)) return BaseAndTag{Base(stem, "ㄷㅏ"_jamo), ""};
   if (withGess && PassesGessTest(stem)) return BaseAndTag{Base(AllButLastN(stem, 3), "ㄷㅏ"_jamo), "<推量>"};
   if (PassesPastTest(stem)) return std::nullopt;
@@ -96,7 +97,9 @@ void PrintStemReadings(AnalysisOutput& out, std::string_view stem, const StemRea
 void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
   if (EndsWith(s, "ㄷㅓㄴ"_jamo)) {  // -던
     const JamoString stem = AllButLastN(s, 3);
-    if (PassesIssTest(stem)) {
+    if (IsContractedIss(stem)) {  // 재밌던: 재미있다
+      out.Reading(UncontractedIssBase(stem), "<縮約形> ", "の過去連体形");
+    } else if (PassesIssTest(stem)) {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), "の過去連体形");
     } else if (PassesGessTest(stem)) {
       out.Reading(Base(AllButLastN(stem, 3), "ㄷㅏ"_jamo), "の過去推量連体形");

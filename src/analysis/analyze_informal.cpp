@@ -44,6 +44,8 @@ enum class When : uint8_t {
   StemEndsWithI,      // a noun with the copula 이 may stand before the ending
   VowelFinalStem,     // a noun may stand before the copula's 였
   StemEndsWithIeung,  // the form ends in 에 (학생이에 → 학생)
+  StemIsNieun,        // 놔 is 놓아 contracted (놓다)
+  StemIsPieup,        // 퍼 is 푸다's (the ㅜ-irregular verb, the only one)
 };
 
 // How a line after the first begins (the first follows the prefix already printed).
@@ -123,9 +125,10 @@ std::vector<Rule> MakeContractionRules() {
       {Test::StemIs, {Read("ㅏㄷㅏ"_jamo)}, "ㄴㅗㄹㄹ"_jamo},  // 놀라다
       {Test::DoubleRieul, {ReadShortened(2, "ㄹㅡㄷㅏ"_jamo, "<reu変則> ")}},
       {Test::Always, {Read("ㅏㄷㅏ"_jamo), Read("ㅡㄷㅏ"_jamo, "<eu変則> ", When::StemOverTwoJamo)}}};
-  const std::vector<Choice> stemKeptEo = {
+  const std::vector<Choice> stemKeptEo = {  // 서 → 서다, 써 → 쓰다, 퍼 → 푸다
       {Test::DoubleRieul, {ReadShortened(2, "ㄹㅡㄷㅏ"_jamo, "<reu変則> ")}},
-      {Test::Always, {Read("ㅓㄷㅏ"_jamo), Read("ㅡㄷㅏ"_jamo, "<eu変則> ")}}};
+      {Test::Always, {Read("ㅓㄷㅏ"_jamo), Read("ㅡㄷㅏ"_jamo, "<eu変則> "),
+                      Read("ㅜㄷㅏ"_jamo, "<pu変則> ", When::StemIsPieup)}}};
 
   return {
       {Form::Informal, {"ㅇㅏㄴㅣㅇㅔ"_jamo, "ㅇㅏㄴㅣㅇㅖ"_jamo, "ㅇㅏㄴㅖ"_jamo},  // 아니에, 아니예, 아녜
@@ -167,7 +170,8 @@ std::vector<Rule> MakeContractionRules() {
       {Form::Past, {"ㅐ"_jamo},
        {{Test::Always, {Read("ㅐㄷㅏ"_jamo), HieutRead("<ｈ変則> ", Start::DirectlyBelow),
                         Read("ㅓㄷㅏ"_jamo, "<eo変則> ", When::EoIrregularStem)}}}},
-      {Form::Both, {"ㅘ"_jamo}, {{Test::Always, {Read("ㅗㄷㅏ"_jamo)}}}},                      // 봐 → 보다
+      {Form::Both, {"ㅘ"_jamo},  // 봐 → 보다; 놔 → 놓다 (놓아 contracted)
+       {{Test::Always, {Read("ㅗㄷㅏ"_jamo), Read("ㅗㅎㄷㅏ"_jamo, "<縮約形>", When::StemIsNieun)}}}},
       {Form::Both, {"ㅕ"_jamo}, {{Test::Always, {Read("ㅣㄷㅏ"_jamo), Read("ㅕㄷㅏ"_jamo)}}}},  // 펴 → 피다, 펴다
       {Form::Both, {"ㅝ"_jamo}, {{Test::Always, {Read("ㅜㄷㅏ"_jamo)}}}},                      // 줘 → 주다
       {Form::Informal, {"ㅔ"_jamo},  // 학생이에 → 학생
@@ -280,6 +284,8 @@ class RulePrinter {
       case When::StemEndsWithI: return EndsWith(stem_, "ㅇㅣ"_jamo);
       case When::VowelFinalStem: return IsVowelFinal(stem_);
       case When::StemEndsWithIeung: return LastJamoIs(stem_, "ㅇ"_jamo);
+      case When::StemIsNieun: return stem_ == "ㄴ"_jamo;
+      case When::StemIsPieup: return stem_ == "ㅍ"_jamo;
     }
     return false;
   }

@@ -38,6 +38,10 @@ void AnalyzeSentenceFinal(AnalysisOutput& out, std::string_view s) {
   } else if (EndsWith(s, "ㅇㅑ"_jamo)) {  // -야, the informal copula: its prefix lands on the one printed
     out.ReturnToLineStart();
     AnalyzeCopula(out, AllButLastN(s, 2), "略待現在", "(平叙・疑問)文");
+    if (s == "ㅇㅏㄴㅣㅇㅑ"_jamo) {  // 아니야: 아니다's informal form (아니어)
+      out.NextAnalysisLine();
+      out.Reading("ㅇㅏㄴㅣㄷㅏ"_jamo, " ", "の略待現在(平叙・疑問)文");
+    }
   } else if (EndsWithInformalVowel(s)) {  // the informal -아/-어 form
     AnalyzeInformal(out, s, "略待");
   } else {
@@ -73,7 +77,9 @@ void AnalyzeCopula(AnalysisOutput& out, std::string_view noun, std::string_view 
 }
 
 bool AnalyzeTense(AnalysisOutput& out, std::string_view stem, std::string_view level, std::string_view type) {
-  if (PassesIssTest(stem)) {
+  if (IsContractedIss(stem)) {  // 재밌: 재미있다, spoken
+    out.Reading(UncontractedIssBase(stem), "<縮約形> ", PresentLabel(level, type));
+  } else if (PassesIssTest(stem)) {
     out.Reading(Concat({stem, "ㄷㅏ"_jamo}), PresentLabel(level, type));
   } else if (PassesGessTest(stem)) {
     out.Reading(Concat({AllButLastN(stem, 3), "ㄷㅏ"_jamo}), FutureLabel(level, type));

@@ -43,6 +43,12 @@ bool PassesReoTest(std::string_view stem) { return InList(StemListReo(), LastN(s
 
 bool PassesIssTest(std::string_view stem) { return EndsWith(stem, "ㅇㅣㅆ"_jamo); }
 
+bool IsContractedIss(std::string_view stem) { return EndsWith(stem, "ㅈㅐㅁㅣㅆ"_jamo); }
+
+JamoString UncontractedIssBase(std::string_view stem) {
+  return Base(DropLastJamo(stem), "ㅇㅣㅆㄷㅏ"_jamo);  // 재미 + 있다
+}
+
 bool PassesGessTest(std::string_view stem) { return EndsWith(stem, "ㄱㅔㅆ"_jamo); }
 
 bool PassesPastTest(std::string_view stem) { return LastJamoIs(stem, "ㅆ"_jamo); }

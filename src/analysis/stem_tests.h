@@ -33,8 +33,12 @@ bool PassesUTest(std::string_view stem);           // last two jamo precede 우 
 bool PassesBVerbTest(std::string_view stem);       // last two jamo are a ㅂ-irregular verb's (눕다)
 bool PassesReoTest(std::string_view stem);         // last two jamo begin a 러-irregular stem (이르다)
 bool PassesIssTest(std::string_view stem);         // ends in 있
-bool PassesGessTest(std::string_view stem);        // ends in 겠
-bool PassesPastTest(std::string_view stem);        // ends in the past marker ㅆ
+// Ends in 재밌, the spoken contraction of 재미있 (재밌어요 is 재미있어요); its
+// base form is then 재미있다.
+bool IsContractedIss(std::string_view stem);
+JamoString UncontractedIssBase(std::string_view stem);
+bool PassesGessTest(std::string_view stem);  // ends in 겠
+bool PassesPastTest(std::string_view stem);  // ends in the past marker ㅆ
 
 // The sound a stem lost before an ending in 으, 아 or 어: the first of the 모
 // test (when asked for), the ㅅ-irregular and the ㄷ-irregular tests that holds.

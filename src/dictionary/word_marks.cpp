@@ -3,11 +3,15 @@
 namespace mestul {
 
 std::string KnownMark(const Dictionary& dictionary, const JamoString& word) {
-  return dictionary.Knows(word) ? std::string(kKnownMark) : std::string();
+  return dictionary.IsHeadword(word) ? std::string(kKnownMark) : std::string();
 }
 
 std::string UnknownMark(const Dictionary& dictionary, const JamoString& word) {
   return dictionary.Installed() && !dictionary.Knows(word) ? std::string(kUnknownMark) : std::string();
+}
+
+std::string UnknownFormMark(const Dictionary& dictionary, const JamoString& form, const JamoString& base) {
+  return dictionary.Installed() && !dictionary.KnowsAsFormOf(form, base) ? std::string(kUnknownMark) : std::string();
 }
 
 }  // namespace mestul

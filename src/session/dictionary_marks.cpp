@@ -71,11 +71,32 @@ bool DictionaryMarks::MarksExpected() {
 
 QString DictionaryMarks::TakeMissingNotice() {
   const Dictionary* dictionary = Ready();
-  return dictionary && dictionary->TakeMissingNotice() ? kMissingText : QString();
+  if (!dictionary || !dictionary->TakeMissingNotice()) return {};
+  // hunspell-ko missing from its own place; otherwise the dictionary named
+  // (MESTUL_DICTIONARY, or the program's) is there but unusable, or wrong.
+  if (basePath_.empty() && !SystemDictionaryOverridden() && dictionary->FilesMissing()) return kMissingText;
+  return UnusableText(dictionary->BasePath());
+}
+
+QString DictionaryMarks::UnusableText(const std::string& basePath) {
+  return QStringLiteral("辞書（%1）を読めないので、辞書チェックはできません").arg(QString::fromStdString(basePath));
 }
 
 bool DictionaryMarks::PrintMarks(DrawingSurface& surface, const PendingMarks& marks, WordMarkFunction mark,
                                  const QString& legend) {
+  return PrintMarksWith(surface, marks, mark, legend);
+}
+
+bool DictionaryMarks::PrintMarks(DrawingSurface& surface, const PendingMarks& marks, FormMarkFunction mark,
+                                 const QString& legend) {
+  const auto markOf = [&](const Dictionary& dictionary, const JamoString& form) {
+    return mark(dictionary, form, marks.FormsOf);
+  };
+  return PrintMarksWith(surface, marks, markOf, legend);
+}
+
+bool DictionaryMarks::PrintMarksWith(DrawingSurface& surface, const PendingMarks& marks, const MarkOf& mark,
+                                     const QString& legend) {
   if (!Enabled()) return true;
   const Dictionary* dictionary = Ready();
   if (!dictionary) return false;

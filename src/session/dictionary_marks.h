@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,14 +28,18 @@
 namespace mestul {
 
 // The marks a window has drawn the words for, to be printed once the
-// dictionary is loaded: each word's mark place, and where the legend goes.
+// dictionary is loaded: each word's mark place, where the legend goes, and
+// (a table) the word they are forms of.
 struct PendingMarks {
   std::vector<WordPlace> Words;
   Point LegendAt;
+  JamoString FormsOf{};
 };
 
-// KnownMark or UnknownMark (dictionary/word_marks.h).
+// KnownMark or UnknownMark (dictionary/word_marks.h): the mark of a word alone.
 using WordMarkFunction = std::string (*)(const Dictionary&, const JamoString&);
+// UnknownFormMark: the mark of a form of PendingMarks::FormsOf.
+using FormMarkFunction = std::string (*)(const Dictionary&, const JamoString& form, const JamoString& base);
 
 class DictionaryMarks : public QObject {
   Q_OBJECT
@@ -65,6 +70,9 @@ class DictionaryMarks : public QObject {
   bool MarksExpected();
   // The notice that the dictionary is not installed: its text the first time
   // it is asked for while the dictionary is loaded and missing, else "".
+  // kMissingText when hunspell-ko is missing from its place; UnusableText of
+  // the path tried when another dictionary was named (MESTUL_DICTIONARY) or
+  // the files are there but unusable.
   QString TakeMissingNotice();
 
   // Prints mark(word) at each word's place and, when some mark was printed,
@@ -73,9 +81,12 @@ class DictionaryMarks : public QObject {
   // is still loading (nothing printed: call again on Loaded()); true when the
   // marks are done with, also when the check is off.
   bool PrintMarks(DrawingSurface& surface, const PendingMarks& marks, WordMarkFunction mark, const QString& legend);
+  // The same with each word marked as a form of marks.FormsOf.
+  bool PrintMarks(DrawingSurface& surface, const PendingMarks& marks, FormMarkFunction mark, const QString& legend);
 
   static inline const QString kMissingText =
       QStringLiteral("辞書（hunspell-ko）が見つからないので、辞書チェックはできません");
+  static QString UnusableText(const std::string& basePath);
 
  signals:
   // The dictionary has been loaded (also when it turned out not installed).
@@ -85,6 +96,8 @@ class DictionaryMarks : public QObject {
 
  private:
   void Adopt();  // takes the worker's dictionary (the worker has ended)
+  using MarkOf = std::function<std::string(const Dictionary&, const JamoString&)>;
+  bool PrintMarksWith(DrawingSurface& surface, const PendingMarks& marks, const MarkOf& mark, const QString& legend);
 
   SharedState& state_;
   std::string basePath_;

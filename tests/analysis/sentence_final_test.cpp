@@ -30,6 +30,8 @@ TEST(AnalyzeInput, DispatchesSentenceFinalEndingsInOrder) {
       {"작은가", kFinal, 0, {"작다 | <形容詞>の等称現在疑問文"}},
       // 9: -야, the copula: the prefix is not doubled, and stays alone after a consonant
       {"친구야", kFinal, 0, {"친구 | <体言＋指定詞省略>の略待現在(平叙・疑問)文"}},
+      {"아니야", kFinal, 0,  // 아니다's informal form besides the noun 아니 with the copula
+       {"아니 | <体言＋指定詞省略>の略待現在(平叙・疑問)文", "_ 아니다 |  の略待現在(平叙・疑問)文"}},
       {"학생이야", kFinal, 0,
        {"학생 | <体言＋指定詞> の略待現在(平叙・疑問)文", "_ 학생이 | <体言＋指定詞省略> の略待現在(平叙・疑問)文"}},
       {"책야", kFinal, 0, {"(prefix)"}},

@@ -90,6 +90,30 @@ TEST(ConjugateCliTest, AnswersWithoutRows) {
   EXPECT_EQ(RunCli({"conjugate", "--pos", "abc", "살다"}).out, "");
 }
 
+// A number that names no part of speech is a usage error, not a table of 動詞;
+// what rounds to 1..4 is that part of speech, as in the box.
+TEST(ConjugateCliTest, APartOfSpeechNumberOutsideOneToFourIsAUsageError) {
+  for (const char* answer : {"0", "5", "99", "-1", "0.5", "4.6", "-0.4", "1e2"}) {
+    const Result r = RunCli({"conjugate", "--pos", answer, "살다"});
+    EXPECT_EQ(r.status, 2) << answer;
+    EXPECT_EQ(r.out, "") << answer;
+    EXPECT_EQ(r.err, std::string("mestul-cli conjugate: option --pos must be 1 (動詞), 2 (形容詞), 3 (存在詞) or 4 "
+                                 "(指定詞), not \"") +
+                         answer + "\"\n")
+        << answer;
+  }
+  struct Case {
+    const char* answer;
+    const char* part;
+  } cases[] = {{"1", "動詞"},   {" 1 ", "動詞"}, {"1.4", "動詞"},    {"0.6", "動詞"},  {"1.5", "形容詞"},
+               {"2", "形容詞"}, {"3", "存在詞"}, {"4E+0", "指定詞"}, {"4.4", "指定詞"}};
+  for (const Case& c : cases) {
+    const Result r = RunCli({"conjugate", "--pos", c.answer, "--json", "살다"});
+    ASSERT_EQ(r.status, 0) << c.answer << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["partOfSpeech"], c.part) << c.answer;
+  }
+}
+
 TEST(ConjugateCliTest, StringErrorKeepsTheInterruptedRow) {
   const auto table = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "ㄹㅡ다"}).out);
   EXPECT_EQ(table["error"], 5);

@@ -157,13 +157,15 @@ namespace {
 // --check --dict: dictionary forms the Korean dictionary does not know; without
 // the dictionary installed the check goes on without them and says so once.
 TEST_F(ConvertTest, CheckWithTheDictionaryNamesFormsThatAreNoWord) {
-  Write("typo.tsv", "묻다\t26\t尋ねる\n믇다\t26\t尋ねる\n돕다\t22\t手伝う\n");
+  Write("typo.tsv", "묻다\t26\t尋ねる\n믇다\t26\t尋ねる\n돕다\t22\t手伝う\n퍼다\t2\tくむ\n있으시다\t33\tおありだ\n");
   const char* saved = std::getenv("MESTUL_DICTIONARY");
   const std::string savedPath = saved ? saved : "";
   if (fs::exists("/usr/share/hunspell/ko_KR.aff") && !saved) {
     const CliResult r = Run({"exercises", "--check", "--dict", File("typo.tsv")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, File("typo.tsv") + ":2: entry 2: 「믇다」は辞書に見つかりません（綴りを確かめてください）\n");
+    // 퍼다 is a real string (푸다's 퍼 + -다) but no dictionary form; 있으시다 is one (있다's honorific).
+    EXPECT_EQ(r.err, File("typo.tsv") + ":2: entry 2: 「믇다」は辞書に見つかりません（綴りを確かめてください）\n" +
+                         File("typo.tsv") + ":4: entry 4: 「퍼다」は辞書に見つかりません（綴りを確かめてください）\n");
   }
   ::setenv("MESTUL_DICTIONARY", File("none").c_str(), 1);
   const CliResult without = Run({"exercises", "--check", "--dict", File("typo.tsv")});
@@ -172,9 +174,9 @@ TEST_F(ConvertTest, CheckWithTheDictionaryNamesFormsThatAreNoWord) {
   else
     ::unsetenv("MESTUL_DICTIONARY");
   EXPECT_EQ(without.status, 0);
-  EXPECT_NE(without.err.find("mestul-cli exercises: the Korean dictionary (hunspell-ko) is not installed"),
-            std::string::npos)
-      << without.err;
+  EXPECT_EQ(without.err, "mestul-cli exercises: the dictionary MESTUL_DICTIONARY names cannot be used (" +
+                             File("none") +
+                             ".aff: No such file or directory); the dictionary forms are not looked up\n");
   EXPECT_EQ(Run({"exercises", "--dict", File("typo.tsv")}).status, 2);  // --dict belongs to --check
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -96,13 +97,15 @@ TEST_F(DictCli, AnalyzeSaysOfEachBaseFormWhetherItIsAWord) {
   EXPECT_EQ(answers[3]["inputKnown"], false);
   EXPECT_EQ(answers[3]["lines"][0]["base"], "ㄷㅗㅂㄷㅏ");
   EXPECT_EQ(answers[3]["lines"][0]["known"], true);
-  // 학생입니다: 학생이다 and the noun 학생 are words, the ㄹ-stem reading 학생일다 is not.
+  // 학생입니다: of its base forms only the noun 학생 is a headword; 학생이다 (the
+  // noun with the copula) and 학생이 (with a particle) are real strings, no
+  // headwords, and the ㄹ-stem reading 학생일다 is no word.
   std::vector<std::pair<std::string, bool>> bases;
   for (const auto& line : answers[2]["lines"]) bases.emplace_back(line["base"], line["known"]);
-  EXPECT_EQ(bases, (std::vector<std::pair<std::string, bool>>{{"ㅎㅏㄱㅅㅐㅇㅇㅣㄷㅏ", true},
+  EXPECT_EQ(bases, (std::vector<std::pair<std::string, bool>>{{"ㅎㅏㄱㅅㅐㅇㅇㅣㄷㅏ", false},
                                                               {"ㅎㅏㄱㅅㅐㅇㅇㅣㄹㄷㅏ", false},
                                                               {"ㅎㅏㄱㅅㅐㅇ", true},
-                                                              {"ㅎㅏㄱㅅㅐㅇㅇㅣ", true}}));
+                                                              {"ㅎㅏㄱㅅㅐㅇㅇㅣ", false}}));
 
   // Lines without a base form (a message, a bare prefix, a label alone) get no "known".
   for (const auto& arguments : std::vector<std::vector<std::string>>{
@@ -117,6 +120,38 @@ TEST_F(DictCli, AnalyzeSaysOfEachBaseFormWhetherItIsAWord) {
   EXPECT_EQ(Run({"analyze", "--kind", "1", "--dict"}, "도왔습니다\n돕았습니다\n").out,
             "活用形：도왔습니다\n分析 : 돕다★ <廿変則>の上称過去平叙文\n"
             "活用形：돕았습니다?\n分析 : 돕다★ の上称過去平叙文\n");
+}
+
+// ★ follows headwords: a base that is only a form of another word (퍼다 and
+// 써다 of 푸다 and 쓰다, 하셔다 and 합시다 of 하다) gets none, though each is
+// a string hunspell accepts; the real base forms beside them keep theirs.
+TEST_F(DictCli, AStarOnlyForAHeadword) {
+  if (!DictionaryInstalled()) GTEST_SKIP() << "hunspell-ko is not installed";
+  struct Case {
+    const char* form;
+    std::vector<std::pair<std::string, bool>> bases;  // every base form of kind 1, with its "known"
+  } cases[] = {
+      {"써요", {{"ㅆㅓㄷㅏ", false}, {"ㅆㅡㄷㅏ", true}}},
+      {"하셔요", {{"ㅎㅏㅅㅣㄷㅏ", false}, {"ㅎㅏㅅㅕㄷㅏ", false}}},
+      {"합시다", {{"ㅎㅏㅂㅅㅣㄷㅏ", false}, {"ㅎㅏㅂㅅㅣ", false}}},
+      {"가요", {{"ㄱㅏㄷㅏ", true}}},
+      {"먹어요", {{"ㅁㅓㄱㄷㅏ", true}}},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.form) + "\n";
+  const auto answers = JsonLines(Run({"analyze", "--kind", "1", "--json", "--dict"}, input).out);
+  ASSERT_EQ(answers.size(), std::size(cases));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    std::vector<std::pair<std::string, bool>> bases;
+    for (const auto& line : answers[i]["lines"]) bases.emplace_back(line["base"], line["known"]);
+    EXPECT_EQ(bases, cases[i].bases) << cases[i].form;
+    EXPECT_EQ(answers[i]["inputKnown"], true) << cases[i].form;  // each form itself is a real word
+  }
+  EXPECT_EQ(Run({"analyze", "--kind", "1", "--dict", "퍼요"}).out.find("퍼다★"), std::string::npos);
+  // The table of 퍼다 (no word): every form is 푸다's, none is 퍼다's.
+  EXPECT_EQ(Run({"conjugate", "--pos", "1", "--dict", "퍼다"}).out,
+            "現在終止形 : 펍니다?\n現在連体形 : 퍼는?\n過去連体形 : 펀?\n未来連体形 : 펄?\n"
+            "仮　定　形 : 퍼면?\n過去終止形 : 펐습니다?  < 縮約形 >\n");
 }
 
 TEST_F(DictCli, ConjugateAndAnswerSayOfEachWordWhetherItIsAWord) {
@@ -202,9 +237,10 @@ TEST_F(DictCli, WithoutTheDictionaryTheCommandsWorkAndSaySoOnce) {
     const CliResult json = Run(plain, c.input);
     for (const CliResult* run : {&text, &json}) {
       EXPECT_EQ(run->status, 0);
-      EXPECT_EQ(std::count(run->err.begin(), run->err.end(), '\n'), 1) << run->err;  // one notice for the batch
-      EXPECT_NE(run->err.find("not installed"), std::string::npos) << run->err;
-      EXPECT_NE(run->err.find(c.arguments[0]), std::string::npos) << run->err;
+      // One notice for the batch, naming the setting, the file tried and why it failed
+      // (hunspell-ko itself may well be installed).
+      EXPECT_EQ(run->err, "mestul-cli " + c.arguments[0] + ": the dictionary MESTUL_DICTIONARY names cannot be used (" +
+                              runner_.File("none").string() + ".aff: No such file or directory); \"known\" is null\n");
     }
     // No marks in plain text; "known": null (not a guess) in JSON.
     EXPECT_EQ(text.out, Run(c.arguments, c.input).out);
@@ -213,6 +249,18 @@ TEST_F(DictCli, WithoutTheDictionaryTheCommandsWorkAndSaySoOnce) {
     EXPECT_FALSE(known.empty());
     for (const auto& value : known) EXPECT_TRUE(value.is_null()) << value;
   }
+  const std::string tried = runner_.File("none").string() + ".aff: No such file or directory)";
+  // Named by its .aff, the dictionary is that file's (no "none.aff.aff").
+  ::setenv("MESTUL_DICTIONARY", (runner_.File("none").string() + ".aff").c_str(), 1);
+  EXPECT_EQ(
+      Run({"analyze", "--kind", "1", "--dict", "가요"}).err,
+      "mestul-cli analyze: the dictionary MESTUL_DICTIONARY names cannot be used (" + tried + "; \"known\" is null\n");
+  // exercises --check has no "known": its notice says what it leaves out.
+  std::ofstream(runner_.File("lesson.tsv")) << "가다\t1\t行く\n";
+  const CliResult check = Run({"exercises", "--check", "--dict", runner_.File("lesson.tsv").string()});
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.err, "mestul-cli exercises: the dictionary MESTUL_DICTIONARY names cannot be used (" + tried +
+                           "; the dictionary forms are not looked up\n");
 }
 
 }  // namespace

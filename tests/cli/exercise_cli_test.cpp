@@ -42,10 +42,54 @@ TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
 
   EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");
-  // Any integer is answered as the builders answer it: kind 9 builds nothing.
-  const CliResult none = Run({"answer", "--category", "99", "--kind", "9", "--json", "먹"});
-  EXPECT_EQ(none.status, 0);
-  EXPECT_EQ(nlohmann::json::parse(none.out)["main"], "");
+}
+
+// A category or kind that does not exist is a usage error: no answers built for it.
+TEST_F(ExerciseCliTest, AnswerRefusesCategoriesAndKindsThatDoNotExist) {
+  struct Case {
+    const char* category;
+    const char* kind;
+    const char* message;
+  } cases[] = {
+      {"0", "1", "option --category must be 1..61, not 0"},   {"62", "1", "option --category must be 1..61, not 62"},
+      {"-1", "1", "option --category must be 1..61, not -1"}, {"1", "0", "option --kind must be 1..6, not 0"},
+      {"1", "7", "option --kind must be 1..6, not 7"},        {"99", "9", "option --category must be 1..61, not 99"},
+  };
+  for (const Case& c : cases)
+    for (const bool json : {false, true}) {
+      std::vector<std::string> arguments{"answer", "--category", c.category, "--kind", c.kind, "먹"};
+      if (json) arguments.push_back("--json");
+      const CliResult r = Run(arguments, "");
+      EXPECT_EQ(r.status, 2) << c.message;
+      EXPECT_EQ(r.out, "") << c.message;
+      EXPECT_EQ(r.err, std::string("mestul-cli answer: ") + c.message + "\n");
+    }
+  // The ends of both ranges are questions.
+  EXPECT_EQ(Run({"answer", "--category", "1", "--kind", "1", "가"}).out, "갑니다\n");
+  EXPECT_EQ(Run({"answer", "--category", "61", "--kind", "6", "길"}).out, "길었습니다\n");
+}
+
+// A stem of another class than its category's: the category's answers, and
+// the reason as exercises --check gives it (stderr, or "misfit"), exit 1.
+TEST_F(ExerciseCliTest, AnswerSaysWhenTheStemDoesNotFitItsCategory) {
+  const std::string misfit = "「가다」は分類番号 56（形容詞ㅎ変則[56]]）に合いません：「ㅎ」で終わる語幹ではありません";
+  const CliResult plain = Run({"answer", "--category", "56", "--kind", "6", "가"});
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.err, "mestul-cli answer: " + misfit + "\n");
+  const CliResult json = Run({"answer", "--category", "56", "--kind", "6", "--json", "가"});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.err, "");
+  EXPECT_EQ(nlohmann::json::parse(json.out)["misfit"], misfit);
+  // Each misfit of a batch is named; a fitting stem is answered as ever.
+  const CliResult batch = Run({"answer", "--category", "56", "--kind", "6"}, "빨갛\n가\n노랗\n");
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_EQ(batch.out.substr(0, batch.out.find('\n')), "빨갰습니다");
+  EXPECT_EQ(batch.err, "mestul-cli answer: " + misfit + "\n");
+  const CliResult fits = Run({"answer", "--category", "56", "--kind", "6", "--json", "빨갛"});
+  EXPECT_EQ(fits.status, 0);
+  EXPECT_FALSE(nlohmann::json::parse(fits.out).contains("misfit"));
+  // A usage error of a line still wins: exit 2.
+  EXPECT_EQ(Run({"answer", "--category", "56", "--kind", "6"}, "가\nka\n").status, 2);
 }
 
 TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) {
@@ -59,10 +103,6 @@ TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) 
                 .dump());
   EXPECT_EQ(Run({"answer", "--category", "3", "--kind", "6", "--explain", "개"}).out,
             "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다\n");
-  // Nothing built: an empty explanation.
-  EXPECT_EQ(nlohmann::json::parse(
-                Run({"answer", "--category", "1", "--kind", "9", "--json", "--explain", "가"}).out)["explanation"],
-            nlohmann::json::array());
   // Without --explain the output is byte for byte what it was, in every form and in batch mode.
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"answer", "--category", "22", "--kind", "6", "돕"},

@@ -22,10 +22,12 @@ namespace {
 const std::string kRepoDir = MESTUL_REPO_DIR;
 const std::string kExpectedFormsPath = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/expected_forms.tsv";
 
-// No Korean adjective stem ends in ㅗ, and category 39 builds the past of
-// such a stem (보았-/봤-) with an adjective's prenominal forms: exam2.stm has
-// no entry for it.  Every other category has at least one.
-constexpr int kCategoryWithoutWords = 39;
+// The categories without a Korean word, for which exam2.stm has no entry: no
+// adjective stem ends in ㅗ (39 builds the past of such a stem, 보았-/봤-,
+// with an adjective's prenominal forms), and no adjective is 어-irregular (51;
+// 피곤하다 and 행복하다, once there, are 하다 adjectives of 50).  Every other
+// category has at least one.
+const std::set<int> kCategoriesWithoutWords = {39, 51};
 
 struct ShippedFile {
   const char* name;
@@ -124,14 +126,27 @@ TEST(ShippedExerciseFiles, CategoriesCovered) {
   std::set<int> categories;
   for (const ExerciseEntry& entry : LoadShipped("exam2.stm").entries) categories.insert(entry.Category);
   for (int category = kFirstCategory; category <= kLastCategory; ++category) {
-    if (category == kCategoryWithoutWords) continue;
-    EXPECT_TRUE(categories.count(category)) << "exam2.stm has no entry of category " << category;
+    EXPECT_NE(categories.count(category), kCategoriesWithoutWords.count(category))
+        << "category " << category
+        << (kCategoriesWithoutWords.count(category) ? " has no Korean word but an entry" : " has no entry");
   }
 
   // A drill asks ten questions of ten different categories.
   std::set<int> shortFileCategories;
   for (const ExerciseEntry& entry : LoadShipped("exam.stm").entries) shortFileCategories.insert(entry.Category);
   EXPECT_GE(shortFileCategories.size(), 10u);
+}
+
+// A learner is told which words are rare: each of these (stem, category)
+// has （まれ） in its note, and no other entry has.
+TEST(ShippedExerciseFiles, RareWordsSayTheyAreRare) {
+  const std::set<std::pair<std::string, int>> rare = {{"깁", 23},   {"긷", 26},   {"잣", 27},
+                                                      {"누르", 49}, {"노르", 49}, {"잘", 60}};
+  const std::string mark = "（まれ）";
+  std::set<std::pair<std::string, int>> marked;
+  for (const ExerciseEntry& entry : LoadShipped("exam2.stm").entries)
+    if (entry.Note.find(mark) != std::string::npos) marked.insert({Korean(entry.Stem), entry.Category});
+  EXPECT_EQ(marked, rare);
 }
 
 TEST(ShippedExerciseFiles, EveryEntryBuildsItsKoreanForms) {

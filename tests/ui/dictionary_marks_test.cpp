@@ -21,13 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder with the dictionary ko_KR.aff/.dic of these words (none when empty).
+// A folder with the dictionary ko_KR.aff/.dic of these headwords with their
+// affix flags, and these affix rules (none when there are no words).
 struct DictionaryFolder {
-  explicit DictionaryFolder(const std::vector<std::string>& words) {
+  DictionaryFolder(const std::vector<std::string>& words, const std::string& rules) {
     folder = fs::temp_directory_path() / ("mestul_marks_" + std::to_string(std::random_device{}()));
     fs::create_directories(folder);
     if (words.empty()) return;
-    std::ofstream(folder / "ko_KR.aff") << "SET UTF-8\n";
+    std::ofstream(folder / "ko_KR.aff") << "SET UTF-8\nFULLSTRIP\n" << rules;
     std::ofstream dic(folder / "ko_KR.dic");
     dic << words.size() << '\n';
     for (const std::string& word : words) dic << word << '\n';
@@ -40,14 +41,22 @@ struct DictionaryFolder {
   fs::path folder;
 };
 
-const std::vector<std::string> kWords = {"하다", "가다", "갈다", "갑니다", "가는",
-                                         "간",   "갈",   "가면", "합니다", "먹다"};
+// As in hunspell-ko, a predicate is a headword with rules that make its
+// forms, one of them its plain form again (다 → 다): 가다 with 갑니다, 가는,
+// 간, 갈, 가면 (not 갔습니다), 하다 with 합니다; 갈다 and 먹다 with no other
+// form; the noun 학생 is only listed.
+const std::vector<std::string> kWords = {"하다/H", "가다/G", "갈다/P", "먹다/P", "학생"};
+const std::string kRules =
+    "SFX P Y 1\nSFX P 다 다 다\n"
+    "SFX G Y 6\nSFX G 다 다 다\nSFX G 가다 갑니다 가다\nSFX G 가다 가는 가다\nSFX G 가다 간 가다\n"
+    "SFX G 가다 갈 가다\nSFX G 가다 가면 가다\n"
+    "SFX H Y 2\nSFX H 다 다 다\nSFX H 하다 합니다 하다\n";
 
 class MarksTest : public ProgramTest {
  protected:
   explicit MarksTest(const DictionaryFolder& dictionary = Words()) : ProgramTest(dictionary.Base(), true) {}
   static const DictionaryFolder& Words() {
-    static const DictionaryFolder folder(kWords);
+    static const DictionaryFolder folder(kWords, kRules);
     return folder;
   }
 
@@ -218,9 +227,10 @@ TEST_F(MarksTest, AWrongAnswerThatIsARealWordGetsTheNote) {
     JamoString typed;
     bool noted;
   };
-  // 합니다 and 먹다 are words of the dictionary; 합니 is none; the right answer is no wrong one.
-  for (const Case& c :
-       {Case{"ㅎㅏㅂㄴㅣㄷㅏ"_jamo, true}, Case{"ㅁㅓㄱㄷㅏ"_jamo, true}, Case{"ㅎㅏㅂㄴㅣ"_jamo, false}}) {
+  // 합니다 and 먹다 are forms of predicates of the dictionary; 학생 is a word
+  // but a noun; 합니 is none; the right answer is no wrong one.
+  for (const Case& c : {Case{"ㅎㅏㅂㄴㅣㄷㅏ"_jamo, true}, Case{"ㅁㅓㄱㄷㅏ"_jamo, true},
+                        Case{"ㅎㅏㄱㅅㅐㅇ"_jamo, false}, Case{"ㅎㅏㅂㄴㅣ"_jamo, false}}) {
     const ExerciseAnswer right = BuildAnswer(drill.CurrentStem, drill.CurrentCategory, drill.ExerciseKind);
     if (c.typed == right.MainAnswer || c.typed == right.AltAnswer) continue;  // the drill asked just that
     const std::vector<QString> seen = answer(c.typed);
@@ -233,35 +243,39 @@ TEST_F(MarksTest, AWrongAnswerThatIsARealWordGetsTheNote) {
 }
 
 // No dictionary at the given place: the windows work unmarked and the first
-// to need the dictionary says so, once for the run.
+// to need the dictionary says so, once for the run, naming the place (it is
+// not hunspell-ko's own, whose absence says kMissingText).
 class MissingDictionaryTest : public MarksTest {
  protected:
   MissingDictionaryTest() : MarksTest(Missing()) {}
   static const DictionaryFolder& Missing() {
-    static const DictionaryFolder folder({});
+    static const DictionaryFolder folder({}, {});
     return folder;
   }
 };
 
 TEST_F(MissingDictionaryTest, TheProgramGoesOnUnmarkedAndSaysSoOnce) {
+  const QString notice = DictionaryMarks::UnusableText(Missing().Base());
+  EXPECT_EQ(notice, QStringLiteral("辞書（") + QString::fromStdString(Missing().Base()) +
+                        QStringLiteral("）を読めないので、辞書チェックはできません"));
   AnalysisWindow& analysis = AnalyseGaneun();
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
   EXPECT_EQ(Count(analysis, QStringLiteral("★")), 0);
-  EXPECT_EQ(Count(analysis, DictionaryMarks::kMissingText), 1);
+  EXPECT_EQ(Count(analysis, notice), 1);
   analysis.A_Continue().Command1()->click();
   Settle();
   Type(analysis, "kanen");
   Enter(analysis);
   Settle();
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
-  EXPECT_EQ(Count(analysis, DictionaryMarks::kMissingText), 0);  // said once
+  EXPECT_EQ(Count(analysis, notice), 0);  // said once
 
   analysis.A_Continue().Command2()->click();
   Shortcut(analysis, Qt::Key_Q);
   ConjugationWindow& table = TableOfGada();
   EXPECT_EQ(Count(table, QStringLiteral("過去終止形 : ")), 1);
   EXPECT_EQ(Count(table, QStringLiteral("?")), 0);
-  EXPECT_EQ(Count(table, DictionaryMarks::kMissingText), 0);
+  EXPECT_EQ(Count(table, notice), 0);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void ConjugationWindow::DrawTable(const JamoString& base, const QString& partAns
   TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, font);
   pendingMarks_.reset();
   if (context_.dictionary.Enabled() && !table.Rows.empty())
-    pendingMarks_ = PendingMarks{std::move(drawn.Words), drawn.NextLineTop};
+    pendingMarks_ = PendingMarks{std::move(drawn.Words), drawn.NextLineTop, table.Base};
   PrintPendingMarks();
   // A trapped error stops the table where it happened; the message follows what was drawn.
   if (drawn.Error) context_.dialogs.ShowMessage(QString::fromStdString(drawn.Error->Text));
@@ -132,7 +132,7 @@ void ConjugationWindow::DrawTable(const JamoString& base, const QString& partAns
 }
 
 void ConjugationWindow::PrintPendingMarks() {
-  if (pendingMarks_ && context_.dictionary.PrintMarks(Surface(), *pendingMarks_, UnknownMark, kMarkLegend))
+  if (pendingMarks_ && context_.dictionary.PrintMarks(Surface(), *pendingMarks_, UnknownFormMark, kMarkLegend))
     pendingMarks_.reset();
 }
 

@@ -234,7 +234,7 @@ QString ExamWindow::WrongAnswerNote() {
   }
   const DrillState& drill = context_.state.Exercise.Drill;
   const JamoString& given = drill.Questions[static_cast<std::size_t>(drill.QuestionNumber)].GivenText;
-  return dictionary->Knows(given) ? Text(kRealWordNote) : QString();
+  return dictionary->IsPredicateForm(given) ? Text(kRealWordNote) : QString();
 }
 
 QAction* ExamWindow::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
