@@ -7,6 +7,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "exercise/field_reader.h"
 #include "hangul/keymap.h"
 
 namespace mestul::cli {
@@ -176,12 +177,8 @@ void CheckText(std::string_view text, const std::string& what, bool encodingOnly
 }
 
 JamoString ParseKorean(const std::string& text) {
-  std::size_t b = 0, e = text.size();
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (b < e && blank(text[b])) ++b;
-  while (e > b && blank(text[e - 1])) --e;
   CheckText(text, "Korean text");
-  auto jamo = JamoFromKorean(std::string_view(text).substr(b, e - b));
+  auto jamo = JamoFromKorean(Trim(text, kAsciiWhiteSpace));
   if (!jamo) throw UsageError("not Korean text: " + Shown(text));
   return *jamo;
 }

@@ -72,11 +72,6 @@ std::optional<std::chrono::year_month_day> CalendarDate(const std::string& text)
   return date;
 }
 
-std::string KindText(int kind) {
-  if (IsValidExerciseKind(kind)) return KindName(kind);
-  return "（練習の種類" + StandardNumber(kind) + "）";
-}
-
 std::string MeanText(double mean) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", mean);

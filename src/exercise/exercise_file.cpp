@@ -201,4 +201,25 @@ std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& 
   return content;
 }
 
+std::string DescribeExerciseFileProblems(const std::string& fileName, const ExerciseFile& file) {
+  if (file.problems.empty()) return {};
+  constexpr std::size_t kShown = 5;
+  std::string message = "練習問題ファイル「" + fileName + "」に問題があります：";
+  for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) {
+    const auto& problem = file.problems[i];
+    message += "\n第 " + std::to_string(problem.entry) + " 問（" + std::to_string(problem.line) + " 行目）：" +
+               problem.message;
+  }
+  if (file.problems.size() > kShown) message += "\nほか " + std::to_string(file.problems.size() - kShown) + " 件";
+  return message;
+}
+
+std::string LoadExerciseList(const std::string& fileName, std::vector<ExerciseEntry>& list) {
+  if (fileName.empty()) return {};
+  ExerciseFile file = LoadExerciseFile(fileName);
+  if (!file.readable) return file.error;
+  list = std::move(file.entries);
+  return DescribeExerciseFileProblems(fileName, file);
+}
+
 }  // namespace mestul

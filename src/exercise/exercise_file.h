@@ -78,4 +78,19 @@ std::optional<std::string> Utf8ToShiftJis(std::string_view utf8);
 // Whether the bytes are valid UTF-8 (no surrogate, no overlong form, nothing beyond U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
+// ---- The exercise list for the windows ----
+
+// Loads the exercise file named fileName into list, as the exercise window
+// does: an empty name leaves the list as it is; a file that cannot be read
+// leaves the list as it is and returns a message; a file with problems is
+// loaded as read (an entry with a bad field keeps its place, so that record
+// indices hold; EntryIsUsable tells which entries a drill may ask) and the
+// problems are returned as a message.
+// Returns the empty text when all went well.
+std::string LoadExerciseList(const std::string& fileName, std::vector<ExerciseEntry>& list);
+
+// A Japanese message naming the file's problems (entry and line of each, at
+// most the first few), or the empty text when there are none.
+std::string DescribeExerciseFileProblems(const std::string& fileName, const ExerciseFile& file);
+
 }  // namespace mestul

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "exercise/exercise_file.h"
+#include "exercise/field_reader.h"
 
 namespace mestul {
 
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
-
-std::string Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -103,7 +97,7 @@ std::vector<std::string> SplitPatternList(std::string_view patternText) {
   while (start <= patternText.size()) {
     std::size_t end = patternText.find(';', start);
     if (end == std::string_view::npos) end = patternText.size();
-    std::string one = Trim(patternText.substr(start, end - start));
+    std::string one(Trim(patternText.substr(start, end - start)));
     if (!one.empty()) patterns.push_back(one);
     start = end + 1;
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "exercise/entry_checks.h"
+#include "exercise/field_reader.h"
 #include "exercise/file_chooser.h"
 
 namespace mestul {
@@ -10,12 +11,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view TrimBlanks(std::string_view text, std::string_view blanks) {
-  const std::size_t begin = text.find_first_not_of(blanks);
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
-}
-std::string_view TrimSpaces(std::string_view text) { return TrimBlanks(text, " "); }
+std::string_view TrimSpaces(std::string_view text) { return Trim(text, " "); }
 
 // A decimal integer as the ".stm" reader takes it: an optional sign, digits.
 std::optional<long long> DecimalInteger(std::string_view text) {
@@ -48,7 +44,7 @@ LineFields SplitLine(std::string_view line) {
 
 bool IsHeader(const LineFields& fields) {
   return TrimSpaces(fields.form) == "辞書形" && fields.category && TrimSpaces(*fields.category) == "分類番号" &&
-         fields.note && TrimBlanks(*fields.note, " \t") == "備考";
+         fields.note && Trim(*fields.note) == "備考";
 }
 
 class TsvParser {
@@ -68,7 +64,7 @@ class TsvParser {
           content[position] == '\n')
         ++position;
       ++lineNumber;
-      const std::string_view text = TrimBlanks(line, " \t");
+      const std::string_view text = Trim(line);
       if (text.empty() || text.front() == '#') continue;
       const LineFields fields = SplitLine(line);
       if (headerAllowed && IsHeader(fields)) continue;

@@ -59,6 +59,7 @@ TEST_F(ConvertTest, RefusesOutputsThatAreNotANewOrRegularFileOfItsOwn) {
   ASSERT_EQ(::mkfifo(File("pipe.tsv").c_str(), 0600), 0);
   fs::create_symlink(File("in.tsv"), File("link.tsv"));
   fs::create_hard_link(File("in.tsv"), File("hard.tsv"));
+  fs::create_symlink(File("loop.tsv"), File("loop.tsv"));
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -68,7 +69,8 @@ TEST_F(ConvertTest, RefusesOutputsThatAreNotANewOrRegularFileOfItsOwn) {
       {{"convert", File("link.tsv"), File("hard.tsv")}, "is the input file itself"},
       {{"convert", File("in.tsv"), File("folder.stm")}, "is not a regular file"},
       {{"convert", kRepo + "/data/exam.stm", File("pipe.tsv")}, "is not a regular file"},
-      {{"convert", stm, File("link.tsv")}, "is a symbolic link"},
+      {{"convert", stm, File("link.tsv")}, "has 2 hard links"},  // in.tsv, through the link
+      {{"convert", stm, File("loop.tsv")}, "symbolic link that cannot be followed"},
       {{"convert", File("in.tsv"), File("out.txt")}, "must end in .stm or .tsv"},
       {{"convert", File("in.txt"), File("out.stm")}, "must end in .stm or .tsv"},
       {{"convert", File("in.tsv")}, "expected IN and OUT"},
@@ -82,6 +84,57 @@ TEST_F(ConvertTest, RefusesOutputsThatAreNotANewOrRegularFileOfItsOwn) {
   }
   EXPECT_EQ(ReadWholeFile(File("in.tsv")), "가다\t1\t行く\n");  // never written over
   EXPECT_FALSE(fs::exists(File("out.stm")));
+}
+
+// OUT is replaced whole as the record files are: through a link to the file
+// it names, keeping its permissions, never when write-protected or hard-linked.
+TEST_F(ConvertTest, OutputIsReplacedAsTheRecordFilesAre) {
+  Write("in.tsv", "가다\t1\t行く\n");
+  ASSERT_EQ(Run({"convert", File("in.tsv"), File("plain.stm")}).status, 0);
+  const std::string expected = ReadWholeFile(File("plain.stm"));
+  Write("locked.stm", "mine\n");
+  fs::permissions(File("locked.stm"), fs::perms::owner_read | fs::perms::group_read);
+  CliResult r = Run({"convert", File("in.tsv"), File("locked.stm")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is write-protected"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadWholeFile(File("locked.stm")), "mine\n");
+
+  Write("shared.stm", "shared\n");
+  fs::create_hard_link(File("shared.stm"), File("other-name.stm"));
+  r = Run({"convert", File("in.tsv"), File("shared.stm")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("has 2 hard links"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadWholeFile(File("other-name.stm")), "shared\n");
+
+  Write("kept.stm", "old\n");
+  fs::permissions(File("kept.stm"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  fs::create_symlink("kept.stm", File("via-link.stm"));
+  ASSERT_EQ(Run({"convert", File("in.tsv"), File("via-link.stm")}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(File("via-link.stm")));
+  EXPECT_EQ(ReadWholeFile(File("kept.stm")), expected);
+  EXPECT_EQ(fs::status(File("kept.stm")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+  // A new OUT: 0666 less the umask.
+  const mode_t old = ::umask(027);
+  r = Run({"convert", File("in.tsv"), File("new.stm")});
+  ::umask(old);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(fs::status(File("new.stm")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const auto& entry : fs::directory_iterator(File("")))
+    EXPECT_EQ(entry.path().filename().string().find(".mestul-"), std::string::npos) << entry.path();
+}
+
+// The temporary name fits whatever the length of OUT's name.
+TEST_F(ConvertTest, AnOutputNameOfTheLongestLengthIsWritten) {
+  Write("in.tsv", "가다\t1\t行く\n");
+  for (const std::size_t length : {249, 255}) {
+    const std::string name = std::string(length - 4, 'n') + ".stm";
+    const CliResult r = Run({"convert", File("in.tsv"), File(name)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(File(name)));
+  }
 }
 
 TEST_F(ConvertTest, WritesNothingForAnInputItCannotRenderFaithfully) {
