@@ -148,10 +148,8 @@ LearnerRecords ReadLearner(const std::string& path) {
     }
   }
   // The mark alone ends an old DOS file; anything after it is never read.
-  if (file.bytesAfterEndMark > 1)
-    records.problems.push_back(
-        {0, file.endMarkLine,
-         "ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark - 1) + " バイトは読みません"});
+  if (std::string unread = EndMarkProblem(file); !unread.empty())
+    records.problems.push_back({0, file.endMarkLine, std::move(unread)});
   std::stable_sort(records.problems.begin(), records.problems.end(),
                    [](const RecordFileProblem& a, const RecordFileProblem& b) { return a.line < b.line; });
   return records;

@@ -352,10 +352,15 @@ AcceptDecision FileChooserModel::Accept(int displayMode, int recordMode) const {
     decision.outcome = ChooserOutcome::ShowRecords;
     return decision;
   }
-  // "stm" anywhere, as always; an exercise file whose extension is written in
-  // capitals; and a readable exercise file (".tsv" in any case).
-  const bool exerciseFile = decision.fileName.find("stm") != std::string::npos ||
-                            HasExtension(decision.fileName, ".stm") || HasExtension(decision.fileName, ".tsv");
+  // "stm" anywhere in the file's own name, as always (never in the folders
+  // above it: a folder "christmas" makes no learner's file an exercise
+  // file); an exercise file whose extension is written in capitals; and a
+  // readable exercise file (".tsv" in any case).
+  const std::size_t lastPart = decision.fileName.find_last_of(kSeparator);
+  const std::string_view ownName =
+      std::string_view(decision.fileName).substr(lastPart == std::string::npos ? 0 : lastPart + 1);
+  const bool exerciseFile = ownName.find("stm") != std::string_view::npos || HasExtension(decision.fileName, ".stm") ||
+                            HasExtension(decision.fileName, ".tsv");
   decision.outcome = exerciseFile ? ChooserOutcome::LoadAndShowExam : ChooserOutcome::ShowExam;
   decision.setLearnerName = recordMode > 0;
   return decision;

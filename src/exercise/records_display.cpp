@@ -86,17 +86,15 @@ void ShowRecords(RecordDisplayHost& host, const std::string& fileName, int displ
     host.ShowMessage(file.error);
     return;
   }
-  if (file.blocks.empty() && file.problems.empty() && file.bytesAfterEndMark == 0) {
+  if (HoldsNoRecords(file)) {
     host.Beep();
     host.ShowMessage(kNoRecordsMessage);
     return;
   }
-  // What could not be shown is named once the blocks have been.
+  // What could not be shown is named once the blocks have been, in one message however much it is.
   const auto showProblems = [&] {
-    for (const auto& problem : file.problems) host.ShowMessage(problem.message);
-    if (file.bytesAfterEndMark > 0)
-      host.ShowMessage("学習記録ファイル「" + fileName + "」のファイル終端記号（Ctrl+Z）の後の " +
-                       std::to_string(file.bytesAfterEndMark) + " バイトは読みません");
+    if (std::string problems = DescribeRecordFileProblems(fileName, file); !problems.empty())
+      host.ShowMessage(problems);
   };
   const RecordLayoutMetrics metrics = host.Metrics();
   if (displayMode == kDisplaySimple) {

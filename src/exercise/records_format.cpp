@@ -63,7 +63,7 @@ class RecordFileParser {
   RecordFileParser(std::string_view content, const RecordProgress& progress) : progress_(progress) {
     const std::size_t mark = content.find(kEndMark);
     if (mark != std::string_view::npos) {
-      file_.bytesAfterEndMark = content.size() - mark;
+      file_.bytesAfterEndMark = content.size() - mark - 1;
       content = content.substr(0, mark);
       file_.endMarkLine = LineAtEnd(content);
     }
@@ -173,6 +173,28 @@ std::string EncodeRecordBlock(const DrillRecord& record) {
 
 RecordFile ParseRecordFile(std::string_view content, const RecordProgress& progress) {
   return RecordFileParser(content, progress).Parse();
+}
+
+std::string EndMarkProblem(const RecordFile& file) {
+  if (file.bytesAfterEndMark == 0) return {};
+  return "ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark) + " バイトは読みません";
+}
+
+std::string DescribeRecordFileProblems(const std::string& fileName, const RecordFile& file) {
+  const std::string unread = EndMarkProblem(file);
+  if (file.problems.empty() && unread.empty()) return {};
+  constexpr std::size_t kShown = 5;
+  std::string message = "学習記録ファイル「" + fileName + "」に読めない部分があります：";
+  for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) message += "\n" + file.problems[i].message;
+  if (file.problems.size() > kShown)
+    message += "\nほか " + std::to_string(file.problems.size() - kShown) + " 件（全部で " +
+               std::to_string(file.problems.size()) + " 件）";
+  if (!unread.empty()) message += "\n" + unread;
+  return message;
+}
+
+bool HoldsNoRecords(const RecordFile& file) {
+  return file.blocks.empty() && file.problems.empty() && file.bytesAfterEndMark == 0;
 }
 
 std::string KindText(int kind) {

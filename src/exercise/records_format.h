@@ -80,12 +80,24 @@ struct RecordFile {
   // Each damaged stretch and a cut-off last block.  Reading goes on after a
   // damaged stretch at the next line that starts with a date.
   std::vector<RecordFileProblem> problems;
-  // The file ends at its first Ctrl+Z byte, as old DOS files do: how many
-  // bytes there are from the mark on, the mark included (never read, never
-  // written over), and the line it stands on (0: no mark).
-  std::size_t bytesAfterEndMark = 0;
+  // The file ends at its first Ctrl+Z byte, as old DOS files do: the line
+  // the mark stands on (0: no mark) and how many bytes follow it (never
+  // read, never written over).  A mark that is the file's last byte is the
+  // normal end of such a file and nothing to report.
   int endMarkLine = 0;
+  std::size_t bytesAfterEndMark = 0;
+  bool HasEndMark() const { return endMarkLine > 0; }
 };
+// What a record file's reader leaves unread after its end mark, in
+// Japanese ("ファイル終端記号（Ctrl+Z）の後の 5 バイトは読みません"), or the
+// empty text when nothing follows the mark.
+std::string EndMarkProblem(const RecordFile& file);
+// One message naming what of the file could not be read: the first few
+// damaged blocks, how many more there are, and the bytes after the end mark;
+// the empty text when there is nothing to say.
+std::string DescribeRecordFileProblems(const std::string& fileName, const RecordFile& file);
+// Nothing to show: no block, no damage, nothing after an end mark.
+bool HoldsNoRecords(const RecordFile& file);
 // Called now and then while a long file is read: bytes done of the total.
 using RecordProgress = std::function<void(std::size_t done, std::size_t total)>;
 RecordFile ParseRecordFile(std::string_view content, const RecordProgress& progress = {});

@@ -225,10 +225,10 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
   // The new block goes where the reader sees the end: before a Ctrl+Z end
   // mark (the bytes after it stay as they are), on lines of its own also
   // when the last line has lost its line end (edited by hand).
-  const std::size_t end = content.size() - file.bytesAfterEndMark;
+  const std::size_t end = content.size() - (file.HasEndMark() ? file.bytesAfterEndMark + 1 : 0);
   const bool needsLineEnd = end > 0 && content[end - 1] != '\n' && content[end - 1] != '\r';
   const std::string added = needsLineEnd ? kLineEnd + block : block;
-  if (file.bytesAfterEndMark == 0) {
+  if (!file.HasEndMark()) {
     if (!AppendToRecordFile(access.path, added)) return {false, notWritten};
     return {true, {}};
   }

@@ -403,6 +403,7 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   EXPECT_EQ(
       dialogs.asked[0].text,
       QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
+  EXPECT_EQ(dialogs.asked[0].defaultAnswer, DefaultAnswer::No);  // Enter keeps the results
   EXPECT_EQ(exercise().RecordMode, 0);
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
   RunDrill(Qt::Key_F1, [](int) { return true; });
