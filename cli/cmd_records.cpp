@@ -11,6 +11,10 @@
 // different from the right answers, an entry index outside the list, a
 // result other than 0 and 1, and bytes after an end mark.
 //
+// A review of a drill's mistakes is reported apart: its line is marked
+// "（復習）" ("review": true in JSON), it has its own count ("復習回数",
+// "reviews") and never goes into the drill count or the means.
+//
 // Exit status: 0 all files read without problems; 3 every file read but
 // some with problems (what could be read is listed all the same); 2 a usage
 // error or a file that could not be read (the other files are still listed);
@@ -72,6 +76,9 @@ std::optional<std::chrono::year_month_day> CalendarDate(const std::string& text)
   return date;
 }
 
+// After the kind of a review's line.
+constexpr const char* kReviewMark = "（復習）";
+
 std::string MeanText(double mean) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", mean);
@@ -91,6 +98,8 @@ struct LearnerRecords {
   RecordFile file;
   std::vector<RecordFileProblem> problems;  // the reader's and the command's, by line
   std::array<KindSummary, kKindSlots> kinds{};
+  int drills = 0;           // blocks of drills
+  int reviews = 0;          // blocks of reviews of a drill's mistakes, counted apart
   std::string first, last;  // earliest and latest date, as stored
 };
 
@@ -125,7 +134,7 @@ void CheckValues(const DrillRecord& record, const RecordBlockPlace& place, std::
 }
 
 LearnerRecords ReadLearner(const std::string& path) {
-  LearnerRecords records{path, LearnerName(path), ReadRecordFile(path), {}, {}, {}, {}};
+  LearnerRecords records{path, LearnerName(path), ReadRecordFile(path), {}, {}, 0, 0, {}, {}};
   const RecordFile& file = records.file;
   if (!file.readable) {
     records.problems.push_back({0, 0, file.error});
@@ -140,8 +149,12 @@ LearnerRecords ReadLearner(const std::string& path) {
       if (!first || *date < *first) first = date, records.first = record.Date;
       if (!last || *date > *last) last = date, records.last = record.Date;
     }
+    // A review repeats its drill's questions with the right ones kept: it is
+    // counted apart and never goes into the means.
+    ++(record.Review ? records.reviews : records.drills);
     // Only a drill of a known kind with a possible count goes into the means.
-    if (IsValidExerciseKind(record.Kind) && record.CorrectCount >= 0 && record.CorrectCount <= kQuestionsPerDrill) {
+    if (!record.Review && IsValidExerciseKind(record.Kind) && record.CorrectCount >= 0 &&
+        record.CorrectCount <= kQuestionsPerDrill) {
       KindSummary& kind = records.kinds[static_cast<std::size_t>(record.Kind)];
       ++kind.drills;
       kind.right += record.CorrectCount;
@@ -165,6 +178,7 @@ Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place) {
           {"kind", record.Kind},
           {"kindName", IsValidExerciseKind(record.Kind) ? Json(KindName(record.Kind)) : Json(nullptr)},
           {"count", record.CorrectCount},
+          {"review", record.Review},
           {"questions", questions}};
 }
 
@@ -193,7 +207,8 @@ void PrintJson(const LearnerRecords& records) {
   Json problems = Json::array();
   for (const auto& problem : records.problems)
     problems.push_back({{"block", problem.block}, {"line", problem.line}, {"message", problem.message}});
-  const Json summary{{"drills", records.file.blocks.size()},
+  const Json summary{{"drills", records.drills},
+                     {"reviews", records.reviews},
                      {"first", date(records.first)},
                      {"last", date(records.last)},
                      {"kinds", kinds}};
@@ -214,15 +229,16 @@ void PrintPlain(const LearnerRecords& records) {
   }
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const DrillRecord& record = blocks[i];
-    std::cout << records.file.places[i].block << '\t' << record.Date << '\t' << KindText(record.Kind) << '\t'
-              << record.CorrectCount << '\t';
+    std::cout << records.file.places[i].block << '\t' << record.Date << '\t' << KindText(record.Kind)
+              << (record.Review ? kReviewMark : "") << '\t' << record.CorrectCount << '\t';
     for (std::size_t q = 0; q < record.Questions.size(); ++q)
       std::cout << (q > 0 ? " " : "") << record.Questions[q].EntryIndex << ResultMark(record.Questions[q].Result);
     std::cout << '\n';
   }
-  std::cout << "学習回数\t" << blocks.size();
+  std::cout << "学習回数\t" << records.drills;
   if (!records.first.empty()) std::cout << '\t' << records.first << "〜" << records.last;
   std::cout << '\n';
+  if (records.reviews > 0) std::cout << "復習回数\t" << records.reviews << '\n';
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
     if (summary.drills > 0)

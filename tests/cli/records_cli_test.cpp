@@ -90,6 +90,7 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
                                               {"kind", 6},
                                               {"kindName", "過去終止形"},
                                               {"count", 9},
+                                              {"review", false},
                                               {"questions", questions}})
                                             .dump());
   const Json& third = result["drills"][2];
@@ -100,7 +101,7 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
   // The means per kind in kind order; first and last by the calendar, not by
   // file order (the fourth drill is the oldest) nor by the text of the date.
   EXPECT_EQ(result["summary"].dump(),
-            Json::parse(R"({"drills": 4, "first": "11-30-1995", "last": "01-05-1996", "kinds": [
+            Json::parse(R"({"drills": 4, "reviews": 0, "first": "11-30-1995", "last": "01-05-1996", "kinds": [
                   {"kind": 1, "kindName": "現在終止形", "drills": 2, "right": 15, "meanScore": 7.5},
                   {"kind": 6, "kindName": "過去終止形", "drills": 2, "right": 16, "meanScore": 8.0}]})")
                 .dump());
@@ -118,6 +119,30 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
                            "学習回数\t4\t11-30-1995〜01-05-1996\n"
                            "現在終止形\t2 回\t平均 7.5\n"
                            "過去終止形\t2 回\t平均 8.0\n");
+}
+
+// A drill of 3 right and its review (all right at last): the review is
+// marked and counted apart, and the means are the drill's alone.
+TEST_F(RecordsCliTest, ReviewsAreReportedApart) {
+  DrillRecord review = Drill("12-19-1995", 1, 10);
+  review.Review = true;
+  const std::string path = WriteThroughTheProgram("taro", {Drill("12-19-1995", 1, 3), review});
+  const CliResult plain = Run({"records", path});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out, "== " + path +
+                           "（taro）\n"
+                           "1\t12-19-1995\t現在終止形\t3\t1○ 2○ 3○ 4× 5× 6× 7× 8× 9× 10×\n"
+                           "2\t12-19-1995\t現在終止形（復習）\t10\t1○ 2○ 3○ 4○ 5○ 6○ 7○ 8○ 9○ 10○\n"
+                           "学習回数\t1\t12-19-1995〜12-19-1995\n"
+                           "復習回数\t1\n"
+                           "現在終止形\t1 回\t平均 3.0\n");
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["drills"][0]["review"], false);
+  EXPECT_EQ(objects[0]["drills"][1]["review"], true);
+  EXPECT_EQ(objects[0]["summary"]["drills"], 1);
+  EXPECT_EQ(objects[0]["summary"]["reviews"], 1);
+  EXPECT_EQ(objects[0]["summary"]["kinds"][0]["meanScore"], 3.0);
 }
 
 TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
@@ -148,7 +173,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   EXPECT_EQ(result["drills"][1]["kindName"], nullptr);
   // The kind-9 drill counts as a drill but in no mean; the bad date in no date.
   EXPECT_EQ(result["summary"].dump(),
-            Json::parse(R"({"drills": 4, "first": "12-19-1995", "last": "01-05-1996", "kinds": [
+            Json::parse(R"({"drills": 4, "reviews": 0, "first": "12-19-1995", "last": "01-05-1996", "kinds": [
                   {"kind": 1, "kindName": "現在終止形", "drills": 2, "right": 16, "meanScore": 8.0},
                   {"kind": 3, "kindName": "過去連体形", "drills": 1, "right": 5, "meanScore": 5.0}]})")
                 .dump());

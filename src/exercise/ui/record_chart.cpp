@@ -263,6 +263,7 @@ RecordChartPanel::RecordChartPanel(QWidget* parent)
 
 QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t damaged, const std::string& unread) {
   QString note = QStringLiteral("練習 %1回").arg(stats.drills);
+  if (stats.reviews > 0) note += QStringLiteral("（ほかに復習 %1回、グラフには入れていません）").arg(stats.reviews);
   if (stats.firstDay) note += QStringLiteral("（%1〜%2）").arg(ShownDate(*stats.firstDay), ShownDate(*stats.lastDay));
   if (stats.drillsLeftOut > 0)
     note += QStringLiteral("、うち日付・種類・正解数の読めない%1回は線にしていません").arg(stats.drillsLeftOut);
