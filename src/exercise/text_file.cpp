@@ -68,10 +68,22 @@ FileContent ReadRegularFile(const std::string& path, std::size_t limit) {
   return result;
 }
 
+std::string OpenFailureReason(int systemError) {
+  switch (systemError) {
+    case ENOENT: return "ファイルがありません";
+    case EACCES:
+    case EPERM: return "読む権限がありません";
+    case ELOOP: return "シンボリックリンクが循環しているか、深すぎます";
+    case ENOTDIR: return "途中にフォルダでないものがあります";
+    case ENAMETOOLONG: return "名前が長すぎます";
+    default: return std::strerror(systemError);
+  }
+}
+
 std::string ReadFailureReason(const FileContent& result, std::size_t limit) {
   switch (result.failure) {
     case ReadFailure::None: break;
-    case ReadFailure::CannotOpen: return "を読めません";
+    case ReadFailure::CannotOpen: return "を読めません（" + OpenFailureReason(result.systemError) + "）";
     case ReadFailure::NotRegular: return "は" + result.kind + "なので読めません";
     case ReadFailure::TooLarge: return "は大きすぎるので読めません（" + std::to_string(limit >> 20) + " MB まで）";
     case ReadFailure::ReadError: return "を読めません（読み込みエラー）";

@@ -33,8 +33,12 @@ struct FileContent {
 // device never feeds an endless stream.
 FileContent ReadRegularFile(const std::string& path, std::size_t limit = kMaxReadFileBytes);
 
+// Why a file could not be opened, in Japanese, for the system's errno
+// ("ファイルがありません", "読む権限がありません", ...).
+std::string OpenFailureReason(int systemError);
+
 // Why a file could not be read, in Japanese, to follow the file's name in a
-// message (e.g. "はフォルダなので読めません").
+// message (e.g. "はフォルダなので読めません", "を読めません（ファイルがありません）").
 std::string ReadFailureReason(const FileContent& result, std::size_t limit = kMaxReadFileBytes);
 
 // The whole content of a regular file (ReadRegularFile), or nullopt when it
