@@ -63,7 +63,7 @@ std::string Encode(const ExerciseFile& file, Format format) {
   std::string content;
   for (std::size_t i = 0; i < file.entries.size(); ++i) {
     const std::optional<std::string> line = EncodeExerciseEntry(file.entries[i]);
-    if (!line) throw cannot(i, "備考を Shift-JIS で書けないか、備考に「\"」があります");
+    if (!line) throw cannot(i, NoteShiftJisProblem(file.entries[i].Note).value_or("語幹をハングル字母で書けません"));
     content += *line;
   }
   return content;
@@ -86,6 +86,10 @@ int RunConvert(const std::vector<std::string>& argv) {
     throw UsageError(Shown(in) + " has problems; nothing written");
   }
   const std::string content = Encode(file, outFormat);
+  // What the program could not read back is not written (a .stm's notes grow by half in UTF-8).
+  if (content.size() > kMaxReadFileBytes)
+    throw UsageError("the output would be " + std::to_string(content.size()) + " bytes, more than the " +
+                     std::to_string(kMaxReadFileBytes >> 20) + " MiB an exercise file is read to; nothing written");
   if (const WriteResult written = ReplaceFileAtomically(target, content); !written) {
     std::cerr << kWho << ": cannot write " << Shown(out) << ": " << WriteFailureText(written) << '\n';
     return 1;

@@ -63,10 +63,16 @@ ExerciseFile ParseExerciseFile(std::string_view content);
 // An entry a drill can ask: a non-empty jamo stem and a category 1..61.
 bool EntryIsUsable(const ExerciseEntry& entry);
 
+// Why a note cannot be written in an exercise file, in Japanese, naming the
+// first character concerned: a double quote, a line break or a Ctrl+Z (the
+// reader would end the note or the file there), a character Shift-JIS lacks,
+// or one that would come back as another (CP932 reads its "¥" back as "\",
+// "〜" as "～", "−" as "－"); nullopt when the note survives the round trip.
+std::optional<std::string> NoteShiftJisProblem(std::string_view note);
+
 // One entry as a line of an exercise file: the stem bytes, a comma, the
 // category, a comma, the note in Shift-JIS in double quotes, CR LF.  A note
-// that cannot be written in Shift-JIS (or holds a double quote, a line break
-// or a Ctrl+Z, which ends the file) gives nullopt.
+// with a NoteShiftJisProblem gives nullopt.
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry);
 // A whole file of such lines; nullopt when any note cannot be encoded.
 std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries);

@@ -34,6 +34,18 @@ inline constexpr std::string_view kAsciiWhiteSpace = " \t\r\n\f\v";
 // The text without the given blanks at its start and end.
 std::string_view Trim(std::string_view text, std::string_view blanks = kBlanks);
 
+// The 1-based line of the byte at `offset`, line ends counted as the reader
+// counts them (LF, CR LF or a lone CR).
+int LineAt(std::string_view content, std::size_t offset);
+
+// A decimal integer as the exercise and record files write it: one optional
+// sign ("+" or "-"), then the digits, nothing else ("+-1" is none).
+struct DecimalNumber {
+  std::optional<long long> value;  // nullopt when the text is no such integer, or beyond long long
+  bool outOfRange = false;         // digits too many for long long ("99999999999999999999")
+};
+DecimalNumber ParseDecimal(std::string_view text);
+
 class FieldReader {
  public:
   explicit FieldReader(std::string_view content);
@@ -57,7 +69,8 @@ class FieldReader {
 
   struct IntegerField {
     std::string text;                // the characters read
-    std::optional<long long> value;  // nullopt when text is not a decimal integer
+    std::optional<long long> value;  // nullopt when text is not a decimal integer (ParseDecimal)
+    bool outOfRange = false;         // text is one, with more digits than long long holds
     bool unterminatedQuote = false;  // as for a text field
     int line = 0;
   };

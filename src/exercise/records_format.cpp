@@ -1,6 +1,6 @@
 #include "exercise/records_format.h"
 
-#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -42,20 +42,9 @@ bool LooksLikeDate(std::string_view field) {
 }
 
 std::optional<int> AsInteger(std::string_view field) {
-  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-  int value = 0;
-  auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (field.empty() || error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
-  return value;
-}
-
-// The 1-based line at the end of text, line ends counted as the field
-// cursor counts them (LF, CR LF or a lone CR).
-int LineAtEnd(std::string_view text) {
-  int line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
-  return line;
+  const DecimalNumber number = ParseDecimal(field);
+  if (!number.value || *number.value < INT_MIN || *number.value > INT_MAX) return std::nullopt;
+  return static_cast<int>(*number.value);
 }
 
 class RecordFileParser {
@@ -65,7 +54,7 @@ class RecordFileParser {
     if (mark != std::string_view::npos) {
       file_.bytesAfterEndMark = content.size() - mark - 1;
       content = content.substr(0, mark);
-      file_.endMarkLine = LineAtEnd(content);
+      file_.endMarkLine = LineAt(content, content.size());
     }
     fields_.emplace(content);
     total_ = content.size();

@@ -156,6 +156,60 @@ TEST_F(ConvertTest, WritesNothingForAnInputItCannotRenderFaithfully) {
   EXPECT_EQ(ReadWholeFile(File("old.tsv")), "辞書形\t分類番号\t備考\n가다\t1\t行く\n한국어다\t1\t한국어\n");
 }
 
+// A note that would come back as other characters, entries after a Ctrl+Z
+// and an output larger than the reader takes are refused, and named.
+TEST_F(ConvertTest, RefusesWhatWouldNotComeBackAsItWas) {
+  struct Case {
+    std::string name, content, message;
+  };
+  const std::vector<Case> cases = {
+      {"yen.tsv", "가다\t1\t行く\n보다\t5\t100¥\n",
+       "entry 2 (line 2) cannot be written to the output: 備考の「¥」（U+00A5）は Shift-JIS "
+       "では「\\」（U+005C）に変わります"},
+      {"wave.tsv", "가다\t1\t〜まで\n", "備考の「〜」（U+301C）は Shift-JIS では「～」（U+FF5E）に変わります"},
+      {"minus.tsv", "가다\t1\t−1\n", "備考の「−」（U+2212）は Shift-JIS では「－」（U+FF0D）に変わります"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.name, c.content);
+    const CliResult r = Run({"convert", File(c.name), File("out.stm")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(File("out.stm")));
+  }
+
+  // Entries after a Ctrl+Z: named with the bytes that follow, by exercises and by convert, which writes nothing.
+  Write("one.tsv", "가다\t1\t行く\n");
+  ASSERT_EQ(Run({"convert", File("one.tsv"), File("one.stm")}).status, 0);
+  const std::string entry = ReadWholeFile(File("one.stm"));
+  Write("marked.stm", entry + "\x1A" + entry + entry);
+  const std::string said = "marked.stm:2: entry 2: ファイル終端記号（Ctrl+Z）の後の " +
+                           std::to_string(2 * entry.size()) + " バイトは読みません";
+  CliResult r = Run({"exercises", File("marked.stm")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  r = Run({"convert", File("marked.stm"), File("marked.tsv")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(File("marked.tsv")));
+  Write("ended.stm", entry + "\x1A");  // a mark as the last byte ends the file as it should
+  EXPECT_EQ(Run({"convert", File("ended.stm"), File("ended.tsv")}).status, 0);
+
+  // 3000 entries whose notes grow from 2 to 3 bytes a character: within the
+  // reader's 64 MiB as .stm (45 MB), beyond it as .tsv (67.5 MB).
+  std::string note;
+  while (note.size() < 15000) note += "\x82\xA0";  // あ in Shift-JIS
+  {
+    std::ofstream big(File("big.stm"), std::ios::binary);
+    for (int i = 0; i < 3000; ++i) big << entry.substr(0, entry.find('"') + 1) << note << "\"\r\n";
+  }
+  r = Run({"convert", File("big.stm"), File("again.tsv")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("more than the 64 MiB an exercise file is read to; nothing written"), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(File("again.tsv")));
+}
+
 TEST_F(ConvertTest, AFailedWriteIsExitOneAndLeavesNoTemporaryFile) {
   const CliResult r = Run({"convert", kRepo + "/data/exam.stm", File("no-such-folder/exam.tsv")});
   EXPECT_EQ(r.status, 1);
