@@ -11,6 +11,11 @@
 // different from the right answers, an entry index outside the list, a
 // result other than 0 and 1, and bytes after an end mark.
 //
+// In JSON, "file" and "learner" are the names decoded as the program shows
+// them (UTF-8 as it is, else Shift-JIS, else U+FFFD for each byte neither
+// reads); a file name that is no UTF-8 has "fileBytes" too, its bytes in
+// hex, for a script to open it by.
+//
 // A review of a drill's mistakes is reported apart: its line is marked
 // "（復習）" ("review": true in JSON), it has its own count ("復習回数",
 // "reviews") and never goes into the drill count or the means.
@@ -35,6 +40,7 @@
 #include "cli_common.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
+#include "exercise/file_chooser.h"
 #include "exercise/records.h"
 
 namespace mestul::cli {
@@ -182,12 +188,27 @@ Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place) {
           {"questions", questions}};
 }
 
+// "8341": each byte as two lower-case hex digits.
+std::string HexBytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex.push_back(kDigits[static_cast<unsigned char>(c) >> 4]);
+    hex.push_back(kDigits[static_cast<unsigned char>(c) & 0xF]);
+  }
+  return hex;
+}
+
 std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // One file's object on one line.  It is written a drill at a time, so that a
 // file of a few hundred thousand drills is never held as one JSON value.
 void PrintJson(const LearnerRecords& records) {
-  const Json head{{"file", records.path}, {"learner", records.learner}};
+  // A name that is no UTF-8 (Shift-JIS, from the machines these files come
+  // from) is given decoded for reading and as its bytes for opening.
+  Json head{{"file", ShownFileName(records.path)}};
+  if (!IsValidUtf8(records.path)) head["fileBytes"] = HexBytes(records.path);
+  head["learner"] = ShownFileName(records.learner);
   std::string text = Dumped(head);
   text.pop_back();  // the closing brace: the drills come next
   std::cout << text << ",\"drills\":[";

@@ -145,6 +145,29 @@ TEST_F(RecordsCliTest, ReviewsAreReportedApart) {
   EXPECT_EQ(objects[0]["summary"]["kinds"][0]["meanScore"], 3.0);
 }
 
+// A Shift-JIS file name: decoded for reading, its bytes in hex for opening.
+TEST_F(RecordsCliTest, JsonGivesAShiftJisNameDecodedAndAsItsBytes) {
+  const std::string taro = "\x83\x5E\x83\x8D\x83\x45";  // タロウ in Shift-JIS
+  const std::string path = WriteThroughTheProgram(taro, {Drill("12-19-1995", 1, 3)});
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  const std::string shown = objects[0]["file"];
+  const std::string decoded = "/タロウ.scr";
+  EXPECT_EQ(shown.substr(shown.size() - decoded.size()), decoded);
+  EXPECT_EQ(objects[0]["learner"], "タロウ");
+  std::string hex;
+  for (const unsigned char c : path) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02x", c);
+    hex += two;
+  }
+  EXPECT_EQ(objects[0]["fileBytes"], hex);
+  // A UTF-8 name is given as it is, with no bytes.
+  const std::vector<Json> plain = JsonLines(Run({"records", "--json", WriteThroughTheProgram("hanako", {Drill("12-19-1995", 1, 3)})}).out);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_FALSE(plain[0].contains("fileBytes"));
+}
+
 TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   using mestul::EncodeRecordBlock;
   std::string shortCount = EncodeRecordBlock(Drill("12-20-1995", 2, 4));
