@@ -163,7 +163,8 @@ TEST_F(RecordsCliTest, JsonGivesAShiftJisNameDecodedAndAsItsBytes) {
   }
   EXPECT_EQ(objects[0]["fileBytes"], hex);
   // A UTF-8 name is given as it is, with no bytes.
-  const std::vector<Json> plain = JsonLines(Run({"records", "--json", WriteThroughTheProgram("hanako", {Drill("12-19-1995", 1, 3)})}).out);
+  const std::vector<Json> plain =
+      JsonLines(Run({"records", "--json", WriteThroughTheProgram("hanako", {Drill("12-19-1995", 1, 3)})}).out);
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_FALSE(plain[0].contains("fileBytes"));
 }
