@@ -311,10 +311,13 @@ int RunRecords(const std::vector<std::string>& argv) {
       status = kExitUnreadable;
     else if (!records.problems.empty() && status == 0)
       status = kExitProblems;
-    // The class table needs only the summary: a long file's drills and problems are not kept.
-    records.file.blocks = {};
-    records.file.places = {};
-    records.problems = {};
+    // The class table needs only the summary: a long file's drills and
+    // problems are not kept.  (Emptied by swapping with an empty vector:
+    // `= {}` would keep the capacity, and with it every file's memory.)
+    std::vector<DrillRecord>().swap(records.file.blocks);
+    std::vector<RecordBlockPlace>().swap(records.file.places);
+    std::vector<RecordFileProblem>().swap(records.file.problems);
+    std::vector<RecordFileProblem>().swap(records.problems);
     learners.push_back(std::move(records));
   }
   if (!json && learners.size() > 1) PrintClassTable(learners);

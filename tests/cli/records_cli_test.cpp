@@ -2,8 +2,12 @@
 // the program's own record step and over damaged ones: the drills, the
 // summaries, the problems, the class table and the exit statuses.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -143,6 +147,44 @@ TEST_F(RecordsCliTest, ReviewsAreReportedApart) {
   EXPECT_EQ(objects[0]["summary"]["drills"], 1);
   EXPECT_EQ(objects[0]["summary"]["reviews"], 1);
   EXPECT_EQ(objects[0]["summary"]["kinds"][0]["meanScore"], 3.0);
+}
+
+// The peak resident size (KB) of mestul-cli run with the arguments to its end.
+long PeakKilobytes(const std::vector<std::string>& arguments) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::vector<char*> argv{const_cast<char*>(MESTUL_CLI_PATH)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    ::execv(MESTUL_CLI_PATH, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(child, &status, 0, &usage);
+  return usage.ru_maxrss;
+}
+
+// Memory stays within what the largest file needs, however many files there
+// are: twelve names of one file of 30,000 drills need about what one does.
+TEST_F(RecordsCliTest, MemoryDoesNotGrowWithTheNumberOfFiles) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds freed memory back (its quarantine)";
+#endif
+  const std::string block = mestul::EncodeRecordBlock(Drill("12-19-1995", 1, 7));
+  std::string content;
+  for (int i = 0; i < 30000; ++i) content += block;
+  const std::string longest = WriteBytes("long.scr", content);
+  std::vector<std::string> arguments{"records", longest};
+  for (int i = 1; i < 12; ++i) {
+    fs::create_symlink(longest, Path("name" + std::to_string(i) + ".scr"));
+    arguments.push_back(Path("name" + std::to_string(i) + ".scr"));
+  }
+  const long one = PeakKilobytes({"records", longest});
+  const long twelve = PeakKilobytes(arguments);
+  EXPECT_LT(twelve, one + 16 * 1024) << "one file: " << one << " KB, twelve: " << twelve << " KB";
 }
 
 // A Shift-JIS file name: decoded for reading, its bytes in hex for opening.
