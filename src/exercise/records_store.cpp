@@ -88,9 +88,21 @@ std::string ReadRecordFileContent(const std::string& path, std::string& content)
 }
 
 // Replaces the record file (the file a link names, never the link) by
-// content, all or nothing, keeping its permissions.
-bool ReplaceRecordFile(const WriteTarget& target, std::string_view content) {
-  return static_cast<bool>(ReplaceFileAtomically(target, content));
+// content, all or nothing, keeping its permissions: the empty text, or why
+// it was not replaced (Japanese, in parentheses, to follow a message).
+std::string ReplaceRecordFile(const WriteTarget& target, std::string_view content) {
+  const WriteResult written = ReplaceFileAtomically(target, content);
+  switch (written.failure) {
+    case WriteFailure::None: return {};
+    case WriteFailure::HardLinked:
+      return "（ほかの名前（ハードリンク）が " + std::to_string(target.links - 1) +
+             " 個あり、新しく書き直すとそれらと別のファイルになるため）";
+    case WriteFailure::CannotWrite:
+    case WriteFailure::CannotInspect: return "（" + std::string(std::strerror(written.systemError)) + "）";
+    case WriteFailure::NotRegular:
+    case WriteFailure::WriteProtected: break;  // refused before (WriteRefusal)
+  }
+  return "（" + WriteFailureText(written) + "）";
 }
 
 bool WriteAll(int descriptor, std::string_view content) {
@@ -203,7 +215,7 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
   const std::string notWritten = "学習記録ファイル「" + path + "」に書き込めませんでした";
 
   if (recordMode == kRecordAfresh) {
-    if (!ReplaceRecordFile(access, block)) return {false, notWritten};
+    if (std::string why = ReplaceRecordFile(access, block); !why.empty()) return {false, notWritten + why};
     recordMode = kRecordAppend;
     return {true, {}};
   }
@@ -233,7 +245,7 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
     return {true, {}};
   }
   content.insert(end, added);
-  if (!ReplaceRecordFile(access, content)) return {false, notWritten};
+  if (std::string why = ReplaceRecordFile(access, content); !why.empty()) return {false, notWritten + why};
   return {true, {}};
 }
 

@@ -564,6 +564,25 @@ TEST(ShowRecords, EmptyMissingAndCutOffFiles) {
   }
 }
 
+// A record file with other hard links is appended to in place (every name
+// sees the drill) but never started afresh, which would part the names.
+TEST_F(RecordWriting, AHardLinkedFileIsAppendedToButNotStartedAfresh) {
+  const fs::path file = folder / "shared.scr";
+  std::ofstream(file, std::ios::binary) << EncodeRecordBlock(SampleRecord(1, 1));
+  fs::create_hard_link(file, folder / "other-name.scr");
+  std::string name = file.string();
+  int mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(ReadBytes(folder / "other-name.scr"),
+            EncodeRecordBlock(SampleRecord(1, 1)) + EncodeRecordBlock(SampleRecord()));
+  mode = kRecordAfresh;
+  const RecordWriteResult afresh = WriteDrillRecord(name, mode, SampleRecord(2, 2));
+  EXPECT_FALSE(afresh.written);
+  EXPECT_NE(afresh.message.find("ハードリンク"), std::string::npos) << afresh.message;
+  EXPECT_EQ(ReadBytes(file), ReadBytes(folder / "other-name.scr"));
+  EXPECT_EQ(fs::hard_link_count(file), 2u);
+}
+
 // However many blocks are damaged, the display names them in one message
 // (the first few and a count); a single end mark closing the file is its
 // normal end, and only the bytes after a mark are counted.
