@@ -255,9 +255,11 @@ class CheckedOutput : public std::streambuf {
   int firstError_ = 0;
 };
 
+// Never destroyed: std::cout is flushed once more after every static object
+// is gone, and must still find its buffer.
 CheckedOutput& Output() {
-  static CheckedOutput output;
-  return output;
+  static CheckedOutput* const output = new CheckedOutput;
+  return *output;
 }
 // std::cout writes through it from the start (only std::cout writes to standard output).
 const bool kOutputInstalled = [] {
