@@ -90,7 +90,9 @@ TEST(TsvExerciseFile, ProblemsNameTheEntryAndItsLineAndKeepItsPlace) {
 
 // A spreadsheet's "Unicode text" is UTF-16: said once, not as mojibake per line.
 TEST(TsvExerciseFile, Utf16IsRecognisedAndSaidOnce) {
-  const std::string utf16le("\xFF\xFE\x00\xAC\xE4\xB2\t\x00\x31\x00\n\x00\x00\xAC\xE4\xB2\t\x00\x32\x00\n\x00", 24);
+  // 가다<TAB>1 and 가다<TAB>2 in UTF-16LE, after its byte-order mark.
+  static constexpr char kUtf16le[] = "\xFF\xFE\x00\xAC\xE4\xB2\t\x00\x31\x00\n\x00\x00\xAC\xE4\xB2\t\x00\x32\x00\n\x00";
+  const std::string utf16le(kUtf16le, sizeof kUtf16le - 1);
   std::string noMark = utf16le.substr(2);
   for (const std::string& content : {utf16le, noMark, std::string("\xFE\xFF\xAC\x00", 4)}) {
     const ExerciseFile file = ParseTsvExerciseFile(content);
