@@ -1,5 +1,7 @@
 #include "cli_common.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -7,6 +9,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "exercise/field_reader.h"
 #include "hangul/keymap.h"
 
 namespace mestul::cli {
@@ -176,12 +179,8 @@ void CheckText(std::string_view text, const std::string& what, bool encodingOnly
 }
 
 JamoString ParseKorean(const std::string& text) {
-  std::size_t b = 0, e = text.size();
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (b < e && blank(text[b])) ++b;
-  while (e > b && blank(text[e - 1])) --e;
   CheckText(text, "Korean text");
-  auto jamo = JamoFromKorean(std::string_view(text).substr(b, e - b));
+  auto jamo = JamoFromKorean(Trim(text, kAsciiWhiteSpace));
   if (!jamo) throw UsageError("not Korean text: " + Shown(text));
   return *jamo;
 }
@@ -217,20 +216,64 @@ bool ReadInputLine(std::string& line, long long lineNumber) {
 }
 
 namespace {
-int firstOutputError = 0;  // errno of the write that first failed during a batch
+
+// Standard output for std::cout: buffered writes to descriptor 1 that keep
+// the errno of the first write that failed, which a stream in the failed
+// state would otherwise forget by the time the command ends.
+class CheckedOutput : public std::streambuf {
+ public:
+  CheckedOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
+  int FirstError() const { return firstError_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    const char* at = pbase();
+    while (at < pptr() && firstError_ == 0) {
+      const ssize_t written = ::write(1, at, static_cast<std::size_t>(pptr() - at));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0)
+        firstError_ = written < 0 ? errno : EIO;
+      else
+        at += written;
+    }
+    setp(buffer_, buffer_ + sizeof buffer_);  // what could not be written is dropped
+    return firstError_ == 0;
+  }
+
+  char buffer_[65536];
+  int firstError_ = 0;
+};
+
+// Never destroyed: std::cout is flushed once more after every static object
+// is gone, and must still find its buffer.
+CheckedOutput& Output() {
+  static CheckedOutput* const output = new CheckedOutput;
+  return *output;
+}
+// std::cout writes through it from the start (only std::cout writes to standard output).
+const bool kOutputInstalled = [] {
+  std::cout.rdbuf(&Output());
+  return true;
+}();
+
 }  // namespace
 
 bool OutputWritten() {
-  errno = 0;
+  (void)kOutputInstalled;
   std::cout.flush();
-  const bool streamFine = static_cast<bool>(std::cout);
-  const int streamError = errno;
-  const bool stdioFine = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-  if (streamFine && stdioFine) return true;
-  if (firstOutputError != 0)
-    errno = firstOutputError;
-  else if (!streamFine && streamError != 0)
-    errno = streamError;
+  if (static_cast<bool>(std::cout) && Output().FirstError() == 0) return true;
+  errno = Output().FirstError();
   return false;
 }
 
@@ -258,10 +301,7 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
         std::cerr << "mestul-cli: " << e.what() << '\n';
       }
     }
-    if (!std::cout) {  // the output cannot be written: the rest of the batch would be lost too
-      firstOutputError = errno;
-      break;
-    }
+    if (!std::cout) break;  // the output cannot be written: the rest of the batch would be lost too
   }
   std::cout.flush();
   return status;

@@ -3,10 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,6 +12,7 @@
 #include "cli_common.h"
 #include "exercise/exercise_file.h"
 #include "exercise/file_chooser.h"
+#include "exercise/text_file.h"
 #include "exercise/tsv_exercise_file.h"
 #include "exercise_problems.h"
 
@@ -32,18 +29,23 @@ Format FormatOf(const std::string& path, const char* which) {
   throw UsageError(std::string(which) + " " + Shown(path) + " must end in .stm or .tsv");
 }
 
-// OUT may be a new name or a regular file, never IN itself (under another
-// name, through a link) and never anything else: the file is replaced by
-// a rename, which would put a file in place of a link, a device or a FIFO.
-void CheckOutput(const std::string& in, const std::string& out) {
-  struct stat outStatus {};
-  if (::lstat(out.c_str(), &outStatus) != 0) return;  // a new file
-  if (S_ISLNK(outStatus.st_mode))
-    throw UsageError("output " + Shown(out) + " is a symbolic link; name the file itself");
-  if (!S_ISREG(outStatus.st_mode)) throw UsageError("output " + Shown(out) + " is not a regular file");
-  struct stat inStatus {};
-  if (::stat(in.c_str(), &inStatus) == 0 && inStatus.st_dev == outStatus.st_dev && inStatus.st_ino == outStatus.st_ino)
+// OUT may be a new name or a regular file (a symbolic link writes the file
+// it names), never IN itself (under another name, through a link) and never
+// anything else; a write-protected OUT is left alone, as a file with other
+// hard links is (a replacement would part them).
+void CheckOutput(const std::string& in, const std::string& out, const WriteTarget& target) {
+  if (target.linkFailed) throw UsageError("output " + Shown(out) + " is a symbolic link that cannot be followed");
+  if (!target.exists) return;
+  if (!target.regular) throw UsageError("output " + Shown(out) + " is not a regular file");
+  struct stat inStatus {
+  }, outStatus{};
+  if (::stat(in.c_str(), &inStatus) == 0 && ::stat(target.path.c_str(), &outStatus) == 0 &&
+      inStatus.st_dev == outStatus.st_dev && inStatus.st_ino == outStatus.st_ino)
     throw UsageError("output " + Shown(out) + " is the input file itself");
+  if (target.writeProtected) throw UsageError("output " + Shown(out) + " is write-protected; nothing written");
+  if (target.links > 1)
+    throw UsageError("output " + Shown(out) + " has " + std::to_string(target.links) +
+                     " hard links, which replacing it would part; nothing written");
 }
 
 // The entries in the output format, or a UsageError naming the entry that
@@ -61,38 +63,10 @@ std::string Encode(const ExerciseFile& file, Format format) {
   std::string content;
   for (std::size_t i = 0; i < file.entries.size(); ++i) {
     const std::optional<std::string> line = EncodeExerciseEntry(file.entries[i]);
-    if (!line) throw cannot(i, "備考を Shift-JIS で書けないか、備考に「\"」があります");
+    if (!line) throw cannot(i, NoteShiftJisProblem(file.entries[i].Note).value_or("語幹をハングル字母で書けません"));
     content += *line;
   }
   return content;
-}
-
-// Replaces OUT by content: a temporary file beside it (so that the rename
-// stays on one file system) is written, flushed to the disk and renamed over
-// it, so an old OUT stays whole until the new one is complete; OUT keeps its
-// permissions.  On failure the temporary file is removed and the system's
-// reason returned.
-std::optional<std::string> ReplaceOutputFile(const std::string& path, std::string_view content) {
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  std::string temporary = path + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return std::string(std::strerror(errno));
-  int error = ::fchmod(descriptor, mode) == 0 ? 0 : errno;
-  for (std::size_t done = 0; error == 0 && done < content.size();) {
-    const ssize_t written = ::write(descriptor, content.data() + done, content.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0)
-      error = written < 0 ? errno : EIO;
-    else
-      done += static_cast<std::size_t>(written);
-  }
-  if (error == 0 && ::fsync(descriptor) != 0) error = errno;  // a full disk may show only here
-  if (::close(descriptor) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error == 0) return std::nullopt;
-  ::unlink(temporary.c_str());
-  return std::string(std::strerror(error));
 }
 
 int RunConvert(const std::vector<std::string>& argv) {
@@ -102,7 +76,8 @@ int RunConvert(const std::vector<std::string>& argv) {
   const std::string& out = args.positionals[1];
   FormatOf(in, "input");
   const Format outFormat = FormatOf(out, "output");
-  CheckOutput(in, out);
+  const WriteTarget target = InspectWriteTarget(out);
+  CheckOutput(in, out, target);
 
   const ExerciseFile file = LoadExerciseFile(in);
   if (!file.readable) throw UsageError(file.error);
@@ -111,8 +86,12 @@ int RunConvert(const std::vector<std::string>& argv) {
     throw UsageError(Shown(in) + " has problems; nothing written");
   }
   const std::string content = Encode(file, outFormat);
-  if (const auto error = ReplaceOutputFile(out, content)) {
-    std::cerr << kWho << ": cannot write " << Shown(out) << ": " << *error << '\n';
+  // What the program could not read back is not written (a .stm's notes grow by half in UTF-8).
+  if (content.size() > kMaxReadFileBytes)
+    throw UsageError("the output would be " + std::to_string(content.size()) + " bytes, more than the " +
+                     std::to_string(kMaxReadFileBytes >> 20) + " MiB an exercise file is read to; nothing written");
+  if (const WriteResult written = ReplaceFileAtomically(target, content); !written) {
+    std::cerr << kWho << ": cannot write " << Shown(out) << ": " << WriteFailureText(written) << '\n';
     return 1;
   }
   return 0;

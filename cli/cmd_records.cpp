@@ -11,6 +11,15 @@
 // different from the right answers, an entry index outside the list, a
 // result other than 0 and 1, and bytes after an end mark.
 //
+// In JSON, "file" and "learner" are the names decoded as the program shows
+// them (UTF-8 as it is, else Shift-JIS, else U+FFFD for each byte neither
+// reads); a file name that is no UTF-8 has "fileBytes" too, its bytes in
+// hex, for a script to open it by.
+//
+// A review of a drill's mistakes is reported apart: its line is marked
+// "（復習）" ("review": true in JSON), it has its own count ("復習回数",
+// "reviews") and never goes into the drill count or the means.
+//
 // Exit status: 0 all files read without problems; 3 every file read but
 // some with problems (what could be read is listed all the same); 2 a usage
 // error or a file that could not be read (the other files are still listed);
@@ -31,6 +40,7 @@
 #include "cli_common.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
+#include "exercise/file_chooser.h"
 #include "exercise/records.h"
 
 namespace mestul::cli {
@@ -72,10 +82,8 @@ std::optional<std::chrono::year_month_day> CalendarDate(const std::string& text)
   return date;
 }
 
-std::string KindText(int kind) {
-  if (IsValidExerciseKind(kind)) return KindName(kind);
-  return "（練習の種類" + StandardNumber(kind) + "）";
-}
+// After the kind of a review's line.
+constexpr const char* kReviewMark = "（復習）";
 
 std::string MeanText(double mean) {
   char text[32];
@@ -96,6 +104,8 @@ struct LearnerRecords {
   RecordFile file;
   std::vector<RecordFileProblem> problems;  // the reader's and the command's, by line
   std::array<KindSummary, kKindSlots> kinds{};
+  int drills = 0;           // blocks of drills
+  int reviews = 0;          // blocks of reviews of a drill's mistakes, counted apart
   std::string first, last;  // earliest and latest date, as stored
 };
 
@@ -130,7 +140,7 @@ void CheckValues(const DrillRecord& record, const RecordBlockPlace& place, std::
 }
 
 LearnerRecords ReadLearner(const std::string& path) {
-  LearnerRecords records{path, LearnerName(path), ReadRecordFile(path), {}, {}, {}, {}};
+  LearnerRecords records{path, LearnerName(path), ReadRecordFile(path), {}, {}, 0, 0, {}, {}};
   const RecordFile& file = records.file;
   if (!file.readable) {
     records.problems.push_back({0, 0, file.error});
@@ -145,18 +155,20 @@ LearnerRecords ReadLearner(const std::string& path) {
       if (!first || *date < *first) first = date, records.first = record.Date;
       if (!last || *date > *last) last = date, records.last = record.Date;
     }
+    // A review repeats its drill's questions with the right ones kept: it is
+    // counted apart and never goes into the means.
+    ++(record.Review ? records.reviews : records.drills);
     // Only a drill of a known kind with a possible count goes into the means.
-    if (IsValidExerciseKind(record.Kind) && record.CorrectCount >= 0 && record.CorrectCount <= kQuestionsPerDrill) {
+    if (!record.Review && IsValidExerciseKind(record.Kind) && record.CorrectCount >= 0 &&
+        record.CorrectCount <= kQuestionsPerDrill) {
       KindSummary& kind = records.kinds[static_cast<std::size_t>(record.Kind)];
       ++kind.drills;
       kind.right += record.CorrectCount;
     }
   }
   // The mark alone ends an old DOS file; anything after it is never read.
-  if (file.bytesAfterEndMark > 1)
-    records.problems.push_back(
-        {0, file.endMarkLine,
-         "ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark - 1) + " バイトは読みません"});
+  if (std::string unread = EndMarkProblem(file); !unread.empty())
+    records.problems.push_back({0, file.endMarkLine, std::move(unread)});
   std::stable_sort(records.problems.begin(), records.problems.end(),
                    [](const RecordFileProblem& a, const RecordFileProblem& b) { return a.line < b.line; });
   return records;
@@ -172,7 +184,19 @@ Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place) {
           {"kind", record.Kind},
           {"kindName", IsValidExerciseKind(record.Kind) ? Json(KindName(record.Kind)) : Json(nullptr)},
           {"count", record.CorrectCount},
+          {"review", record.Review},
           {"questions", questions}};
+}
+
+// "8341": each byte as two lower-case hex digits.
+std::string HexBytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex.push_back(kDigits[static_cast<unsigned char>(c) >> 4]);
+    hex.push_back(kDigits[static_cast<unsigned char>(c) & 0xF]);
+  }
+  return hex;
 }
 
 std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -180,7 +204,11 @@ std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::
 // One file's object on one line.  It is written a drill at a time, so that a
 // file of a few hundred thousand drills is never held as one JSON value.
 void PrintJson(const LearnerRecords& records) {
-  const Json head{{"file", records.path}, {"learner", records.learner}};
+  // A name that is no UTF-8 (Shift-JIS, from the machines these files come
+  // from) is given decoded for reading and as its bytes for opening.
+  Json head{{"file", ShownFileName(records.path)}};
+  if (!IsValidUtf8(records.path)) head["fileBytes"] = HexBytes(records.path);
+  head["learner"] = ShownFileName(records.learner);
   std::string text = Dumped(head);
   text.pop_back();  // the closing brace: the drills come next
   std::cout << text << ",\"drills\":[";
@@ -200,7 +228,8 @@ void PrintJson(const LearnerRecords& records) {
   Json problems = Json::array();
   for (const auto& problem : records.problems)
     problems.push_back({{"block", problem.block}, {"line", problem.line}, {"message", problem.message}});
-  const Json summary{{"drills", records.file.blocks.size()},
+  const Json summary{{"drills", records.drills},
+                     {"reviews", records.reviews},
                      {"first", date(records.first)},
                      {"last", date(records.last)},
                      {"kinds", kinds}};
@@ -221,15 +250,16 @@ void PrintPlain(const LearnerRecords& records) {
   }
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const DrillRecord& record = blocks[i];
-    std::cout << records.file.places[i].block << '\t' << record.Date << '\t' << KindText(record.Kind) << '\t'
-              << record.CorrectCount << '\t';
+    std::cout << records.file.places[i].block << '\t' << record.Date << '\t' << KindText(record.Kind)
+              << (record.Review ? kReviewMark : "") << '\t' << record.CorrectCount << '\t';
     for (std::size_t q = 0; q < record.Questions.size(); ++q)
       std::cout << (q > 0 ? " " : "") << record.Questions[q].EntryIndex << ResultMark(record.Questions[q].Result);
     std::cout << '\n';
   }
-  std::cout << "学習回数\t" << blocks.size();
+  std::cout << "学習回数\t" << records.drills;
   if (!records.first.empty()) std::cout << '\t' << records.first << "〜" << records.last;
   std::cout << '\n';
+  if (records.reviews > 0) std::cout << "復習回数\t" << records.reviews << '\n';
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
     if (summary.drills > 0)
@@ -281,10 +311,13 @@ int RunRecords(const std::vector<std::string>& argv) {
       status = kExitUnreadable;
     else if (!records.problems.empty() && status == 0)
       status = kExitProblems;
-    // The class table needs only the summary: a long file's drills and problems are not kept.
-    records.file.blocks = {};
-    records.file.places = {};
-    records.problems = {};
+    // The class table needs only the summary: a long file's drills and
+    // problems are not kept.  (Emptied by swapping with an empty vector:
+    // `= {}` would keep the capacity, and with it every file's memory.)
+    std::vector<DrillRecord>().swap(records.file.blocks);
+    std::vector<RecordBlockPlace>().swap(records.file.places);
+    std::vector<RecordFileProblem>().swap(records.file.problems);
+    std::vector<RecordFileProblem>().swap(records.problems);
     learners.push_back(std::move(records));
   }
   if (!json && learners.size() > 1) PrintClassTable(learners);

@@ -1,16 +1,10 @@
 // mestul-cli render: draws text with the system's own Hangul drawing into an
 // image of one text line.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +12,8 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "exercise/field_reader.h"
+#include "exercise/text_file.h"
 #include "hangul/draw.h"
 #include "image_surface.h"
 
@@ -36,11 +32,7 @@ constexpr long long kMaxImagePixels = 64LL << 20;
 // The text to draw: syllables decomposed into their jamo, compatibility jamo
 // kept, everything else kept to be printed as the drawing operation prints it.
 MixedText DrawableText(const std::string& utf8) {
-  std::size_t begin = 0, end = utf8.size();
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (begin < end && blank(utf8[begin])) ++begin;
-  while (end > begin && blank(utf8[end - 1])) --end;
-  const std::string trimmed = utf8.substr(begin, end - begin);
+  const std::string trimmed(Trim(utf8, kAsciiWhiteSpace));
 
   CheckText(trimmed, "text");
   const std::u32string characters = Utf8ToU32(trimmed);
@@ -107,33 +99,6 @@ std::string ReadTextFromStandardInput() {
   return text;
 }
 
-// Writes the encoded image to the file and checks every step; on failure
-// the message names the file and the system's reason.
-std::optional<std::string> WriteImageFile(const std::string& path, const QByteArray& bytes) {
-  struct stat status {};
-  const bool existed = ::lstat(path.c_str(), &status) == 0;
-  // Not blocking on opening: a FIFO without a reader is an error, not a hang.
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (descriptor < 0) return std::string(std::strerror(errno));
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  std::optional<std::string> error;
-  for (qsizetype done = 0; done < bytes.size() && !error;) {
-    const ssize_t written =
-        ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0)
-      error = std::strerror(errno);
-    else
-      done += written;
-  }
-  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  // A full disk may show only when the data reaches it.
-  if (!error && regular && ::fsync(descriptor) != 0) error = std::strerror(errno);
-  if (::close(descriptor) != 0 && !error) error = std::strerror(errno);
-  if (error && regular && !existed) ::unlink(path.c_str());  // no truncated image of our own is left behind
-  return error;
-}
-
 const char* ImageFormatFor(const std::string& path) {
   auto endsWith = [&](const char* suffix) {
     const std::string s = suffix;
@@ -184,8 +149,11 @@ int RunRender(const std::vector<std::string>& argv) {
     std::cerr << "mestul-cli render: cannot encode the image for \"" << *output << "\"\n";
     return 1;
   }
-  if (const auto error = WriteImageFile(*output, encoded)) {
-    std::cerr << "mestul-cli render: cannot write \"" << *output << "\": " << *error << '\n';
+  // As the other files the program writes: all or nothing, a link followed to its file.
+  if (const WriteResult written = ReplaceFileAtomically(
+          *output, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+      !written) {
+    std::cerr << "mestul-cli render: cannot write \"" << *output << "\": " << WriteFailureText(written) << '\n';
     return 1;
   }
   return 0;

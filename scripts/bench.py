@@ -5,7 +5,8 @@
 
 Figures: the Google Benchmark programs (automaton, drawing, table, analysis, pronunciation,
 the simple record display and the record chart of 100,000 drills, dictionary), DrawJamoText against QPainter's
-text drawing, mestul-cli batch throughput, mestul-cli type against libhangul
+text drawing, mestul-cli batch throughput, the peak memory of mestul-cli
+records over 20 long files, mestul-cli type against libhangul
 on the same keys, start-up to the first visible window and peak
 memory of the program against a minimal Qt window with a menu bar, both
 started the same way under Xvfb, and idle CPU.
@@ -120,6 +121,30 @@ for _ in range(3):
 rate = len(forms) / best
 rows.append(("mestul-cli batch (analyze --json, 100,000 forms)", f"{rate:,.0f} forms/s", "≥ 200,000 forms/s", rate >= 200000))
 os.unlink(batch)
+
+
+def peak_kb(command):
+    """Peak resident size of a command run to its end, in KB."""
+    proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
+    _, _, usage = os.wait4(proc.pid, 0)
+    return usage.ru_maxrss
+
+
+# mestul-cli records over many long files: memory bounded by the largest file,
+# whatever the number of files (20 names of one file of 100,000 drills).
+with tempfile.TemporaryDirectory() as folder:
+    block = "12-19-1995\r\n 1 \r\n 7 \r\n" + "".join(
+        f" {i + 1} ".ljust(14) + f" {1 if i < 7 else 0} \r\n" for i in range(10))
+    longest = os.path.join(folder, "learner.scr")
+    with open(longest, "w", newline="") as f:
+        f.write(block * 100000)
+    names = [longest] + [os.path.join(folder, f"learner{i}.scr") for i in range(1, 20)]
+    for name in names[1:]:
+        os.symlink(longest, name)
+    one = peak_kb([f"{BUILD}/cli/mestul-cli", "records", longest]) / 1024
+    twenty = peak_kb([f"{BUILD}/cli/mestul-cli", "records"] + names) / 1024
+rows.append(("mestul-cli records peak memory, 20 files of 100,000 drills",
+             f"{twenty:.0f} MB (one file: {one:.0f} MB, {twenty / one:.2f}×)", "≤ 1.5× one file", twenty <= 1.5 * one))
 
 
 def typing_keys(count, seed=13):

@@ -48,19 +48,22 @@ std::string Number(long long value) { return std::to_string(value); }
 
 class ExerciseFileParser {
  public:
-  explicit ExerciseFileParser(std::string_view content) : reader_(content) {}
+  explicit ExerciseFileParser(std::string_view content) : content_(content), reader_(content) {}
 
   ExerciseFile Parse() {
     file_.readable = true;
+    bool tooMany = false;
     while (!reader_.AtEnd()) {
       const int entryNumber = static_cast<int>(file_.entries.size()) + 1;
       const int line = reader_.Line();
       if (entryNumber > kMaxExerciseEntries) {
         Report(entryNumber, line, TooManyEntriesProblem(entryNumber));
+        tooMany = true;
         break;
       }
       if (!ReadEntry(entryNumber, line)) break;
     }
+    if (!tooMany) ReportEndMark();
     return std::move(file_);
   }
 
@@ -116,8 +119,9 @@ class ExerciseFileParser {
   }
 
   int CheckCategory(int entryNumber, int line, const FieldReader::IntegerField& field) {
-    const std::string shown = Convert("UTF-8", "CP932", field.text, true).value_or("");
-    if (auto problem = CategoryProblem(field.value, shown)) Report(entryNumber, line, std::move(*problem));
+    const std::string shown = ShownFieldText(Convert("UTF-8", "CP932", field.text, true).value_or(""));
+    if (auto problem = CategoryProblem(field.value, field.outOfRange, shown))
+      Report(entryNumber, line, std::move(*problem));
     return KeptCategory(field.value);
   }
 
@@ -127,6 +131,21 @@ class ExerciseFileParser {
     return Convert("UTF-8", "CP932", note, true).value_or("");
   }
 
+  // The reader ends the file at a Ctrl+Z, as old DOS files end: a mark
+  // that is the last byte is that end; anything after one is never read,
+  // and is said (the entries there would be lost without a word).
+  void ReportEndMark() {
+    const std::size_t mark = content_.find('\x1A');
+    if (mark == std::string_view::npos || mark + 1 == content_.size()) return;
+    const int line = LineAt(content_, mark);
+    const bool onLastEntry = !file_.entryLines.empty() && file_.entryLines.back() == line;
+    const int entry = static_cast<int>(file_.entries.size()) + (onLastEntry ? 0 : 1);
+    Report(entry, line,
+           "ファイル終端記号（Ctrl+Z）の後の " + Number(static_cast<long long>(content_.size() - mark - 1)) +
+               " バイトは読みません（ファイルはここで終わります）");
+  }
+
+  std::string_view content_;
   FieldReader reader_;
   ExerciseFile file_;
 };
@@ -143,7 +162,9 @@ std::optional<std::string> StemProblem(const JamoString& stem) {
   return std::nullopt;
 }
 
-std::optional<std::string> CategoryProblem(std::optional<long long> value, std::string_view shownText) {
+std::optional<std::string> CategoryProblem(std::optional<long long> value, bool outOfRange,
+                                           std::string_view shownText) {
+  if (outOfRange) return "分類番号 " + std::string(shownText) + " が 1～61 の範囲外です";
   if (!value) return "分類番号「" + std::string(shownText) + "」が整数ではありません";
   if (*value < kFirstCategory || *value > kLastCategory)
     return "分類番号 " + std::string(shownText) + " が 1～61 の範囲外です";
@@ -161,6 +182,21 @@ std::string TooManyEntriesProblem(int entryNumber) {
 }
 
 std::string ValidUtf8(std::string_view bytes) { return Convert("UTF-8", "UTF-8", bytes, true).value_or(""); }
+
+std::string ShownFieldText(std::string_view bytes) {
+  std::string shown;
+  for (const char c : ValidUtf8(bytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char code[16];
+      std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(byte));
+      shown += code;
+    } else {
+      shown.push_back(c);
+    }
+  }
+  return shown;
+}
 
 std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis); }
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
@@ -183,9 +219,42 @@ bool EntryIsUsable(const ExerciseEntry& entry) {
   return !entry.Stem.empty() && IsJamoText(entry.Stem) && IsValidCategory(entry.Category);
 }
 
+std::optional<std::string> NoteShiftJisProblem(std::string_view note) {
+  if (const auto round = Utf8ToShiftJis(note);
+      round && ShiftJisToUtf8(*round) == note && note.find_first_of("\"\r\n\x1A") == std::string_view::npos)
+    return std::nullopt;
+  // "U+00A5" for one UTF-8 character.
+  const auto codeOf = [](std::string_view character) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(character[i])); };
+    unsigned code = byte(0);
+    if (character.size() > 1) {
+      code &= 0x7Fu >> character.size();
+      for (std::size_t i = 1; i < character.size(); ++i) code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", code);
+    return std::string(text);
+  };
+  for (std::size_t at = 0; at < note.size();) {
+    // One character: its lead byte and the continuation bytes after it.
+    std::size_t length = 1;
+    while (at + length < note.size() && (static_cast<unsigned char>(note[at + length]) & 0xC0) == 0x80) ++length;
+    const std::string_view character = note.substr(at, length);
+    at += length;
+    if (character == "\"" || character == "\r" || character == "\n" || character == "\x1A")
+      return "備考の " + codeOf(character) + " は書けません（「\"」、改行、Ctrl+Z は備考やファイルを終わらせます）";
+    const auto encoded = Utf8ToShiftJis(character);
+    if (!encoded) return "備考の「" + ValidUtf8(character) + "」（" + codeOf(character) + "）は Shift-JIS で書けません";
+    const std::string back = ShiftJisToUtf8(*encoded).value_or("");
+    if (back != character)
+      return "備考の「" + std::string(character) + "」（" + codeOf(character) + "）は Shift-JIS では「" + back +
+             "」（" + codeOf(back) + "）に変わります";
+  }
+  return "備考を Shift-JIS で書けません";
+}
+
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry) {
-  // A note ends at its line's end, and a Ctrl+Z ends the file: neither could be read back.
-  if (!IsJamoText(entry.Stem) || entry.Note.find_first_of("\"\r\n\x1A") != std::string::npos) return std::nullopt;
+  if (!IsJamoText(entry.Stem) || NoteShiftJisProblem(entry.Note)) return std::nullopt;
   auto note = Utf8ToShiftJis(entry.Note);
   if (!note) return std::nullopt;
   return entry.Stem + "," + std::to_string(entry.Category) + ",\"" + *note + "\"\r\n";
@@ -199,6 +268,27 @@ std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& 
     content += *line;
   }
   return content;
+}
+
+std::string DescribeExerciseFileProblems(const std::string& fileName, const ExerciseFile& file) {
+  if (file.problems.empty()) return {};
+  constexpr std::size_t kShown = 5;
+  std::string message = "練習問題ファイル「" + fileName + "」に問題があります：";
+  for (std::size_t i = 0; i < file.problems.size() && i < kShown; ++i) {
+    const auto& problem = file.problems[i];
+    message += "\n第 " + std::to_string(problem.entry) + " 問（" + std::to_string(problem.line) + " 行目）：" +
+               problem.message;
+  }
+  if (file.problems.size() > kShown) message += "\nほか " + std::to_string(file.problems.size() - kShown) + " 件";
+  return message;
+}
+
+std::string LoadExerciseList(const std::string& fileName, std::vector<ExerciseEntry>& list) {
+  if (fileName.empty()) return {};
+  ExerciseFile file = LoadExerciseFile(fileName);
+  if (!file.readable) return file.error;
+  list = std::move(file.entries);
+  return DescribeExerciseFileProblems(fileName, file);
 }
 
 }  // namespace mestul

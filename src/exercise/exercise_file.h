@@ -63,10 +63,16 @@ ExerciseFile ParseExerciseFile(std::string_view content);
 // An entry a drill can ask: a non-empty jamo stem and a category 1..61.
 bool EntryIsUsable(const ExerciseEntry& entry);
 
+// Why a note cannot be written in an exercise file, in Japanese, naming the
+// first character concerned: a double quote, a line break or a Ctrl+Z (the
+// reader would end the note or the file there), a character Shift-JIS lacks,
+// or one that would come back as another (CP932 reads its "¥" back as "\",
+// "〜" as "～", "−" as "－"); nullopt when the note survives the round trip.
+std::optional<std::string> NoteShiftJisProblem(std::string_view note);
+
 // One entry as a line of an exercise file: the stem bytes, a comma, the
 // category, a comma, the note in Shift-JIS in double quotes, CR LF.  A note
-// that cannot be written in Shift-JIS (or holds a double quote, a line break
-// or a Ctrl+Z, which ends the file) gives nullopt.
+// with a NoteShiftJisProblem gives nullopt.
 std::optional<std::string> EncodeExerciseEntry(const ExerciseEntry& entry);
 // A whole file of such lines; nullopt when any note cannot be encoded.
 std::optional<std::string> EncodeExerciseFile(const std::vector<ExerciseEntry>& entries);
@@ -77,5 +83,20 @@ std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis);
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8);
 // Whether the bytes are valid UTF-8 (no surrogate, no overlong form, nothing beyond U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+
+// ---- The exercise list for the windows ----
+
+// Loads the exercise file named fileName into list, as the exercise window
+// does: an empty name leaves the list as it is; a file that cannot be read
+// leaves the list as it is and returns a message; a file with problems is
+// loaded as read (an entry with a bad field keeps its place, so that record
+// indices hold; EntryIsUsable tells which entries a drill may ask) and the
+// problems are returned as a message.
+// Returns the empty text when all went well.
+std::string LoadExerciseList(const std::string& fileName, std::vector<ExerciseEntry>& list);
+
+// A Japanese message naming the file's problems (entry and line of each, at
+// most the first few), or the empty text when there are none.
+std::string DescribeExerciseFileProblems(const std::string& fileName, const ExerciseFile& file);
 
 }  // namespace mestul

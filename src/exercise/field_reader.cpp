@@ -8,6 +8,35 @@ constexpr char kEndOfFileMark = '\x1A';  // Ctrl+Z
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
+int LineAt(std::string_view content, std::size_t offset) {
+  int line = 1;
+  for (std::size_t i = 0; i < offset && i < content.size(); ++i)
+    if (content[i] == '\n' || (content[i] == '\r' && (i + 1 >= content.size() || content[i + 1] != '\n'))) ++line;
+  return line;
+}
+
+DecimalNumber ParseDecimal(std::string_view text) {
+  DecimalNumber number;
+  std::string_view digits = text;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (negative || digits.front() == '+')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return number;
+  const std::string_view read = negative ? text : digits;  // from_chars takes "-" but no "+"
+  long long value = 0;
+  const auto [end, error] = std::from_chars(read.data(), read.data() + read.size(), value);
+  if (error == std::errc::result_out_of_range)
+    number.outOfRange = true;
+  else if (error == std::errc{} && end == read.data() + read.size())
+    number.value = value;
+  return number;
+}
+
+std::string_view Trim(std::string_view text, std::string_view blanks) {
+  const std::size_t begin = text.find_first_not_of(blanks);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+}
+
 FieldReader::FieldReader(std::string_view content) : content_(content) {
   if (auto mark = content_.find(kEndOfFileMark); mark != std::string_view::npos) content_ = content_.substr(0, mark);
 }
@@ -23,6 +52,7 @@ void FieldReader::SkipLineEnd() {
     ++position_;
   }
   ++line_;
+  lineStart_ = position_;
 }
 
 void FieldReader::SkipBlanks() {
@@ -87,12 +117,42 @@ std::optional<FieldReader::IntegerField> FieldReader::ReadInteger() {
   field.text = std::move(word->text);
   field.unterminatedQuote = word->unterminatedQuote;
   field.line = word->line;
-  std::string_view digits = field.text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  long long value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (!digits.empty() && error == std::errc{} && end == digits.data() + digits.size()) field.value = value;
+  const DecimalNumber number = ParseDecimal(field.text);
+  field.value = number.value;
+  field.outOfRange = number.outOfRange;
   return field;
+}
+
+namespace {
+std::string_view WithoutQuotes(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+}  // namespace
+
+std::optional<FieldReader::SeparatedField> FieldReader::ReadSeparated() {
+  for (;;) {
+    while (!Exhausted() && IsSeparator(Peek()) && !AtLineEnd()) ++position_;
+    if (!AtLineEnd()) break;
+    SkipLineEnd();
+  }
+  if (Exhausted()) return std::nullopt;
+  const std::size_t start = position_;
+  while (!Exhausted() && !IsSeparator(Peek())) ++position_;
+  return SeparatedField{WithoutQuotes(content_.substr(start, position_ - start)), line_, lineStart_};
+}
+
+std::string_view FieldReader::FirstSeparatedFieldOfLine() const {
+  std::size_t at = position_;
+  while (at < content_.size() && IsBlank(content_[at])) ++at;
+  std::size_t end = at;
+  while (end < content_.size() && !IsSeparator(content_[end])) ++end;
+  return WithoutQuotes(content_.substr(at, end - at));
+}
+
+void FieldReader::SkipLine() {
+  while (!Exhausted() && !AtLineEnd()) ++position_;
+  SkipLineEnd();
 }
 
 }  // namespace mestul

@@ -1,5 +1,6 @@
 // The sequential field reader of the exercise and record files.
 //
+// Exercise files (ReadText, ReadWord, ReadInteger):
 // Fields are separated by commas or line ends (CR LF, LF or CR); blanks and
 // line ends before a field are skipped; a field may be enclosed in double
 // quotes (it may then hold commas and ends at the closing quote; anything up
@@ -10,14 +11,40 @@
 // runs to the next comma or line end, trailing blanks removed; an integer
 // field also ends at a blank.  Two commas in a row hold an empty field;
 // a line end after a comma is skipped like any line end before a field, so
-// an empty last field of a line is written as "".  A Ctrl+Z byte ends the file, as in old DOS files.
+// an empty last field of a line is written as "".
+//
+// Record files (ReadSeparated): blanks, tabs, commas and line ends all
+// separate fields, a run of them being one separator; a field wholly in
+// double quotes loses its quotes, and a quote never reaches past its field.
+//
+// In both a Ctrl+Z byte ends the file, as in old DOS files.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace mestul {
+
+// The blanks Trim removes unless told otherwise.
+inline constexpr std::string_view kBlanks = " \t";
+// Every ASCII white-space character (the command line's arguments).
+inline constexpr std::string_view kAsciiWhiteSpace = " \t\r\n\f\v";
+// The text without the given blanks at its start and end.
+std::string_view Trim(std::string_view text, std::string_view blanks = kBlanks);
+
+// The 1-based line of the byte at `offset`, line ends counted as the reader
+// counts them (LF, CR LF or a lone CR).
+int LineAt(std::string_view content, std::size_t offset);
+
+// A decimal integer as the exercise and record files write it: one optional
+// sign ("+" or "-"), then the digits, nothing else ("+-1" is none).
+struct DecimalNumber {
+  std::optional<long long> value;  // nullopt when the text is no such integer, or beyond long long
+  bool outOfRange = false;         // digits too many for long long ("99999999999999999999")
+};
+DecimalNumber ParseDecimal(std::string_view text);
 
 class FieldReader {
  public:
@@ -42,13 +69,43 @@ class FieldReader {
 
   struct IntegerField {
     std::string text;                // the characters read
-    std::optional<long long> value;  // nullopt when text is not a decimal integer
+    std::optional<long long> value;  // nullopt when text is not a decimal integer (ParseDecimal)
+    bool outOfRange = false;         // text is one, with more digits than long long holds
     bool unterminatedQuote = false;  // as for a text field
     int line = 0;
   };
   std::optional<IntegerField> ReadInteger();
 
+  // ---- The record files' fields ----
+  struct SeparatedField {
+    std::string_view text;      // without enclosing quotes
+    int line = 0;               // the field's line
+    std::size_t lineStart = 0;  // offset of the start of that line
+  };
+  // nullopt at the end of the file.
+  std::optional<SeparatedField> ReadSeparated();
+  // Goes on at the first line from `line` on (starting at offset lineStart;
+  // after it, with skipThisLine) whose first field `accept` takes; false
+  // when there is none.
+  template <typename Accept>
+  bool ResumeAtLine(std::size_t lineStart, int line, bool skipThisLine, Accept accept) {
+    position_ = lineStart;
+    line_ = line;
+    lineStart_ = lineStart;
+    if (skipThisLine) SkipLine();
+    while (!Exhausted()) {
+      if (accept(FirstSeparatedFieldOfLine())) return true;
+      SkipLine();
+    }
+    return false;
+  }
+  // Offset of the next character read.
+  std::size_t Position() const { return position_; }
+
  private:
+  static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+  std::string_view FirstSeparatedFieldOfLine() const;
+  void SkipLine();
   bool AtLineEnd() const;
   void SkipLineEnd();
   void SkipBlanks();
@@ -60,6 +117,7 @@ class FieldReader {
   std::string_view content_;
   std::size_t position_ = 0;
   int line_ = 1;
+  std::size_t lineStart_ = 0;
 };
 
 }  // namespace mestul

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "exercise/exercise_file.h"
+#include "exercise/field_reader.h"
 
 namespace mestul {
 
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
-
-std::string Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -103,7 +97,7 @@ std::vector<std::string> SplitPatternList(std::string_view patternText) {
   while (start <= patternText.size()) {
     std::size_t end = patternText.find(';', start);
     if (end == std::string_view::npos) end = patternText.size();
-    std::string one = Trim(patternText.substr(start, end - start));
+    std::string one(Trim(patternText.substr(start, end - start)));
     if (!one.empty()) patterns.push_back(one);
     start = end + 1;
   }
@@ -358,10 +352,15 @@ AcceptDecision FileChooserModel::Accept(int displayMode, int recordMode) const {
     decision.outcome = ChooserOutcome::ShowRecords;
     return decision;
   }
-  // "stm" anywhere, as always; an exercise file whose extension is written in
-  // capitals; and a readable exercise file (".tsv" in any case).
-  const bool exerciseFile = decision.fileName.find("stm") != std::string::npos ||
-                            HasExtension(decision.fileName, ".stm") || HasExtension(decision.fileName, ".tsv");
+  // "stm" anywhere in the file's own name, as always (never in the folders
+  // above it: a folder "christmas" makes no learner's file an exercise
+  // file); an exercise file whose extension is written in capitals; and a
+  // readable exercise file (".tsv" in any case).
+  const std::size_t lastPart = decision.fileName.find_last_of(kSeparator);
+  const std::string_view ownName =
+      std::string_view(decision.fileName).substr(lastPart == std::string::npos ? 0 : lastPart + 1);
+  const bool exerciseFile = ownName.find("stm") != std::string_view::npos || HasExtension(decision.fileName, ".stm") ||
+                            HasExtension(decision.fileName, ".tsv");
   decision.outcome = exerciseFile ? ChooserOutcome::LoadAndShowExam : ChooserOutcome::ShowExam;
   decision.setLearnerName = recordMode > 0;
   return decision;

@@ -77,8 +77,8 @@ struct DirectoryTreeLine {
 // What the chooser's OK button leads to.
 enum class ChooserOutcome {
   ShowRecords,      // DisplayMode > 0: show the record window
-  LoadAndShowExam,  // the name holds "stm" or ends in ".stm" or ".tsv" in any case: load it as the exercise list, then
-                    // show Exam
+  LoadAndShowExam,  // the file's own name (not its folders) holds "stm" or ends in ".stm" or ".tsv" in any
+                    // case: load it as the exercise list, then show Exam
   ShowExam,         // only show Exam again
 };
 

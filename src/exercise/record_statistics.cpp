@@ -37,7 +37,7 @@ std::optional<int> RecordDay(std::string_view date) {
 RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
                                          const std::vector<ExerciseEntry>& exerciseList, int maxPointsPerKind) {
   RecordStatistics stats;
-  stats.drills = static_cast<int>(blocks.size());
+  for (const DrillRecord& record : blocks) ++(record.Review ? stats.reviews : stats.drills);
 
   // ---- Scores over time ----
   struct Dated {
@@ -48,6 +48,7 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
   dated.reserve(blocks.size());
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const DrillRecord& record = blocks[i];
+    if (record.Review) continue;
     const auto day = RecordDay(record.Date);
     if (!day || !IsValidExerciseKind(record.Kind) || !ScoreIsValid(record.CorrectCount)) {
       ++stats.drillsLeftOut;
@@ -103,6 +104,7 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
   // ---- Error rate per category ----
   std::array<CategoryErrors, kLastCategory + 1> perCategory{};
   for (const DrillRecord& record : blocks) {
+    if (record.Review) continue;
     for (const RecordedQuestion& question : record.Questions) {
       const bool inList =
           question.EntryIndex >= 1 && static_cast<std::size_t>(question.EntryIndex) <= exerciseList.size();

@@ -3,7 +3,10 @@
 // rate of each conjugation category.
 //
 // Both are drawn from the blocks the record reader could read (damaged
-// blocks are left out and reported by it).  The category of a question is
+// blocks are left out and reported by it).  A review of a drill's mistakes
+// is no drill: it repeats the drill's ten questions with the right ones
+// kept, so it would count them twice; reviews are counted apart and left
+// out of the figures.  The category of a question is
 // that of its entry in the exercise list loaded now, as the detailed display
 // draws the words of the list loaded now.
 #pragma once
@@ -53,7 +56,8 @@ struct CategoryErrors {
 };
 
 struct RecordStatistics {
-  int drills = 0;                                         // blocks taken into account
+  int drills = 0;                                         // blocks of drills (reviews not counted)
+  int reviews = 0;                                        // blocks of reviews, left out of the figures
   std::array<KindScores, kLastExerciseKind + 1> kinds{};  // [1..6]; [0] unused
   std::optional<int> firstDay, lastDay;                   // the dated drills' range
   // Every category asked at least once, highest error rate first (more

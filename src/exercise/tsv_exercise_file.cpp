@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "exercise/entry_checks.h"
+#include "exercise/field_reader.h"
 #include "exercise/file_chooser.h"
 
 namespace mestul {
@@ -10,20 +11,13 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view TrimBlanks(std::string_view text, std::string_view blanks) {
-  const std::size_t begin = text.find_first_not_of(blanks);
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
-}
-std::string_view TrimSpaces(std::string_view text) { return TrimBlanks(text, " "); }
+std::string_view TrimSpaces(std::string_view text) { return Trim(text, " "); }
 
-// A decimal integer as the ".stm" reader takes it: an optional sign, digits.
-std::optional<long long> DecimalInteger(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  long long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// UTF-16 text: its byte-order mark, or a NUL byte, which no UTF-8 text holds
+// (every ASCII character of UTF-16 has one).
+bool LooksLikeUtf16(std::string_view content) {
+  return content.substr(0, 2) == "\xFF\xFE" || content.substr(0, 2) == "\xFE\xFF" ||
+         content.find('\0') != std::string_view::npos;
 }
 
 // The fields of an entry line: the text before the first tab, between the
@@ -48,13 +42,18 @@ LineFields SplitLine(std::string_view line) {
 
 bool IsHeader(const LineFields& fields) {
   return TrimSpaces(fields.form) == "辞書形" && fields.category && TrimSpaces(*fields.category) == "分類番号" &&
-         fields.note && TrimBlanks(*fields.note, " \t") == "備考";
+         fields.note && Trim(*fields.note) == "備考";
 }
 
 class TsvParser {
  public:
   ExerciseFile Parse(std::string_view content) {
     file_.readable = true;
+    if (LooksLikeUtf16(content)) {
+      // A spreadsheet's "Unicode text": every line would be mojibake, so it is said once.
+      Report(1, 1, "UTF-16 で保存されたファイルのようです。UTF-8 で保存してください");
+      return std::move(file_);
+    }
     if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     bool headerAllowed = true;
     int lineNumber = 0;
@@ -68,7 +67,7 @@ class TsvParser {
           content[position] == '\n')
         ++position;
       ++lineNumber;
-      const std::string_view text = TrimBlanks(line, " \t");
+      const std::string_view text = Trim(line);
       if (text.empty() || text.front() == '#') continue;
       const LineFields fields = SplitLine(line);
       if (headerAllowed && IsHeader(fields)) continue;
@@ -93,12 +92,12 @@ class TsvParser {
       Report(entryNumber, line, "分類番号と備考がありません（辞書形の後にタブで区切って書きます）");
     } else {
       const std::string_view category = TrimSpaces(*fields.category);
-      const std::optional<long long> value = DecimalInteger(category);
+      const DecimalNumber number = ParseDecimal(category);
       if (category.empty())
         Report(entryNumber, line, "分類番号がありません");
-      else if (auto problem = CategoryProblem(value, ValidUtf8(category)))
+      else if (auto problem = CategoryProblem(number.value, number.outOfRange, ShownFieldText(category)))
         Report(entryNumber, line, std::move(*problem));
-      entry.Category = KeptCategory(value);
+      entry.Category = KeptCategory(number.value);
       if (fields.note)
         entry.Note = ReadNote(entryNumber, line, *fields.note);
       else
@@ -123,11 +122,11 @@ class TsvParser {
     }
     const std::optional<JamoString> jamo = JamoFromKorean(form);
     if (!jamo) {
-      Report(entryNumber, line, "辞書形「" + ValidUtf8(form) + "」にハングルでない文字があります");
+      Report(entryNumber, line, "辞書形「" + ShownFieldText(form) + "」にハングルでない文字があります");
       return {};
     }
     if (!EndsWith(*jamo, "ㄷㅏ"_jamo)) {
-      Report(entryNumber, line, "辞書形「" + std::string(form) + "」が「다」で終わっていません");
+      Report(entryNumber, line, "辞書形「" + ShownFieldText(form) + "」が「다」で終わっていません");
       return {};
     }
     JamoString stem = AllButLastN(*jamo, 2);

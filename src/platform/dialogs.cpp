@@ -18,11 +18,12 @@ void QtDialogs::ShowMessage(const QString& text, const QString& title) {
   box.exec();
 }
 
-bool QtDialogs::AskYesNo(const QString& text, const QString& title) {
+bool QtDialogs::AskYesNo(const QString& text, const QString& title, DefaultAnswer defaultAnswer) {
   QMessageBox box(QMessageBox::Question, TitleOrDefault(title), text, QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+  box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -42,8 +43,8 @@ void ScriptedDialogs::ShowMessage(const QString& text, const QString& title) {
   asked.push_back({Kind::Message, text, title, {}});
 }
 
-bool ScriptedDialogs::AskYesNo(const QString& text, const QString& title) {
-  asked.push_back({Kind::YesNo, text, title, {}});
+bool ScriptedDialogs::AskYesNo(const QString& text, const QString& title, DefaultAnswer defaultAnswer) {
+  asked.push_back({Kind::YesNo, text, title, {}, defaultAnswer});
   if (yesNoAnswers.empty()) return false;
   bool answer = yesNoAnswers.front();
   yesNoAnswers.pop_front();

@@ -20,13 +20,18 @@ struct InputBoxRequest {
   int topTwips = 0;
 };
 
+// The button a question's Enter presses.
+enum class DefaultAnswer { Yes, No };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // A message with an OK button.  An empty title means kProgramTitle.
   virtual void ShowMessage(const QString& text, const QString& title = {}) = 0;
   // A question with Yes and No buttons and the question icon; true for Yes.
-  virtual bool AskYesNo(const QString& text, const QString& title = {}) = 0;
+  // A question whose Yes destroys something defaults to No.
+  virtual bool AskYesNo(const QString& text, const QString& title = {},
+                        DefaultAnswer defaultAnswer = DefaultAnswer::Yes) = 0;
   // The input box: the text typed, or "" when it is cancelled.
   virtual QString InputBox(const InputBoxRequest& request) = 0;
 };
@@ -35,7 +40,8 @@ class Dialogs {
 class QtDialogs : public Dialogs {
  public:
   void ShowMessage(const QString& text, const QString& title = {}) override;
-  bool AskYesNo(const QString& text, const QString& title = {}) override;
+  bool AskYesNo(const QString& text, const QString& title = {},
+                DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
   QString InputBox(const InputBoxRequest& request) override;
 };
 
@@ -48,11 +54,13 @@ class ScriptedDialogs : public Dialogs {
     Kind kind;
     QString text;  // message, question or prompt
     QString title;
-    InputBoxRequest input;  // for Kind::Input
+    InputBoxRequest input;                             // for Kind::Input
+    DefaultAnswer defaultAnswer = DefaultAnswer::Yes;  // for Kind::YesNo
   };
 
   void ShowMessage(const QString& text, const QString& title = {}) override;
-  bool AskYesNo(const QString& text, const QString& title = {}) override;
+  bool AskYesNo(const QString& text, const QString& title = {},
+                DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
   QString InputBox(const InputBoxRequest& request) override;
 
   std::deque<bool> yesNoAnswers;

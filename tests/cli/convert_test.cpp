@@ -59,6 +59,7 @@ TEST_F(ConvertTest, RefusesOutputsThatAreNotANewOrRegularFileOfItsOwn) {
   ASSERT_EQ(::mkfifo(File("pipe.tsv").c_str(), 0600), 0);
   fs::create_symlink(File("in.tsv"), File("link.tsv"));
   fs::create_hard_link(File("in.tsv"), File("hard.tsv"));
+  fs::create_symlink(File("loop.tsv"), File("loop.tsv"));
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -68,7 +69,8 @@ TEST_F(ConvertTest, RefusesOutputsThatAreNotANewOrRegularFileOfItsOwn) {
       {{"convert", File("link.tsv"), File("hard.tsv")}, "is the input file itself"},
       {{"convert", File("in.tsv"), File("folder.stm")}, "is not a regular file"},
       {{"convert", kRepo + "/data/exam.stm", File("pipe.tsv")}, "is not a regular file"},
-      {{"convert", stm, File("link.tsv")}, "is a symbolic link"},
+      {{"convert", stm, File("link.tsv")}, "has 2 hard links"},  // in.tsv, through the link
+      {{"convert", stm, File("loop.tsv")}, "symbolic link that cannot be followed"},
       {{"convert", File("in.tsv"), File("out.txt")}, "must end in .stm or .tsv"},
       {{"convert", File("in.txt"), File("out.stm")}, "must end in .stm or .tsv"},
       {{"convert", File("in.tsv")}, "expected IN and OUT"},
@@ -82,6 +84,57 @@ TEST_F(ConvertTest, RefusesOutputsThatAreNotANewOrRegularFileOfItsOwn) {
   }
   EXPECT_EQ(ReadWholeFile(File("in.tsv")), "가다\t1\t行く\n");  // never written over
   EXPECT_FALSE(fs::exists(File("out.stm")));
+}
+
+// OUT is replaced whole as the record files are: through a link to the file
+// it names, keeping its permissions, never when write-protected or hard-linked.
+TEST_F(ConvertTest, OutputIsReplacedAsTheRecordFilesAre) {
+  Write("in.tsv", "가다\t1\t行く\n");
+  ASSERT_EQ(Run({"convert", File("in.tsv"), File("plain.stm")}).status, 0);
+  const std::string expected = ReadWholeFile(File("plain.stm"));
+  Write("locked.stm", "mine\n");
+  fs::permissions(File("locked.stm"), fs::perms::owner_read | fs::perms::group_read);
+  CliResult r = Run({"convert", File("in.tsv"), File("locked.stm")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is write-protected"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadWholeFile(File("locked.stm")), "mine\n");
+
+  Write("shared.stm", "shared\n");
+  fs::create_hard_link(File("shared.stm"), File("other-name.stm"));
+  r = Run({"convert", File("in.tsv"), File("shared.stm")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("has 2 hard links"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadWholeFile(File("other-name.stm")), "shared\n");
+
+  Write("kept.stm", "old\n");
+  fs::permissions(File("kept.stm"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  fs::create_symlink("kept.stm", File("via-link.stm"));
+  ASSERT_EQ(Run({"convert", File("in.tsv"), File("via-link.stm")}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(File("via-link.stm")));
+  EXPECT_EQ(ReadWholeFile(File("kept.stm")), expected);
+  EXPECT_EQ(fs::status(File("kept.stm")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+  // A new OUT: 0666 less the umask.
+  const mode_t old = ::umask(027);
+  r = Run({"convert", File("in.tsv"), File("new.stm")});
+  ::umask(old);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(fs::status(File("new.stm")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const auto& entry : fs::directory_iterator(File("")))
+    EXPECT_EQ(entry.path().filename().string().find(".mestul-"), std::string::npos) << entry.path();
+}
+
+// The temporary name fits whatever the length of OUT's name.
+TEST_F(ConvertTest, AnOutputNameOfTheLongestLengthIsWritten) {
+  Write("in.tsv", "가다\t1\t行く\n");
+  for (const std::size_t length : {249, 255}) {
+    const std::string name = std::string(length - 4, 'n') + ".stm";
+    const CliResult r = Run({"convert", File("in.tsv"), File(name)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(File(name)));
+  }
 }
 
 TEST_F(ConvertTest, WritesNothingForAnInputItCannotRenderFaithfully) {
@@ -101,6 +154,60 @@ TEST_F(ConvertTest, WritesNothingForAnInputItCannotRenderFaithfully) {
   // An existing regular file is replaced whole.
   EXPECT_EQ(Run({"convert", File("korean.tsv"), File("old.tsv")}).status, 0);
   EXPECT_EQ(ReadWholeFile(File("old.tsv")), "辞書形\t分類番号\t備考\n가다\t1\t行く\n한국어다\t1\t한국어\n");
+}
+
+// A note that would come back as other characters, entries after a Ctrl+Z
+// and an output larger than the reader takes are refused, and named.
+TEST_F(ConvertTest, RefusesWhatWouldNotComeBackAsItWas) {
+  struct Case {
+    std::string name, content, message;
+  };
+  const std::vector<Case> cases = {
+      {"yen.tsv", "가다\t1\t行く\n보다\t5\t100¥\n",
+       "entry 2 (line 2) cannot be written to the output: 備考の「¥」（U+00A5）は Shift-JIS "
+       "では「\\」（U+005C）に変わります"},
+      {"wave.tsv", "가다\t1\t〜まで\n", "備考の「〜」（U+301C）は Shift-JIS では「～」（U+FF5E）に変わります"},
+      {"minus.tsv", "가다\t1\t−1\n", "備考の「−」（U+2212）は Shift-JIS では「－」（U+FF0D）に変わります"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.name, c.content);
+    const CliResult r = Run({"convert", File(c.name), File("out.stm")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(File("out.stm")));
+  }
+
+  // Entries after a Ctrl+Z: named with the bytes that follow, by exercises and by convert, which writes nothing.
+  Write("one.tsv", "가다\t1\t行く\n");
+  ASSERT_EQ(Run({"convert", File("one.tsv"), File("one.stm")}).status, 0);
+  const std::string entry = ReadWholeFile(File("one.stm"));
+  Write("marked.stm", entry + "\x1A" + entry + entry);
+  const std::string said = "marked.stm:2: entry 2: ファイル終端記号（Ctrl+Z）の後の " +
+                           std::to_string(2 * entry.size()) + " バイトは読みません";
+  CliResult r = Run({"exercises", File("marked.stm")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  r = Run({"convert", File("marked.stm"), File("marked.tsv")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(File("marked.tsv")));
+  Write("ended.stm", entry + "\x1A");  // a mark as the last byte ends the file as it should
+  EXPECT_EQ(Run({"convert", File("ended.stm"), File("ended.tsv")}).status, 0);
+
+  // 3000 entries whose notes grow from 2 to 3 bytes a character: within the
+  // reader's 64 MiB as .stm (45 MB), beyond it as .tsv (67.5 MB).
+  std::string note;
+  while (note.size() < 15000) note += "\x82\xA0";  // あ in Shift-JIS
+  {
+    std::ofstream big(File("big.stm"), std::ios::binary);
+    for (int i = 0; i < 3000; ++i) big << entry.substr(0, entry.find('"') + 1) << note << "\"\r\n";
+  }
+  r = Run({"convert", File("big.stm"), File("again.tsv")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("more than the 64 MiB an exercise file is read to; nothing written"), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(File("again.tsv")));
 }
 
 TEST_F(ConvertTest, AFailedWriteIsExitOneAndLeavesNoTemporaryFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -52,14 +53,15 @@ std::vector<std::vector<std::string>> EveryCommand() {
 }
 
 TEST_F(CliFilesTest, AFailedWriteToStandardOutputIsExitOneWithAMessage) {
-  std::vector<std::string> redirections = {">&-"};  // a closed stream
-  if (fs::is_character_file("/dev/full")) redirections.push_back(">/dev/full");
-  for (const std::string& redirection : redirections)
+  // Where it went, and the system's reason the message names.
+  std::vector<std::pair<std::string, std::string>> redirections = {{">&-", "Bad file descriptor"}};  // closed
+  if (fs::is_character_file("/dev/full")) redirections.push_back({">/dev/full", "No space left on device"});
+  for (const auto& [redirection, reason] : redirections)
     for (const auto& arguments : EveryCommand()) {
       SCOPED_TRACE(arguments.front() + " " + redirection);
       const CliResult r = RunInShell("", arguments, "</dev/null " + redirection);
       EXPECT_EQ(r.status, 1);
-      EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("cannot write the output: " + reason), std::string::npos) << r.err;
     }
 }
 
@@ -84,6 +86,26 @@ TEST_F(CliFilesTest, ExerciseFilesThatAreNoRegularFileAreRefusedAtOnce) {
     const CliResult r = RunInShell("timeout 20 ", {"exercises", path}, "</dev/null >/dev/null");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "mestul-cli exercises: 練習問題ファイル「" + path + "」は" + kind + "なので読めません\n");
+  }
+}
+
+// An exercise file that cannot be opened says why.
+TEST_F(CliFilesTest, ExerciseFilesThatCannotBeOpenedSayWhy) {
+  fs::create_symlink(File("loop.stm"), File("loop.stm"));
+  std::ofstream(File("locked.stm")) << "";
+  fs::permissions(File("locked.stm"), fs::perms::none);
+  std::ofstream(File("plain")) << "";
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {File("missing.stm").string(), "を読めません（ファイルがありません）"},
+      {File("loop.stm").string(), "を読めません（シンボリックリンクが循環しているか、深すぎます）"},
+      {File("plain/inside.stm").string(), "を読めません（途中にフォルダでないものがあります）"},
+  };
+  if (::geteuid() != 0) cases.push_back({File("locked.stm").string(), "を読めません（読む権限がありません）"});
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path);
+    const CliResult r = Run({"exercises", path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "mestul-cli exercises: 練習問題ファイル「" + path + "」" + reason + "\n");
   }
 }
 

@@ -2,8 +2,12 @@
 // the program's own record step and over damaged ones: the drills, the
 // summaries, the problems, the class table and the exit statuses.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -90,6 +94,7 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
                                               {"kind", 6},
                                               {"kindName", "過去終止形"},
                                               {"count", 9},
+                                              {"review", false},
                                               {"questions", questions}})
                                             .dump());
   const Json& third = result["drills"][2];
@@ -100,7 +105,7 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
   // The means per kind in kind order; first and last by the calendar, not by
   // file order (the fourth drill is the oldest) nor by the text of the date.
   EXPECT_EQ(result["summary"].dump(),
-            Json::parse(R"({"drills": 4, "first": "11-30-1995", "last": "01-05-1996", "kinds": [
+            Json::parse(R"({"drills": 4, "reviews": 0, "first": "11-30-1995", "last": "01-05-1996", "kinds": [
                   {"kind": 1, "kindName": "現在終止形", "drills": 2, "right": 15, "meanScore": 7.5},
                   {"kind": 6, "kindName": "過去終止形", "drills": 2, "right": 16, "meanScore": 8.0}]})")
                 .dump());
@@ -118,6 +123,92 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
                            "学習回数\t4\t11-30-1995〜01-05-1996\n"
                            "現在終止形\t2 回\t平均 7.5\n"
                            "過去終止形\t2 回\t平均 8.0\n");
+}
+
+// A drill of 3 right and its review (all right at last): the review is
+// marked and counted apart, and the means are the drill's alone.
+TEST_F(RecordsCliTest, ReviewsAreReportedApart) {
+  DrillRecord review = Drill("12-19-1995", 1, 10);
+  review.Review = true;
+  const std::string path = WriteThroughTheProgram("taro", {Drill("12-19-1995", 1, 3), review});
+  const CliResult plain = Run({"records", path});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out, "== " + path +
+                           "（taro）\n"
+                           "1\t12-19-1995\t現在終止形\t3\t1○ 2○ 3○ 4× 5× 6× 7× 8× 9× 10×\n"
+                           "2\t12-19-1995\t現在終止形（復習）\t10\t1○ 2○ 3○ 4○ 5○ 6○ 7○ 8○ 9○ 10○\n"
+                           "学習回数\t1\t12-19-1995〜12-19-1995\n"
+                           "復習回数\t1\n"
+                           "現在終止形\t1 回\t平均 3.0\n");
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["drills"][0]["review"], false);
+  EXPECT_EQ(objects[0]["drills"][1]["review"], true);
+  EXPECT_EQ(objects[0]["summary"]["drills"], 1);
+  EXPECT_EQ(objects[0]["summary"]["reviews"], 1);
+  EXPECT_EQ(objects[0]["summary"]["kinds"][0]["meanScore"], 3.0);
+}
+
+// The peak resident size (KB) of mestul-cli run with the arguments to its end.
+long PeakKilobytes(const std::vector<std::string>& arguments) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::vector<char*> argv{const_cast<char*>(MESTUL_CLI_PATH)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    ::execv(MESTUL_CLI_PATH, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(child, &status, 0, &usage);
+  return usage.ru_maxrss;
+}
+
+// Memory stays within what the largest file needs, however many files there
+// are: twelve names of one file of 30,000 drills need about what one does.
+TEST_F(RecordsCliTest, MemoryDoesNotGrowWithTheNumberOfFiles) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds freed memory back (its quarantine)";
+#endif
+  const std::string block = mestul::EncodeRecordBlock(Drill("12-19-1995", 1, 7));
+  std::string content;
+  for (int i = 0; i < 30000; ++i) content += block;
+  const std::string longest = WriteBytes("long.scr", content);
+  std::vector<std::string> arguments{"records", longest};
+  for (int i = 1; i < 12; ++i) {
+    fs::create_symlink(longest, Path("name" + std::to_string(i) + ".scr"));
+    arguments.push_back(Path("name" + std::to_string(i) + ".scr"));
+  }
+  const long one = PeakKilobytes({"records", longest});
+  const long twelve = PeakKilobytes(arguments);
+  EXPECT_LT(twelve, one + 16 * 1024) << "one file: " << one << " KB, twelve: " << twelve << " KB";
+}
+
+// A Shift-JIS file name: decoded for reading, its bytes in hex for opening.
+TEST_F(RecordsCliTest, JsonGivesAShiftJisNameDecodedAndAsItsBytes) {
+  const std::string taro = "\x83\x5E\x83\x8D\x83\x45";  // タロウ in Shift-JIS
+  const std::string path = WriteThroughTheProgram(taro, {Drill("12-19-1995", 1, 3)});
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  const std::string shown = objects[0]["file"];
+  const std::string decoded = "/タロウ.scr";
+  EXPECT_EQ(shown.substr(shown.size() - decoded.size()), decoded);
+  EXPECT_EQ(objects[0]["learner"], "タロウ");
+  std::string hex;
+  for (const unsigned char c : path) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02x", c);
+    hex += two;
+  }
+  EXPECT_EQ(objects[0]["fileBytes"], hex);
+  // A UTF-8 name is given as it is, with no bytes.
+  const std::vector<Json> plain =
+      JsonLines(Run({"records", "--json", WriteThroughTheProgram("hanako", {Drill("12-19-1995", 1, 3)})}).out);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_FALSE(plain[0].contains("fileBytes"));
 }
 
 TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
@@ -148,7 +239,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   EXPECT_EQ(result["drills"][1]["kindName"], nullptr);
   // The kind-9 drill counts as a drill but in no mean; the bad date in no date.
   EXPECT_EQ(result["summary"].dump(),
-            Json::parse(R"({"drills": 4, "first": "12-19-1995", "last": "01-05-1996", "kinds": [
+            Json::parse(R"({"drills": 4, "reviews": 0, "first": "12-19-1995", "last": "01-05-1996", "kinds": [
                   {"kind": 1, "kindName": "現在終止形", "drills": 2, "right": 16, "meanScore": 8.0},
                   {"kind": 3, "kindName": "過去連体形", "drills": 1, "right": 5, "meanScore": 5.0}]})")
                 .dump());

@@ -159,7 +159,10 @@ TEST(ExerciseFile, FilesEndingInsideAnEntry) {
       {"stem only", first + "ㅁㅓㄱ"_jamo, 1, 2, 2},
       {"no note", first + "\r\n" + "ㅁㅓㄱ"_jamo + ",12", 1, 2, 3},
       {"open quote", first + "ㅁㅓㄱ"_jamo + ",12,\"" + Sjis("食べ"), 2, 2, 2},  // read to the end, reported
-      {"Ctrl+Z after the last entry", first + "\x1A" + "garbage", 1, 0, 0},
+      // A Ctrl+Z ends the file: as its last byte, the normal end; before more, said (entry, line).
+      {"Ctrl+Z as the last byte", first + "\x1A", 1, 0, 0},
+      {"Ctrl+Z after the last entry", first + "\x1A" + "garbage", 1, 2, 2},
+      {"Ctrl+Z on the last entry's line", "ㄱㅏ"_jamo + ",1,\"" + Sjis("行く") + "\"\x1A\r\n" + first, 1, 1, 1},
       {"empty file", "", 0, 0, 0},
       {"blank lines only", "\r\n  \r\n", 0, 0, 0},
       // A line end after a comma is skipped: the note is missing, not empty.
@@ -177,6 +180,17 @@ TEST(ExerciseFile, FilesEndingInsideAnEntry) {
     EXPECT_EQ(file.problems[0].entry, c.problemEntry);
     EXPECT_EQ(file.problems[0].line, c.problemLine);
   }
+}
+
+TEST(ExerciseFile, EntriesAfterACtrlZAreNamedWithTheBytesLeftUnread) {
+  const std::string entry = "ㄱㅏ"_jamo + ",1,\"" + Sjis("行く") + "\"\r\n";
+  const std::string after = entry + entry;
+  const ExerciseFile file = ParseExerciseFile(entry + "\x1A" + after);
+  EXPECT_EQ(file.entries.size(), 1u);
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0], (ExerciseFileProblem{2, 2,
+                                                   "ファイル終端記号（Ctrl+Z）の後の " + std::to_string(after.size()) +
+                                                       " バイトは読みません（ファイルはここで終わります）"}));
 }
 
 TEST(ExerciseFile, HoldsAtMost3000Entries) {

@@ -273,6 +273,11 @@ TEST_F(ChooserFolder, AcceptDecisions) {
       {"tsv/kim.scr", 0, 0, ChooserOutcome::ShowExam, false},
       {"STM/kim.scr", 0, 1, ChooserOutcome::ShowExam, true},  // only the name's own extension counts
       {"STMNOTES", 0, 0, ChooserOutcome::ShowExam, false},    // "stm" anywhere is case-sensitive
+      // Only the file's own name counts, never the folders above it.
+      {"christmas/taro", 0, 1, ChooserOutcome::ShowExam, true},
+      {"christmas/taro.scr", 0, 2, ChooserOutcome::ShowExam, true},
+      {"stm/kim", 0, 2, ChooserOutcome::ShowExam, true},
+      {"christmas/mystmfile", 0, 0, ChooserOutcome::LoadAndShowExam, false},
       {"kim.scr", 1, 2, ChooserOutcome::ShowRecords, false},
       {"exam.stm", 2, 0, ChooserOutcome::ShowRecords, false},
   };

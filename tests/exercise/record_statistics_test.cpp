@@ -122,6 +122,22 @@ TEST(RecordStatistics, EqualRatesKeepMoreQuestionsFirstThenCategoryOrder) {
   EXPECT_EQ(stats.categories[2].category, 20);  // 1 of 2
 }
 
+// A review repeats its drill's questions (the right ones kept right): it is
+// counted apart and left out of the lines and the error rates.
+TEST(RecordStatistics, ReviewsAreCountedApartAndLeftOutOfTheFigures) {
+  const std::array<int, 10> entries{1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
+  DrillRecord review = Drill("12-19-1995", 1, entries, 10);
+  review.Review = true;
+  const RecordStatistics stats = ComputeRecordStatistics({Drill("12-19-1995", 1, entries, 3), review}, List(), 100);
+  EXPECT_EQ(stats.drills, 1);
+  EXPECT_EQ(stats.reviews, 1);
+  ASSERT_EQ(stats.kinds[1].points.size(), 1u);
+  EXPECT_DOUBLE_EQ(stats.kinds[1].points[0].score, 3);
+  EXPECT_EQ(stats.questionsCounted, 10);
+  ASSERT_EQ(stats.categories.size(), 2u);
+  EXPECT_EQ(stats.categories[0].wrong + stats.categories[1].wrong, 7);
+}
+
 // The record file as the window reads it: the three-drill fixture over the
 // six-entry sample list (its third drill asks entry 7, beyond the list), and
 // a file cut off in its second block (the whole first block still counts).

@@ -392,7 +392,7 @@ TEST_F(RecordWriting, AppendingGoesBeforeAnEndMark) {
   EXPECT_EQ(ReadBytes(file), head + EncodeRecordBlock(SampleRecord()) + tail);
   const RecordFile read = ReadRecordFile(file.string());
   EXPECT_EQ(read.blocks, (std::vector<DrillRecord>{SampleRecord(1, 1), SampleRecord()}));
-  EXPECT_EQ(read.bytesAfterEndMark, tail.size());
+  EXPECT_EQ(read.bytesAfterEndMark, tail.size() - 1);  // the mark itself not counted
 }
 
 // ---- The displays ----
@@ -562,6 +562,65 @@ TEST(ShowRecords, EmptyMissingAndCutOffFiles) {
       EXPECT_EQ(cut.surface.texts.size(), 3u);
     }
   }
+}
+
+// A record file with other hard links is appended to in place (every name
+// sees the drill) but never started afresh, which would part the names.
+TEST_F(RecordWriting, AHardLinkedFileIsAppendedToButNotStartedAfresh) {
+  const fs::path file = folder / "shared.scr";
+  std::ofstream(file, std::ios::binary) << EncodeRecordBlock(SampleRecord(1, 1));
+  fs::create_hard_link(file, folder / "other-name.scr");
+  std::string name = file.string();
+  int mode = kRecordAppend;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, SampleRecord()).written);
+  EXPECT_EQ(ReadBytes(folder / "other-name.scr"),
+            EncodeRecordBlock(SampleRecord(1, 1)) + EncodeRecordBlock(SampleRecord()));
+  mode = kRecordAfresh;
+  const RecordWriteResult afresh = WriteDrillRecord(name, mode, SampleRecord(2, 2));
+  EXPECT_FALSE(afresh.written);
+  EXPECT_NE(afresh.message.find("ハードリンク"), std::string::npos) << afresh.message;
+  EXPECT_EQ(ReadBytes(file), ReadBytes(folder / "other-name.scr"));
+  EXPECT_EQ(fs::hard_link_count(file), 2u);
+}
+
+// However many blocks are damaged, the display names them in one message
+// (the first few and a count); a single end mark closing the file is its
+// normal end, and only the bytes after a mark are counted.
+TEST_F(RecordWriting, DamageIsNamedInOneMessageAndTheEndMarkIsNotCounted) {
+  const std::string good = EncodeRecordBlock(SampleRecord());
+  std::string damaged;
+  for (int i = 0; i < 500; ++i) damaged += "12-19-1995\r\n six \r\n";
+  struct Case {
+    std::string content;
+    std::vector<std::string> inMessage;  // in the one message before the closing one; none: no such message
+    std::vector<std::string> notInMessage;
+  };
+  const Case cases[] = {
+      {good + damaged, {"第 2 件目", "第 6 件目", "ほか 495 件（全部で 500 件）"}, {"第 7 件目", "Ctrl+Z"}},
+      {good + "\x1A", {}, {}},
+      {good + "\x1A\r\n", {"ファイル終端記号（Ctrl+Z）の後の 2 バイトは読みません"}, {"3 バイト"}},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = folder / "damaged.scr";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+    for (int mode : {kDisplaySimple, kDisplayDetailed}) {
+      SCOPED_TRACE(std::to_string(c.content.size()) + " bytes, mode " + std::to_string(mode));
+      FakeRecordWindow window;
+      window.answers = {true};
+      ShowRecords(window, file.string(), mode, SampleList());
+      std::vector<std::string> messages;
+      for (const std::string& line : window.log)
+        if (line.rfind("message:", 0) == 0) messages.push_back(line);
+      ASSERT_EQ(messages.size(), c.inMessage.empty() ? 1u : 2u);  // the closing message, after the problems
+      if (c.inMessage.empty()) continue;
+      for (const std::string& part : c.inMessage) EXPECT_NE(messages[0].find(part), std::string::npos) << messages[0];
+      for (const std::string& part : c.notInMessage) EXPECT_EQ(messages[0].find(part), std::string::npos) << part;
+    }
+  }
+  // Registering over a file that ends in its mark asks only of its drills.
+  std::ofstream(folder / "dos.scr", std::ios::binary | std::ios::trunc) << good << "\x1A";
+  EXPECT_EQ(CheckLearnerFile((folder / "dos.scr").string(), kRecordAfresh).question.find("読めない"),
+            std::string::npos);
 }
 
 // A review of a drill's mistakes is marked by "+" in the kind's sign

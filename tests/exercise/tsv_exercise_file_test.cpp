@@ -60,12 +60,24 @@ TEST(TsvExerciseFile, ProblemsNameTheEntryAndItsLineAndKeepItsPlace) {
       {"가다\t1\t行\xFF", "備考に UTF-8 として読めないバイトがあります", true},
       {"\xFF다\t1\t行く", "辞書形「\xEF\xBF\xBD다」にハングルでない文字があります", false},
       {"辞書形\t分類番号\t", "辞書形「辞書形」にハングルでない文字があります", false},  // no header after an entry
+      // One sign at most; too many digits is out of range, not "no integer"; control characters shown as codes.
+      {"가다\t+-1\t行く", "分類番号「+-1」が整数ではありません", false},
+      {"가다\t-1\t行く", "分類番号 -1 が 1～61 の範囲外です", false},
+      {"가다\t+7\t行く", nullptr, true},
+      {"가다\t99999999999999999999\t行く", "分類番号 99999999999999999999 が 1～61 の範囲外です", false},
+      {"가다\t1\x1A\t行く", "分類番号「1<U+001A>」が整数ではありません", false},
+      {"가\x1B다\t1\t行く", "辞書形「가<U+001B>다」にハングルでない文字があります", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const ExerciseFile file =
         ParseTsvExerciseFile(std::string("# first\n보다\t5\t見る\n") + c.line + "\n오다\t10\t来る\n");
     ASSERT_EQ(file.entries.size(), 3u);  // the entry after it keeps its number
+    EXPECT_EQ(EntryIsUsable(file.entries[1]), c.usable);
+    if (!c.message) {
+      EXPECT_TRUE(file.problems.empty());
+      continue;
+    }
     ASSERT_FALSE(file.problems.empty());
     EXPECT_EQ(file.problems[0], (ExerciseFileProblem{2, 3, c.message}));
     for (const ExerciseFileProblem& problem : file.problems) EXPECT_EQ(problem.line, 3);
@@ -74,6 +86,21 @@ TEST(TsvExerciseFile, ProblemsNameTheEntryAndItsLineAndKeepItsPlace) {
   }
   // A note that is no UTF-8 is kept with U+FFFD in place of the bad byte.
   EXPECT_EQ(ParseTsvExerciseFile("가다\t1\t行\xFF\n").entries[0].Note, "行\xEF\xBF\xBD");
+}
+
+// A spreadsheet's "Unicode text" is UTF-16: said once, not as mojibake per line.
+TEST(TsvExerciseFile, Utf16IsRecognisedAndSaidOnce) {
+  // 가다<TAB>1 and 가다<TAB>2 in UTF-16LE, after its byte-order mark.
+  static constexpr char kUtf16le[] = "\xFF\xFE\x00\xAC\xE4\xB2\t\x00\x31\x00\n\x00\x00\xAC\xE4\xB2\t\x00\x32\x00\n\x00";
+  const std::string utf16le(kUtf16le, sizeof kUtf16le - 1);
+  std::string noMark = utf16le.substr(2);
+  for (const std::string& content : {utf16le, noMark, std::string("\xFE\xFF\xAC\x00", 4)}) {
+    const ExerciseFile file = ParseTsvExerciseFile(content);
+    EXPECT_TRUE(file.entries.empty());
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0],
+              (ExerciseFileProblem{1, 1, "UTF-16 で保存されたファイルのようです。UTF-8 で保存してください"}));
+  }
 }
 
 TEST(TsvExerciseFile, ReadsAtMostTheListsEntries) {

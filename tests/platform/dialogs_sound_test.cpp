@@ -11,6 +11,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -82,6 +83,15 @@ TEST(QtDialogs, TheQuestionHasJapaneseYesAndNoButtons) {
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(yes, QStringLiteral("はい(&Y)"));
     EXPECT_EQ(no, QStringLiteral("いいえ(&N)"));
+  }
+}
+
+// Enter presses the default answer: Yes unless the question says No.
+TEST(QtDialogs, EnterAnswersTheDefault) {
+  for (const DefaultAnswer defaultAnswer : {DefaultAnswer::Yes, DefaultAnswer::No}) {
+    AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.AskYesNo(QStringLiteral("消しますか？"), {}, defaultAnswer), defaultAnswer == DefaultAnswer::Yes);
   }
 }
 

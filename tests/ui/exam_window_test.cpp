@@ -403,6 +403,7 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   EXPECT_EQ(
       dialogs.asked[0].text,
       QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
+  EXPECT_EQ(dialogs.asked[0].defaultAnswer, DefaultAnswer::No);  // Enter keeps the results
   EXPECT_EQ(exercise().RecordMode, 0);
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
   RunDrill(Qt::Key_F1, [](int) { return true; });
@@ -664,6 +665,50 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString((folder / "lesson.stm").string()));
 }
 
+// Loading another exercise file, or leaving the window, ends the drill under
+// way: nothing is stored for it, and Enter judges no question nobody sees.
+TEST_F(ExamTest, LoadingAFileOrLeavingTheWindowEndsTheDrill) {
+  OpenWithDefaultFile();
+  const std::string learner = (folder / "kim").string();
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName(learner);
+  ASSERT_EQ(exercise().RecordMode, 1);
+  fs::copy_file("data/exam.stm", folder / "lesson.stm");
+  const auto leave = [&](int way) {
+    if (way == 0) {  // 問題ファイルを開く… and another list
+      Key(exam(), Qt::Key_L, Qt::ControlModifier);
+      ChooseName((folder / "lesson.stm").string());
+    } else if (way == 1) {  // 練習モード終了, then back
+      Key(exam(), Qt::Key_Q, Qt::ControlModifier);
+      dialogs.yesNoAnswers = {true};
+      Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
+    } else {  // closed by the window manager, then back
+      exam().close();
+      Settle();
+      dialogs.yesNoAnswers = {true};
+      Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
+    }
+  };
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    if (way > 0) {  // the learner again (leaving ends record mode)
+      Key(exam(), Qt::Key_N, Qt::ControlModifier);
+      ChooseName(learner);
+    }
+    Key(exam(), Qt::Key_F1);
+    for (int n = 1; n <= 4; ++n) Answer(CurrentAnswer().MainAnswer);
+    ASSERT_EQ(drill().QuestionNumber, 5);
+    leave(way);
+    ASSERT_TRUE(exam().isVisible());
+    EXPECT_EQ(drill().QuestionNumber, 0);
+    EXPECT_EQ(exam().Label1()->text(), QString::fromUtf8(ExamWindow::kInstruction));
+    for (int n = 5; n <= 10; ++n) Key(exam(), Qt::Key_Return);
+    EXPECT_EQ(drill().QuestionNumber, 0);
+    EXPECT_FALSE(exam().NextDialog().isVisible());
+    EXPECT_FALSE(fs::exists(learner + ".scr"));  // nothing stored for the drill left
+  }
+}
+
 TEST_F(ExamTest, AListOfTooFewCategoriesRefusesTheDrill) {
   dialogs.yesNoAnswers = {false};
   Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
@@ -702,7 +747,7 @@ TEST_F(ExamTest, SoundItemsQuitAndEsc) {
   EXPECT_EQ(exercise().DisplayMode, 0);
   EXPECT_TRUE(exercise().ExerciseFileName.empty());
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《未来連体形の練習》"));  // stays until Next_Ex
+  EXPECT_EQ(exam().Label1()->text(), QString::fromUtf8(ExamWindow::kInstruction));  // the drill left has ended
 
   // Back again: no question this time, the sound setting kept; Esc ends the program mid-drill.
   dialogs.asked.clear();

@@ -202,6 +202,29 @@ TEST_F(RecordChartTest, WhatCannotBeChartedIsNamedUnderTheChart) {
   EXPECT_GE(chart->Note()->height(), chart->Note()->heightForWidth(chart->Note()->width()));
 }
 
+// An end mark closing the file is no damage; bytes after one are counted
+// without the mark, apart from damage.  A review is counted apart.
+TEST_F(RecordChartTest, TheEndMarkIsNoDamageAndReviewsAreCountedApart) {
+  DrillRecord review = Drill("12-19-1995", 2, 5, 1);
+  review.Review = true;
+  const std::string blocks = EncodeRecordBlock(Drill("12-19-1995", 2, 5, 1)) + EncodeRecordBlock(review);
+  const std::string file = (folder / "dos.scr").string();
+  for (const std::string& tail : {std::string("\x1A"), std::string("\x1A\r\n")}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << blocks << tail;
+    ShowChartOf(file);
+    RecordChartPanel* chart = records().Chart();
+    ASSERT_TRUE(chart && chart->isVisible());
+    const QString note = chart->Note()->text();
+    EXPECT_TRUE(note.startsWith(QStringLiteral("練習 1回（ほかに復習 1回、グラフには入れていません）")))
+        << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("壊れた記録"))) << note.toStdString();
+    EXPECT_EQ(note.contains(QStringLiteral("ファイル終端記号（Ctrl+Z）の後の 2 バイトは読みません")), tail.size() > 1)
+        << note.toStdString();
+    QTest::mouseClick(chart->CloseButton(), Qt::LeftButton);
+    Settle();
+  }
+}
+
 // No records, or no file to read: the beep and a message, as the other
 // displays give, and the exercise window comes back.
 TEST_F(RecordChartTest, NothingToChartIsSaidAndExamComesBack) {

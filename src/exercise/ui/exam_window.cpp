@@ -326,6 +326,16 @@ void ExamWindow::ClearForNewDrill() {
   lastWrongTable_ = 0;
 }
 
+void ExamWindow::EndDrill() {
+  DrillState& drill = context_.state.Exercise.Drill;
+  if (!drill.QuestionOpen()) return;
+  drill.QuestionNumber = 0;
+  reviewAfterActivation_ = false;
+  Surface().Cls();
+  label1_->setText(Text(kInstruction));
+  ResetTyping(context_.state.Typing);
+}
+
 void ExamWindow::StartWeakExercise() {
   const ExerciseState& exercise = context_.state.Exercise;
   const std::string learnerFile = exercise.RecordMode != kRecordOff ? windows_.LearnerFile() : std::string();
@@ -357,9 +367,13 @@ void ExamWindow::ShowWrongWordTable() {
   context_.beeper.Beep();  // no finished drill with a wrong answer
 }
 
-void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile(); }
+void ExamWindow::OpenExerciseFile() {
+  EndDrill();  // its questions come from the list being replaced
+  windows_.ShowFileChooserForExerciseFile();
+}
 
 void ExamWindow::QuitExam() {
+  EndDrill();
   reviewAfterActivation_ = false;
   ExerciseState& exercise = context_.state.Exercise;
   exercise.RecordMode = kRecordOff;
@@ -383,18 +397,21 @@ void ExamWindow::AddToRecord() {
 }
 
 void ExamWindow::ShowSimpleRecords() {
+  EndDrill();
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
   context_.state.Exercise.DisplayMode = kDisplaySimple;
 }
 
 void ExamWindow::ShowDetailedRecords() {
+  EndDrill();
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
   context_.state.Exercise.DisplayMode = kDisplayDetailed;
 }
 
 void ExamWindow::ShowRecordChart() {
+  EndDrill();
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
   context_.state.Exercise.DisplayMode = kDisplayChart;

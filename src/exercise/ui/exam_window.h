@@ -100,7 +100,12 @@ class ExamWindow : public ProgramWindow {
 
  private:
   class DrillAdapter;
-  void ClearForNewDrill();       // Next_Ex and the window's drawing go
+  void ClearForNewDrill();  // Next_Ex and the window's drawing go
+  // Leaving the window (練習モード終了, its frame closed, a record display)
+  // or loading another exercise file ends a drill under way: nothing is
+  // stored for it, no question waits unseen, and the window shows the
+  // instruction again.  (Naming a learner meanwhile keeps the drill going.)
+  void EndDrill();
   void MakeRoomFor(int bottom);  // grows the window so that the drawing down to `bottom` shows
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
   QString WrongAnswerNote();  // with 辞書チェック: kRealWordNote, the missing notice (once) or ""

@@ -227,7 +227,9 @@ bool FileDialogWindow::ConfirmEmptyingRecords(const std::string& fileName) {
     return false;
   }
   if (check.question.empty()) return true;
-  return context_.dialogs.AskYesNo(QString::fromStdString(check.question), QStringLiteral("学習者名の登録"));
+  // Yes empties the file: Enter answers No.
+  return context_.dialogs.AskYesNo(QString::fromStdString(check.question), QStringLiteral("学習者名の登録"),
+                                   DefaultAnswer::No);
 }
 
 void FileDialogWindow::Cancel() {

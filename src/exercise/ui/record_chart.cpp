@@ -251,8 +251,9 @@ RecordChartPanel::RecordChartPanel(QWidget* parent)
   connect(close_, &QPushButton::clicked, this, &RecordChartPanel::CloseClicked);
 }
 
-QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t problems) {
+QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t damaged, const std::string& unread) {
   QString note = QStringLiteral("練習 %1回").arg(stats.drills);
+  if (stats.reviews > 0) note += QStringLiteral("（ほかに復習 %1回、グラフには入れていません）").arg(stats.reviews);
   if (stats.firstDay) note += QStringLiteral("（%1〜%2）").arg(ShownDate(*stats.firstDay), ShownDate(*stats.lastDay));
   if (stats.drillsLeftOut > 0)
     note += QStringLiteral("、うち日付・種類・正解数の読めない%1回は線にしていません").arg(stats.drillsLeftOut);
@@ -261,16 +262,19 @@ QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t pr
     note += QStringLiteral("今の問題一覧にない%1問は誤答率に数えていません。").arg(stats.questionsOutsideList);
   if (stats.questionsWithOddResult > 0)
     note += QStringLiteral("結果の読めない%1問も数えていません。").arg(stats.questionsWithOddResult);
-  if (problems > 0) note += QStringLiteral("壊れた記録%1か所は読み飛ばしました。").arg(problems);
+  if (damaged > 0) note += QStringLiteral("壊れた記録%1か所は読み飛ばしました。").arg(damaged);
+  if (!unread.empty()) note += FromUtf8(unread) + QStringLiteral("。");
   return note;
 }
 
-void RecordChartPanel::Show(const RecordStatistics& stats, const std::vector<std::string>& problems) {
+void RecordChartPanel::Show(const RecordStatistics& stats, const std::vector<std::string>& damaged,
+                            const std::string& unread) {
   ShowScores(stats);
   bars_->SetCategories(stats.categories);
-  note_->setText(NoteText(stats, problems.size()));
+  note_->setText(NoteText(stats, damaged.size(), unread));
   QStringList details;
-  for (const std::string& problem : problems) details << FromUtf8(problem);
+  for (const std::string& problem : damaged) details << FromUtf8(problem);
+  if (!unread.empty()) details << FromUtf8(unread);
   note_->setToolTip(details.join(QLatin1Char('\n')));
 }
 

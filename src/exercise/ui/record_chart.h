@@ -57,9 +57,10 @@ class RecordChartPanel : public QWidget {
   // How many points a kind's line has at most: a long record is averaged down to it.
   static constexpr int kMaxPointsPerKind = 300;
 
-  // Draws the figures; problems are the record reader's (damaged blocks, a
-  // cut-off end, bytes after the end mark), named in the note's tooltip.
-  void Show(const RecordStatistics& stats, const std::vector<std::string>& problems);
+  // Draws the figures; damaged are the record reader's damaged blocks and
+  // cut-off end, unread what it says of bytes after the end mark (or ""),
+  // counted in the note and named in its tooltip.
+  void Show(const RecordStatistics& stats, const std::vector<std::string>& damaged, const std::string& unread = {});
 
   QTabWidget* Pages() { return pages_; }
   QChartView* ScoreView() { return scores_; }
@@ -68,7 +69,7 @@ class RecordChartPanel : public QWidget {
   QPushButton* CloseButton() { return close_; }
 
   // The note under the chart for these figures (the text the learner reads).
-  static QString NoteText(const RecordStatistics& stats, std::size_t problems);
+  static QString NoteText(const RecordStatistics& stats, std::size_t damaged, const std::string& unread = {});
 
  signals:
   void CloseClicked();

@@ -92,19 +92,15 @@ void RecordWindow::ShowChart() {
   const RecordFile file =
       ReadRecordFile(fileName, [&host](std::size_t done, std::size_t total) { host.ShowProgress(done, total); });
   // As the other displays: an unreadable or empty file is said, and Exam comes back.
-  const bool empty = file.blocks.empty() && file.problems.empty() && file.bytesAfterEndMark == 0;
-  if (!file.readable || empty) {
+  if (!file.readable || HoldsNoRecords(file)) {
     host.Beep();
     host.ShowMessage(file.readable ? std::string(kNoRecordsMessage) : file.error);
     displaying_ = false;
     BackToExam();
     return;
   }
-  std::vector<std::string> problems;
-  for (const RecordFileProblem& problem : file.problems) problems.push_back(problem.message);
-  if (file.bytesAfterEndMark > 0)
-    problems.push_back("ファイル終端記号（Ctrl+Z）の後の " + std::to_string(file.bytesAfterEndMark) +
-                       " バイトは読みません");
+  std::vector<std::string> damaged;
+  for (const RecordFileProblem& problem : file.problems) damaged.push_back(problem.message);
   if (!chart_) {
     chart_ = new RecordChartPanel(&Surface());
     Surface().installEventFilter(this);
@@ -112,7 +108,7 @@ void RecordWindow::ShowChart() {
   }
   chart_->setGeometry(Surface().rect());
   chart_->Show(ComputeRecordStatistics(file.blocks, windows_.ExerciseList(), RecordChartPanel::kMaxPointsPerKind),
-               problems);
+               damaged, EndMarkProblem(file));
   chart_->show();
   chart_->raise();
   displaying_ = false;
