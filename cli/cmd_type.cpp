@@ -100,7 +100,8 @@ int RunType(const std::vector<std::string>& argv) {
   });
 }
 
-const CommandRegistration kRegistration{"type", "type --mode roman|koa2|korean2 [--pen X,Y] [--json] KEYS", RunType};
+const CommandRegistration kRegistration{"type", "type --mode roman|koa2|korean2|romaja [--pen X,Y] [--json] KEYS",
+                                        RunType};
 
 }  // namespace
 }  // namespace mestul::cli

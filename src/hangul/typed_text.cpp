@@ -1,6 +1,7 @@
 #include "hangul/typed_text.h"
 
 #include "hangul/null_surface.h"
+#include "hangul/romaja.h"
 
 namespace mestul {
 
@@ -101,8 +102,19 @@ std::optional<std::u32string> KeysTypingText(const TypingState& s, std::string_v
   const std::optional<JamoString> jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(text).substr(start)));
   if (!jamo) return std::nullopt;
 
-  const auto vowelRuns = VowelKeyRuns(s);
   std::u32string keys;
+  if (s.Romaja.on) {
+    // The text's own spelling, after a syllable end when something stands before it.
+    const std::optional<std::string> spelt = RomajaSpelling(*jamo);
+    if (!spelt) return std::nullopt;
+    const std::string before = RomajaLettersOf(s);
+    if (!before.empty() && before.back() != '-') keys.push_back(U'-');
+    keys.append(spelt->begin(), spelt->end());
+    ScratchTyping trial(s);
+    if (!trial.Type(keys) || trial.State().InputJamo != s.InputJamo + *jamo) return std::nullopt;
+    return keys;
+  }
+  const auto vowelRuns = VowelKeyRuns(s);
   for (char j : *jamo) {
     const std::u32string forJamo = KeysForJamo(s, vowelRuns, j);
     if (forJamo.empty()) return std::nullopt;

@@ -33,7 +33,8 @@ std::u32string KeysForJamo(const TypingState& s, const std::array<std::u32string
 // carries them).  The text goes in whole or not at all: nullopt when nothing
 // is left, when anything in it is not Hangul, or when the automaton would
 // refuse one of its keys (a syllable that cannot be typed there, such as a
-// vowel where an initial is needed).
+// vowel where an initial is needed).  In 発音ローマ字 the keys are the
+// text's spelling (RomajaSpelling), after a '-' when letters stand before it.
 std::optional<std::u32string> KeysTypingText(const TypingState& s, std::string_view utf8);
 
 }  // namespace mestul
