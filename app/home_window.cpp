@@ -51,10 +51,7 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
   Analyze = add("Analyze", QStringLiteral("語形分析(&A)"), Qt::Key_A, &HomeWindow::AnalysisChosen);
   Quit = add("Quit", QStringLiteral("終了(&Q)"), Qt::Key_Q, &HomeWindow::QuitChosen);
 
-  ModeMenu = modes.AddModeMenu(*menuBar(), "ModeMenu", QStringLiteral("入力方式(&K)"),
-                               {{{"Roman", QStringLiteral("ローマ字(&R)")},
-                                 {"KOA2bol", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
-                                 {"KoreanStyle", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  ModeMenu = modes.AddModeMenu(*menuBar(), {"ModeMenu", {"Roman", "KOA2bol", "KoreanStyle", "Romaja"}});
 }
 
 }  // namespace mestul

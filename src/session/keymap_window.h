@@ -1,8 +1,8 @@
 // The キー配列 window: the keyboard of the keyboard mode in force, each key
 // with its letter and the jamo it types drawn in the program's glyphs (the
 // Shift layer in its own colour above), and the vowels typed with several
-// keys.  It is a tool window that stands beside the typing window and never
-// takes the keyboard from it.
+// keys; for 発音ローマ字 its letters for initials, vowels and finals.  It is a tool window that stands beside the
+// typing window and never takes the keyboard from it.
 #pragma once
 
 #include <QPointer>
@@ -44,7 +44,9 @@ class KeymapWindow : public QWidget {
 
  private:
   void Draw();
+  void PrintTitle();
   void DrawKeyboard();
+  void DrawRomaja();
   void DrawSequences(int top);
   void DrawJamo(Point at, char32_t jamo, int color);
 

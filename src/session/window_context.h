@@ -45,7 +45,7 @@ struct WindowContext {
   // method and the clipboard, typed as keys of the current mode through the
   // window's own key handling; its クリップボードから入力 item goes in the window's mode menu.
   void AcceptTypedText(ProgramWindow& window, const ModeMenuItems& modeMenu) {
-    if (auto* menu = qobject_cast<QMenu*>(modeMenu.roman ? modeMenu.roman->parent() : nullptr))
+    if (auto* menu = qobject_cast<QMenu*>(modeMenu.Item(1) ? modeMenu.Item(1)->parent() : nullptr))
       window.AcceptTypedText(state.Typing, state.Draw, beeper, *menu);
   }
 };

@@ -27,7 +27,7 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
       {"katuyou", "活用表(&C)", "Ctrl+C"},       {"Excercise", "練習問題(&E)", "Ctrl+E"},
       {"Analyze", "語形分析(&A)", "Ctrl+A"},     {"Quit", "終了(&Q)", "Ctrl+Q"},
       {"Roman", "ローマ字(&R)", "Ctrl+R"},       {"KOA2bol", "変則2ﾎﾞﾙ(&H)", "Ctrl+H"},
-      {"KoreanStyle", "韓国2ﾎﾞﾙ(&K)", "Ctrl+K"},
+      {"KoreanStyle", "韓国2ﾎﾞﾙ(&K)", "Ctrl+K"}, {"Romaja", "発音ローマ字(&Y)", "Ctrl+Y"},
   };
   for (const ItemCase& c : items) {
     QAction* action = Item(home, c.name);

@@ -130,6 +130,13 @@ TEST_F(KeymapWindowTest, TheMapFollowsTheModeAndTheActiveWindow) {
   EXPECT_EQ(PixelsIn('R', kCyan), 0);
   EXPECT_GT(PixelsIn(']', kWhite), 0);
 
+  Shortcut(table, Qt::Key_Y);  // 発音ローマ字: its letters instead of a keyboard
+  EXPECT_EQ(Map()->Mode(), KeyboardMode::Romaja);
+  EXPECT_TRUE(Printed(QStringLiteral("入力方式：発音ローマ字")));
+  for (const char* letters : {"kk", "yeo", "ui", "ng", "kh"})
+    EXPECT_TRUE(Printed(QString::fromLatin1(letters))) << letters;
+  Shortcut(table, Qt::Key_H);
+
   // Moving the typing window takes the map along.
   const QPoint offset = Map()->pos() - table.pos();
   table.move(table.x() + 40, table.y() + 30);

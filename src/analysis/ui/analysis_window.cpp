@@ -46,10 +46,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
           [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });
   connect(AnalQuit, &QAction::triggered, this, &AnalysisWindow::Leave);
 
-  KeyMode3 = context.modes.AddModeMenu(*menuBar(), "KeyMode3", QStringLiteral("入力方式(&K)"),
-                                       {{{"Roman3", QStringLiteral("ローマ字(&R)")},
-                                         {"KOA3", QStringLiteral("変則2ﾎﾞﾙ")},
-                                         {"Korean3", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  KeyMode3 = context.modes.AddModeMenu(*menuBar(), {"KeyMode3", {"Roman3", "KOA3", "Korean3", "Romaja3"}});
   context.AcceptTypedText(*this, KeyMode3);
 
   DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");

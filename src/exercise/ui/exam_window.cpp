@@ -183,11 +183,8 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(AddItem(files, "RecCancel", QStringLiteral("記録モード終了(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C)),
           &QAction::triggered, this, &ExamWindow::EndRecordMode);
 
-  context.modes.AddModeMenu(bar, "KeyMode4", QStringLiteral("入力方式(&K)"),
-                            {{{"Roman4", QStringLiteral("ローマ字(&R)")},
-                              {"KOA4", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
-                              {"Korean4", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
-  context.AcceptTypedText(*this, context.modes.Menus().back());  // the mode menu just added
+  context.AcceptTypedText(*this,
+                          context.modes.AddModeMenu(bar, {"KeyMode4", {"Roman4", "KOA4", "Korean4", "Romaja4"}}));
 
   QMenu* sound = bar.addMenu(QStringLiteral("サウンド(&S)"));
   sound->setObjectName(QStringLiteral("SoundOnOff"));
