@@ -9,6 +9,10 @@ const QColor kLabelBlue{0, 0, 192};
 const QColor kLabelYellow{255, 255, 0};
 const QColor kLabelCyan{192, 255, 255};
 
+const QString kGuide = QStringLiteral(
+    "はじめに：作業(J)で活用表・練習問題・語形分析を選びます。\n"
+    "ハングルは発音ローマ字（Ctrl+Y）なら annyeonghaseyo と打てます。");
+
 QFont TitleFont() {
   // The title was designed in CenturyOldst 36 pt; any serif display face of that size will do.
   QFont font(QStringLiteral("Century Schoolbook L"));
@@ -36,6 +40,8 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
                       kLabelCyan,
                       kLabelBlue,
                       kCentred});
+
+  guide_ = AddLabel({"Guide", kGuide, {120, 90, 7095, 690}, kLabelBlue, QColor(192, 192, 192)});
 
   QMenu* job = menuBar()->addMenu(QStringLiteral("作業(&J)"));
   job->setObjectName(QStringLiteral("JOBMENU"));

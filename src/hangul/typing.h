@@ -127,7 +127,11 @@ class KeyString {
 std::string_view InitialKeysOf(KeyboardMode mode);
 std::string_view VowelKeysOf(KeyboardMode mode);
 
+// The keys the typing windows get as character codes: Backspace goes to the
+// automaton, Enter and Esc are handled by each window itself.
 inline constexpr char32_t kBackspaceKey = 8;
+inline constexpr char32_t kEnterKey = 13;
+inline constexpr char32_t kEscKey = 27;
 
 // A pen position (top left of a cell).
 struct PenPosition {

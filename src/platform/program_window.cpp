@@ -123,9 +123,9 @@ void ProgramWindow::keyPressEvent(QKeyEvent* event) {
   if (text.isEmpty()) {
     switch (event->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter: text = QStringLiteral("\r"); break;
-      case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
-      case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
+      case Qt::Key_Enter: text = QString(QChar(char16_t{kEnterKey})); break;
+      case Qt::Key_Escape: text = QString(QChar(char16_t{kEscKey})); break;
+      case Qt::Key_Backspace: text = QString(QChar(char16_t{kBackspaceKey})); break;
       default: QMainWindow::keyPressEvent(event); return;
     }
   }

@@ -82,7 +82,7 @@ class ProgramWindow : public QMainWindow {
  protected:
   virtual void Load() {}
   virtual void Activate() {}
-  // One typed character: 8 Backspace, 13 Enter, 27 Esc, else the character.
+  // One typed character: kBackspaceKey, kEnterKey, kEscKey, else the character.
   virtual void KeyPress(char32_t) {}
   // The close button of the window's frame (or the window manager's close).
   // The window never closes by it: the program ends only through the

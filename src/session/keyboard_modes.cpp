@@ -1,9 +1,11 @@
 #include "session/keyboard_modes.h"
 
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/program_window.h"
 #include "session/keymap_window.h"
 
 namespace mestul {
@@ -71,7 +73,25 @@ void KeyboardModeSwitch::SelectKeyboardMode(int mode, const ModeMenuItems* calle
   UseKeyboardMode(typing_, KeyboardModeOf(mode));
   if (caller) Check(*caller, mode);
   for (const ModeMenuItems& items : menus_) Check(items, mode);
+  for (const QPointer<QLabel>& line : modeLines_)
+    if (line) line->setText(ModeLineText(KeyboardModeOf(mode)));
   if (keymap_) keymap_->ShowMode(KeyboardModeOf(mode));
+}
+
+QString KeyboardModeSwitch::ModeLineText(KeyboardMode mode) {
+  return QStringLiteral("入力：") + ModeCaption(mode) + QStringLiteral("　F12 キー配列");
+}
+
+QLabel* KeyboardModeSwitch::AddModeLine(QMainWindow& window) {
+  auto* line = new QLabel(ModeLineText(KeyboardModeOf(CurrentMode())));
+  line->setObjectName(QStringLiteral("ModeLine"));
+  line->setFont(ProgramWindow::LabelFont());
+  QStatusBar* bar = window.statusBar();
+  bar->setSizeGripEnabled(false);
+  bar->addWidget(line);
+  window.resize(window.width(), window.height() + bar->sizeHint().height());
+  modeLines_.push_back(line);
+  return line;
 }
 
 void KeyboardModeSwitch::ToggleKeymap(QWidget& window) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -58,6 +60,13 @@ class KeyboardModeSwitch {
 
   // The mode in force (1..kModeCount).
   int CurrentMode() const;
+
+  // Gives a typing window its mode line: a bar below the drawing (the window
+  // grows by its height, so the drawing keeps its size and nothing drawn
+  // meets it) that names the mode in force, "入力：発音ローマ字　F12 キー配列",
+  // and follows every change of mode.
+  QLabel* AddModeLine(QMainWindow& window);
+  static QString ModeLineText(KeyboardMode mode);
   const std::vector<ModeMenuItems>& Menus() const { return menus_; }
 
   // The キー配列 window: shown beside `window` and drawn for the mode in
@@ -74,6 +83,7 @@ class KeyboardModeSwitch {
   TypingState& typing_;
   std::vector<ModeMenuItems> menus_;
   std::vector<QPointer<QWidget>> menuWindows_;  // the windows the mode menus are in
+  std::vector<QPointer<QLabel>> modeLines_;
   std::unique_ptr<KeymapWindow> keymap_;
 };
 

@@ -17,6 +17,12 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
   EXPECT_EQ(home.Label3()->text(), QStringLiteral("Ver.3.1"));
   EXPECT_EQ(home.Label2()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
   EXPECT_EQ(home.Label2()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
+  // The first line tells a newcomer how to start, and the guide fits above the title.
+  EXPECT_TRUE(home.Guide()->text().startsWith(QStringLiteral("はじめに：作業(J)で")));
+  EXPECT_TRUE(home.Guide()->text().contains(QStringLiteral("発音ローマ字（Ctrl+Y）")));
+  EXPECT_LE(home.Guide()->sizeHint().width(), home.Guide()->width());
+  EXPECT_LE(home.Guide()->sizeHint().height(), home.Guide()->height());
+  EXPECT_FALSE(home.Guide()->geometry().intersects(home.Label1()->geometry()));
 
   struct ItemCase {
     const char* name;

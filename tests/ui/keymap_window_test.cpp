@@ -4,6 +4,7 @@
 #include "session/keymap_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <functional>
 
 #include "analysis/ui/analysis_window.h"
@@ -149,6 +150,29 @@ TEST_F(KeymapWindowTest, TheMapFollowsTheModeAndTheActiveWindow) {
   EXPECT_TRUE(Map()->isVisible());
   EXPECT_EQ(Map()->Beside(), &analysis);
   EXPECT_EQ(QApplication::activeWindow(), &analysis);
+}
+
+// Every typing window names the mode in force on a line of its own below
+// the drawing, where nothing drawn can reach it, and follows every change.
+TEST_F(KeymapWindowTest, EveryTypingWindowShowsTheModeInForceBelowItsDrawing) {
+  for (const TypingWindow& typing : TypingWindows()) {
+    SCOPED_TRACE(typing.name);
+    QWidget& window = typing.open();
+    auto* line = window.findChild<QLabel*>(QStringLiteral("ModeLine"));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isVisible());
+    Shortcut(window, Qt::Key_Y);
+    EXPECT_EQ(line->text(), QStringLiteral("入力：発音ローマ字　F12 キー配列"));
+    Shortcut(window, Qt::Key_K);
+    EXPECT_EQ(line->text(), QStringLiteral("入力：韓国2ﾎﾞﾙ　F12 キー配列"));
+    const auto& surface = static_cast<ProgramWindow&>(window).Surface();
+    const QRect lineInWindow(line->mapTo(&window, QPoint()), line->size());
+    const QRect surfaceInWindow(surface.mapTo(&window, QPoint()), surface.size());
+    EXPECT_FALSE(lineInWindow.intersects(surfaceInWindow));
+    EXPECT_GE(lineInWindow.top(), surfaceInWindow.bottom());
+    window.hide();
+    Settle();
+  }
 }
 
 TEST_F(KeymapWindowTest, EveryKeyOfEveryModeIsOnTheDrawnKeyboard) {

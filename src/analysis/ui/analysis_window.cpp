@@ -48,6 +48,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
 
   KeyMode3 = context.modes.AddModeMenu(*menuBar(), {"KeyMode3", {"Roman3", "KOA3", "Korean3", "Romaja3"}});
   context.AcceptTypedText(*this, KeyMode3);
+  context.modes.AddModeLine(*this);
 
   DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
@@ -96,8 +97,8 @@ void AnalysisWindow::Activate() {
 
 void AnalysisWindow::KeyPress(char32_t code) {
   switch (code) {
-    case 27: context_.navigator.EndProgram(); return;
-    case 13: Analyze(); return;
+    case kEscKey: context_.navigator.EndProgram(); return;
+    case kEnterKey: Analyze(); return;
     default: {
       // The dictionary loads while the learner types, for the marks of the analysis.
       if (context_.dictionary.Enabled()) context_.dictionary.Prepare();

@@ -31,6 +31,7 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
 
   KeyMode2 = context.modes.AddModeMenu(*menuBar(), {"KeyMode2", {"Roman2", "KOA2", "Korean2", "Romaja2"}});
   context.AcceptTypedText(*this, KeyMode2);
+  context.modes.AddModeLine(*this);
 
   DictCheck2 = context.dictionary.AddMenu(*menuBar(), "Dictionary2", "DictCheck2");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
@@ -76,8 +77,8 @@ void ConjugationWindow::Activate() {
 
 void ConjugationWindow::KeyPress(char32_t code) {
   switch (code) {
-    case 27: return;  // Esc does nothing here
-    case 13: ShowConjugationTable(context_.state.Typing.InputJamo); return;
+    case kEscKey: return;  // Esc does nothing here
+    case kEnterKey: ShowConjugationTable(context_.state.Typing.InputJamo); return;
     default: {
       context_.TypeKeyAtPen(code);
     }

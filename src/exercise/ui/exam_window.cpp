@@ -185,6 +185,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
 
   context.AcceptTypedText(*this,
                           context.modes.AddModeMenu(bar, {"KeyMode4", {"Roman4", "KOA4", "Korean4", "Romaja4"}}));
+  context.modes.AddModeLine(*this);
 
   QMenu* sound = bar.addMenu(QStringLiteral("サウンド(&S)"));
   sound->setObjectName(QStringLiteral("SoundOnOff"));
@@ -267,8 +268,8 @@ void ExamWindow::Activate() {
 
 void ExamWindow::KeyPress(char32_t key) {
   switch (key) {
-    case 27: context_.navigator.EndProgram(); return;
-    case 13:
+    case kEscKey: context_.navigator.EndProgram(); return;
+    case kEnterKey:
       drill_->CheckAnswer(context_.state.Exercise.Drill.ExerciseKind);
       if (leaveAfterPause_) {
         leaveAfterPause_ = false;
