@@ -88,7 +88,7 @@ QLabel* KeyboardModeSwitch::AddModeLine(QMainWindow& window) {
   line->setFont(ProgramWindow::LabelFont());
   QStatusBar* bar = window.statusBar();
   bar->setSizeGripEnabled(false);
-  bar->addWidget(line);
+  bar->addPermanentWidget(line);  // messages go left of it
   window.resize(window.width(), window.height() + bar->sizeHint().height());
   modeLines_.push_back(line);
   return line;
