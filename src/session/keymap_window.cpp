@@ -292,7 +292,21 @@ void KeymapWindow::changeEvent(QEvent* event) {
 bool KeymapWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == beside_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
     PlaceBeside(*beside_);
+  // It goes and comes back with its window (closed or minimised by the
+  // window manager, or left by its menu).
+  if (watched == beside_ && event->type() == QEvent::Hide && isVisible()) {
+    hide();
+    hiddenWithWindow_ = true;
+  } else if (watched == beside_ && event->type() == QEvent::Show && hiddenWithWindow_) {
+    PlaceBeside(*beside_);
+    show();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void KeymapWindow::showEvent(QShowEvent* event) {
+  hiddenWithWindow_ = false;
+  QWidget::showEvent(event);
 }
 
 void KeymapWindow::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,7 @@ class KeymapWindow : public QWidget {
 
   // Moves the window beside `typing` (right of it where the screen has room,
   // else below, left or above it) and keeps it above that window and beside
-  // it when it is moved.
+  // it when it is moved; it is hidden while that window is hidden.
   void PlaceBeside(QWidget& typing);
   QWidget* Beside() const { return beside_; }
 
@@ -40,6 +40,7 @@ class KeymapWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -52,7 +53,8 @@ class KeymapWindow : public QWidget {
 
   Keymap map_;
   SurfaceWidget* surface_;
-  QPointer<QWidget> beside_;  // the window may go before the map
+  QPointer<QWidget> beside_;       // the window may go before the map
+  bool hiddenWithWindow_ = false;  // hidden because that window was: shown again with it
 };
 
 }  // namespace mestul

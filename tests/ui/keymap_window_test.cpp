@@ -175,6 +175,32 @@ TEST_F(KeymapWindowTest, EveryTypingWindowShowsTheModeInForceBelowItsDrawing) {
   }
 }
 
+// Closed by the window manager, a typing window takes its map with it; the
+// map comes back when the window does, and F12 in Home opens it (not hides it).
+TEST_F(KeymapWindowTest, TheMapGoesAndComesBackWithItsWindow) {
+  for (const TypingWindow& typing : TypingWindows()) {
+    SCOPED_TRACE(typing.name);
+    QWidget& window = typing.open();
+    PressF12(window);
+    ASSERT_TRUE(Map() && Map()->isVisible());
+    window.close();  // as the window manager's close button does
+    Settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(Map()->isVisible());
+    typing.open();
+    EXPECT_TRUE(Map()->isVisible());
+    EXPECT_EQ(Map()->Beside(), &window);
+    window.close();
+    Settle();
+    ASSERT_TRUE(program->Home().isVisible());
+    PressF12(program->Home());
+    EXPECT_TRUE(Map()->isVisible());
+    EXPECT_EQ(Map()->Beside(), &program->Home());
+    PressF12(program->Home());
+    EXPECT_FALSE(Map()->isVisible());
+  }
+}
+
 TEST_F(KeymapWindowTest, EveryKeyOfEveryModeIsOnTheDrawnKeyboard) {
   for (KeyboardMode mode : {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean}) {
     const Keymap map = KeymapOf(mode);
