@@ -346,6 +346,11 @@ std::string RomajaLettersOf(const TypingState& s) {
   return RomajaSpelling(s.InputJamo).value_or(std::string());
 }
 
+void EndRomajaComposing(TypingState& s, DrawTarget& draw) {
+  if (s.Romaja.underlined && draw.DrawWindow) EraseUnderline(draw, *s.Romaja.underlined);
+  s.Romaja.underlined.reset();
+}
+
 void TypeRomajaKey(TypingContext& c, char32_t key) {
   TypingState& t = c.typing;
   std::string letters = RomajaLettersOf(t);

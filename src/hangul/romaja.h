@@ -81,4 +81,7 @@ std::string RomajaLettersOf(const TypingState& s);
 // underlined in the gap below its cell.
 void TypeRomajaKey(TypingContext& c, char32_t key);
 
+// Enter hands the input over: the underline of the syllable being composed goes.
+void EndRomajaComposing(TypingState& s, DrawTarget& draw);
+
 }  // namespace mestul

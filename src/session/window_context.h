@@ -4,6 +4,7 @@
 #pragma once
 
 #include "conjugation/stem.h"
+#include "hangul/romaja.h"
 #include "platform/dialogs.h"
 #include "platform/program_window.h"
 #include "platform/sound.h"
@@ -40,6 +41,9 @@ struct WindowContext {
     TypingContext typing{state.Typing, state.Draw, beeper};
     TypeKey(typing, key);
   }
+
+  // Enter: the input line is handed over (no syllable is composed any more).
+  void EndInputLine() { EndRomajaComposing(state.Typing, state.Draw); }
 
   // Makes a window with an input line take text from the desktop's input
   // method and the clipboard, typed as keys of the current mode through the

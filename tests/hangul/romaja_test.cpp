@@ -217,6 +217,23 @@ TEST(Romaja, CellsStateAndPenAsTheAutomatonLeavesThem) {
   }
 }
 
+TEST(Romaja, TheUnderlineMovesWithTheComposedSyllableAndGoesAtEnter) {
+  Typist typist;
+  auto underlined = [&](int x) {
+    int count = 0;
+    for (int dx = 0; dx < kCellSize; ++dx) count += typist.surface.pixels.contains({x + dx, 40 + kCellSize + 1});
+    return count;
+  };
+  typist.Type("han");
+  EXPECT_EQ(underlined(200), kCellSize);
+  typist.Type("ge");  // 한게: the second cell is composed now
+  EXPECT_EQ(underlined(200), 0);
+  EXPECT_EQ(underlined(216), kCellSize);
+  EndRomajaComposing(typist.typing, typist.draw);
+  EXPECT_EQ(underlined(216), 0);
+  EXPECT_EQ(typist.Korean(), "한게");  // the text stays
+}
+
 TEST(Romaja, BackspaceGoesBackOverALineEnd) {
   Typist typist(KeyboardMode::Romaja, 562);
   typist.Type("hangugeo");  // 한 구 | 거 on the next line

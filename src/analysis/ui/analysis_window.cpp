@@ -98,7 +98,10 @@ void AnalysisWindow::Activate() {
 void AnalysisWindow::KeyPress(char32_t code) {
   switch (code) {
     case kEscKey: context_.navigator.EndProgram(); return;
-    case kEnterKey: Analyze(); return;
+    case kEnterKey:
+      context_.EndInputLine();
+      Analyze();
+      return;
     default: {
       // The dictionary loads while the learner types, for the marks of the analysis.
       if (context_.dictionary.Enabled()) context_.dictionary.Prepare();

@@ -78,7 +78,10 @@ void ConjugationWindow::Activate() {
 void ConjugationWindow::KeyPress(char32_t code) {
   switch (code) {
     case kEscKey: return;  // Esc does nothing here
-    case kEnterKey: ShowConjugationTable(context_.state.Typing.InputJamo); return;
+    case kEnterKey:
+      context_.EndInputLine();
+      ShowConjugationTable(context_.state.Typing.InputJamo);
+      return;
     default: {
       context_.TypeKeyAtPen(code);
     }

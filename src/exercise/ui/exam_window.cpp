@@ -270,6 +270,7 @@ void ExamWindow::KeyPress(char32_t key) {
   switch (key) {
     case kEscKey: context_.navigator.EndProgram(); return;
     case kEnterKey:
+      context_.EndInputLine();
       drill_->CheckAnswer(context_.state.Exercise.Drill.ExerciseKind);
       if (leaveAfterPause_) {
         leaveAfterPause_ = false;
