@@ -52,6 +52,7 @@ constexpr int kRomajaEntryWidth = 56;
 constexpr int kRomajaPerRow = 10;
 constexpr int kRomajaRowHeight = 20;
 constexpr int kRomajaTitleHeight = 20;
+constexpr int kRomajaTableGap = 8;
 constexpr int kNoteHeight = 18;
 struct RomajaTable {
   const char* title;
@@ -172,7 +173,7 @@ void KeymapWindow::PrintTitle() {
 void KeymapWindow::DrawRomaja() {
   int height = kKeyboardTop + kMargin + static_cast<int>(std::size(kRomajaNotes)) * kNoteHeight;
   for (const RomajaTable& table : kRomajaTables)
-    height += kRomajaTitleHeight + RomajaRows(table.units()) * kRomajaRowHeight;
+    height += kRomajaTitleHeight + RomajaRows(table.units()) * kRomajaRowHeight + kRomajaTableGap;
   const int width = kRomajaPerRow * kRomajaEntryWidth + 2 * kMargin;
   setFixedSize(width, height);
   surface_->setGeometry(0, 0, width, height);
@@ -196,7 +197,7 @@ void KeymapWindow::DrawRomaja() {
           QString::fromLatin1(units[i].letters.data(), static_cast<qsizetype>(units[i].letters.size())));
       DrawJamo({x + 28, y}, units[i].jamo, kWhite);
     }
-    top += RomajaRows(units) * kRomajaRowHeight;
+    top += RomajaRows(units) * kRomajaRowHeight + kRomajaTableGap;
   }
   surface_->SetForeColor(kLightCyan);
   for (const char* note : kRomajaNotes) {
