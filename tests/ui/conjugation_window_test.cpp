@@ -79,7 +79,8 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
     Qt::Key shortcut;
     const char* keys;
   };
-  const Case cases[] = {{1, Qt::Key_R, "salda"}, {2, Qt::Key_H, "tkfek"}, {3, Qt::Key_K, "tkfek"}};
+  const Case cases[] = {
+      {1, Qt::Key_R, "salda"}, {2, Qt::Key_H, "tkfek"}, {3, Qt::Key_K, "tkfek"}, {4, Qt::Key_Y, "salda"}};
   for (const Case& c : cases) {
     Shortcut(table, c.shortcut);
     Type(table, c.keys);
