@@ -9,6 +9,10 @@ const QColor kLabelBlue{0, 0, 192};
 const QColor kLabelYellow{255, 255, 0};
 const QColor kLabelCyan{192, 255, 255};
 
+const QString kGuide = QStringLiteral(
+    "はじめに：作業(J)で活用表・練習問題・語形分析を選びます。\n"
+    "ハングルは発音ローマ字（Ctrl+Y）なら annyeonghaseyo と打てます。");
+
 QFont TitleFont() {
   // The title was designed in CenturyOldst 36 pt; any serif display face of that size will do.
   QFont font(QStringLiteral("Century Schoolbook L"));
@@ -37,6 +41,8 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
                       kLabelBlue,
                       kCentred});
 
+  guide_ = AddLabel({"Guide", kGuide, {120, 90, 7095, 690}, kLabelBlue, QColor(192, 192, 192)});
+
   QMenu* job = menuBar()->addMenu(QStringLiteral("作業(&J)"));
   job->setObjectName(QStringLiteral("JOBMENU"));
   auto add = [&](const char* name, const QString& caption, Qt::Key key, void (HomeWindow::*signal)()) {
@@ -51,10 +57,7 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
   Analyze = add("Analyze", QStringLiteral("語形分析(&A)"), Qt::Key_A, &HomeWindow::AnalysisChosen);
   Quit = add("Quit", QStringLiteral("終了(&Q)"), Qt::Key_Q, &HomeWindow::QuitChosen);
 
-  ModeMenu = modes.AddModeMenu(*menuBar(), "ModeMenu", QStringLiteral("入力方式(&K)"),
-                               {{{"Roman", QStringLiteral("ローマ字(&R)")},
-                                 {"KOA2bol", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
-                                 {"KoreanStyle", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  ModeMenu = modes.AddModeMenu(*menuBar(), {"ModeMenu", {"Roman", "KOA2bol", "KoreanStyle", "Romaja"}});
 }
 
 }  // namespace mestul

@@ -19,6 +19,8 @@ class HomeWindow : public ProgramWindow {
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
   QLabel* Label3() const { return label3_; }
+  // The first lines a newcomer reads: how to start.
+  QLabel* Guide() const { return guide_; }
   QAction* katuyou = nullptr;
   QAction* Excercise = nullptr;
   QAction* Analyze = nullptr;
@@ -40,6 +42,7 @@ class HomeWindow : public ProgramWindow {
   QLabel* label1_;
   QLabel* label2_;
   QLabel* label3_;
+  QLabel* guide_;
 };
 
 }  // namespace mestul

@@ -1,12 +1,15 @@
-// Hangul benchmarks: one key through the automaton with its cell redrawn, and
-// DrawJamoText of a ten-syllable word, both drawing to an in-memory surface.
+// Hangul benchmarks: one key through the automaton with its cell redrawn, one
+// letter in 発音ローマ字, a megabyte paste refused, and
+// DrawJamoText of a ten-syllable word, drawing to an in-memory surface.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "hangul/draw.h"
+#include "hangul/typed_text.h"
 #include "hangul/typing.h"
 
 namespace {
@@ -78,5 +81,44 @@ void BM_DrawJamoTextTenSyllables(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DrawJamoTextTenSyllables);
+
+// One letter in 発音ローマ字: the letters read again and the cells that changed redrawn.
+void BM_RomajaLetterReadAndRedrawn(benchmark::State& state) {
+  constexpr std::u32string_view kLetters = U"meog-eoss-seub-ni-da annyeonghaseyo";
+  BufferSurface surface;
+  DrawTarget draw{&surface, 130, 40};
+  TypingState typing;
+  UseKeyboardMode(typing, KeyboardMode::Romaja);
+  SilentBeeper beeper;
+  TypingContext context{typing, draw, beeper};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    if (kLetters[next] == U' ') {  // a fresh input line
+      ResetTyping(typing);
+      draw.PenX = 130;
+    } else {
+      TypeKey(context, kLetters[next]);
+    }
+    if (++next == kLetters.size()) next = 0;
+    benchmark::DoNotOptimize(surface.At(draw.PenX, draw.PenY));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RomajaLetterReadAndRedrawn);
+
+// A megabyte of Hangul pasted: refused as longer than the input line before any of it is typed.
+void BM_PasteOfAMegabyteRefused(benchmark::State& state) {
+  std::string text;
+  while (text.size() < (1u << 20)) text += "가";
+  BufferSurface surface;
+  const DrawTarget pen{&surface, 130, 40};
+  TypingState typing;
+  UseKeyboardMode(typing, KeyboardMode::Korean);
+  for (auto _ : state) {
+    const TypedTextKeys typed = KeysForTypedText(typing, &pen, text);
+    benchmark::DoNotOptimize(typed.refusal);
+  }
+}
+BENCHMARK(BM_PasteOfAMegabyteRefused)->Unit(benchmark::kMillisecond);
 
 }  // namespace

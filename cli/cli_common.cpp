@@ -308,9 +308,9 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
 }
 
 KeyboardMode ParseModeOption(const std::optional<std::string>& value) {
-  if (!value) throw UsageError("--mode is required (roman, koa2 or korean2)");
+  if (!value) throw UsageError("--mode is required (roman, koa2, korean2 or romaja)");
   if (const auto mode = KeyboardModeFromName(*value)) return *mode;
-  throw UsageError("unknown mode \"" + *value + "\" (roman, koa2 or korean2)");
+  throw UsageError("unknown mode \"" + *value + "\" (roman, koa2, korean2 or romaja)");
 }
 
 }  // namespace mestul::cli

@@ -76,7 +76,7 @@ bool OutputWritten();
 // Integer option parsing with a clear error.
 int ParseIntOption(const std::string& name, const std::string& value);
 
-// The keyboard mode of --mode (roman, koa2 or korean2); a missing or unknown one is a UsageError.
+// The keyboard mode of --mode (roman, koa2, korean2 or romaja); a missing or unknown one is a UsageError.
 KeyboardMode ParseModeOption(const std::optional<std::string>& value);
 
 }  // namespace mestul::cli

@@ -2,11 +2,14 @@
 // keys of the vowels that take more than one, as the automaton types them.
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli_common.h"
 #include "hangul/keymap.h"
+#include "hangul/romaja.h"
 
 namespace mestul::cli {
 namespace {
@@ -27,13 +30,39 @@ void AppendLine(std::string& out, const char* title, const std::vector<KeyJamo>&
   out += '\n';
 }
 
+// 発音ローマ字 has letters, not keys: "initials: g=ㄱ kk=ㄲ ...", vowels, finals.
+std::string RomajaMap(bool json) {
+  const std::pair<const char*, std::span<const RomajaUnit>> tables[] = {
+      {"initials", RomajaInitials()}, {"vowels", RomajaVowels()}, {"finals", RomajaFinals()}};
+  if (json) {
+    nlohmann::ordered_json object{{"mode", "romaja"}};
+    for (const auto& [title, units] : tables) {
+      nlohmann::ordered_json letters = nlohmann::ordered_json::object();
+      for (const RomajaUnit& unit : units) letters[std::string(unit.letters)] = Utf8(unit.jamo);
+      object[title] = letters;
+    }
+    return object.dump() + '\n';
+  }
+  std::string out;
+  for (const auto& [title, units] : tables) {
+    out += title;
+    out += ':';
+    for (const RomajaUnit& unit : units) out += ' ' + std::string(unit.letters) + '=' + Utf8(unit.jamo);
+    out += '\n';
+  }
+  return out;
+}
+
 int RunKeymap(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--mode"}, {"--json"});
   if (!args.positionals.empty()) throw UsageError("keymap takes no argument, not " + Shown(args.positionals[0]));
-  const Keymap map = KeymapOf(ParseModeOption(args.Option("--mode")));
+  const KeyboardMode mode = ParseModeOption(args.Option("--mode"));
+  const Keymap map = KeymapOf(mode);
 
   std::string out;
-  if (args.Has("--json")) {
+  if (mode == KeyboardMode::Romaja) {
+    out = RomajaMap(args.Has("--json"));
+  } else if (args.Has("--json")) {
     nlohmann::ordered_json sequences = nlohmann::ordered_json::array();
     for (const KeySequence& s : map.sequences) sequences.push_back({{"keys", s.keys}, {"jamo", Utf8(s.jamo)}});
     const nlohmann::ordered_json json{{"mode", std::string(KeyboardModeName(map.mode))},
@@ -52,7 +81,7 @@ int RunKeymap(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const CommandRegistration kRegistration{"keymap", "keymap --mode roman|koa2|korean2 [--json]", RunKeymap};
+const CommandRegistration kRegistration{"keymap", "keymap --mode roman|koa2|korean2|romaja [--json]", RunKeymap};
 
 }  // namespace
 }  // namespace mestul::cli

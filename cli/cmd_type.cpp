@@ -43,7 +43,7 @@ void ParseKeys(const std::string& keys, std::u32string& characters, std::u32stri
   codes.clear();
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t c = characters[i];
-    if (c == U'\r' || c == U'\n' || c == 27)
+    if (c == kEnterKey || c == U'\n' || c == kEscKey)
       throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: " + Shown(keys));
     if (c == kBackspaceToken[0] &&
         std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
@@ -100,7 +100,8 @@ int RunType(const std::vector<std::string>& argv) {
   });
 }
 
-const CommandRegistration kRegistration{"type", "type --mode roman|koa2|korean2 [--pen X,Y] [--json] KEYS", RunType};
+const CommandRegistration kRegistration{"type", "type --mode roman|koa2|korean2|romaja [--pen X,Y] [--json] KEYS",
+                                        RunType};
 
 }  // namespace
 }  // namespace mestul::cli

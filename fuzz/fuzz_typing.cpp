@@ -72,15 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NullSurface surface;
   CountingBeeper beeper;
   TypingState typing;
-  const KeyboardMode modes[] = {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean};
-  UseKeyboardMode(typing, modes[data[0] % 3]);
-  const int16_t startX = static_cast<int16_t>(16 * (data[0] / 3 % 36));  // 0..560
+  const KeyboardMode modes[] = {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean, KeyboardMode::Romaja};
+  UseKeyboardMode(typing, modes[data[0] % 4]);
+  const int16_t startX = static_cast<int16_t>(16 * (data[0] / 4 % 36));  // 0..560
   const int16_t startY = 40;
   DrawTarget draw{&surface, startX, startY, kWhite};
   TypingContext context{typing, draw, beeper};
   for (size_t i = 1; i < size; ++i) {
     char32_t key = data[i] == 0x7F ? kBackspaceKey : data[i];  // DEL stands for Backspace too
-    if (key == 13 || key == 27) continue;                      // the windows keep Enter and Esc
+    if (key == kEnterKey || key == kEscKey) continue;          // the windows keep Enter and Esc
     TypeKey(context, key);
     CheckText(typing);
     if (draw.PenY < startY || (draw.PenY - startY) % kLineHeight != 0) Fail("pen off its lines", typing);

@@ -83,12 +83,13 @@ std::string_view KeyboardModeName(KeyboardMode mode) {
     case KeyboardMode::Roman: return "roman";
     case KeyboardMode::KOA2: return "koa2";
     case KeyboardMode::Korean: return "korean2";
+    case KeyboardMode::Romaja: return "romaja";
   }
   return "roman";
 }
 
 std::optional<KeyboardMode> KeyboardModeFromName(std::string_view name) {
-  for (KeyboardMode mode : {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean})
+  for (KeyboardMode mode : {KeyboardMode::Roman, KeyboardMode::KOA2, KeyboardMode::Korean, KeyboardMode::Romaja})
     if (name == KeyboardModeName(mode)) return mode;
   return std::nullopt;
 }

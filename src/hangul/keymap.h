@@ -40,7 +40,9 @@ Keymap KeymapOf(KeyboardMode mode);
 // The jamo a key types in a map (consonant or vowel), 0 when it types none.
 char32_t JamoOfKey(const Keymap& map, char key);
 
-// The modes' names on the command line: "roman", "koa2", "korean2".
+// The modes' names on the command line: "roman", "koa2", "korean2", "romaja".
+// 発音ローマ字 has no key strings: its map is empty, its letters are in
+// hangul/romaja.h.
 std::string_view KeyboardModeName(KeyboardMode mode);
 std::optional<KeyboardMode> KeyboardModeFromName(std::string_view name);
 

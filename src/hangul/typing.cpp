@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "hangul/romaja.h"
+
 namespace mestul {
 
 namespace {
@@ -99,6 +101,7 @@ std::string_view InitialKeysOf(KeyboardMode mode) {
     case KeyboardMode::Roman: return RomanInitialKeys;
     case KeyboardMode::KOA2: return KOA2InitialKeys;
     case KeyboardMode::Korean: return KoreanInitialKeys;
+    case KeyboardMode::Romaja: return {};
   }
   return RomanInitialKeys;
 }
@@ -108,6 +111,7 @@ std::string_view VowelKeysOf(KeyboardMode mode) {
     case KeyboardMode::Roman: return RomanVowelKeys;
     case KeyboardMode::KOA2: return KOA2VowelKeys;
     case KeyboardMode::Korean: return KoreanVowelKeys;
+    case KeyboardMode::Romaja: return {};
   }
   return RomanVowelKeys;
 }
@@ -115,6 +119,7 @@ std::string_view VowelKeysOf(KeyboardMode mode) {
 void UseKeyboardMode(TypingState& s, KeyboardMode mode) {
   s.CurrentInitialKeys = InitialKeysOf(mode);
   s.CurrentVowelKeys = VowelKeysOf(mode);
+  s.Romaja.on = mode == KeyboardMode::Romaja;
 }
 
 int ConsonantKeyIndex(const TypingState& s, char32_t key) { return s.CurrentInitialKeys.IndexOf(key); }
@@ -263,6 +268,7 @@ void InputBackspace(TypingContext& c) {
 }
 
 void TypeKey(TypingContext& c, char32_t key) {
+  if (c.typing.Romaja.on) return TypeRomajaKey(c, key);
   if (key == kBackspaceKey) return InputBackspace(c);
   switch (c.typing.InputState) {
     case kCellEmpty: return InputInitial(c, key);
@@ -277,6 +283,9 @@ void ResetTyping(TypingState& s) {
   s.InputJamo.clear();
   s.InputState = kCellEmpty;
   s.WrappedFrom.clear();
+  s.Romaja.letters.clear();
+  s.Romaja.readAs.clear();
+  s.Romaja.underlined.reset();
 }
 
 }  // namespace mestul

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,9 @@ inline constexpr std::string_view KOA2VowelKeys = detail::kKOA2Vowels.view();
 inline constexpr std::string_view KoreanInitialKeys = detail::kKoreanInitials.view();
 inline constexpr std::string_view KoreanVowelKeys = detail::kKoreanVowels.view();
 
-enum class KeyboardMode { Roman, KOA2, Korean };
+// The keyboard modes; Romaja (発音ローマ字) reads letters through its own
+// transducer (hangul/romaja.h) instead of key strings.
+enum class KeyboardMode { Roman, KOA2, Korean, Romaja };
 
 // A key string with the key index of every ASCII key kept beside it: the
 // 1-based position of its first occurrence, 0 when absent (every key string
@@ -124,7 +127,11 @@ class KeyString {
 std::string_view InitialKeysOf(KeyboardMode mode);
 std::string_view VowelKeysOf(KeyboardMode mode);
 
+// The keys the typing windows get as character codes: Backspace goes to the
+// automaton, Enter and Esc are handled by each window itself.
 inline constexpr char32_t kBackspaceKey = 8;
+inline constexpr char32_t kEnterKey = 13;
+inline constexpr char32_t kEscKey = 27;
 
 // A pen position (top left of a cell).
 struct PenPosition {
@@ -149,6 +156,14 @@ enum InputStateValue : int16_t {
   kCellCompoundFinal = 5,  // initial, vowel and a compound final; InputJamo ends with it
 };
 
+// What 発音ローマ字 typing keeps beside the automaton's state.
+struct RomajaInput {
+  bool on = false;                        // the mode in force
+  std::string letters;                    // typed since the input began ('-' for a syllable end)
+  JamoString readAs;                      // the InputJamo they gave: any other InputJamo was typed by other means
+  std::optional<PenPosition> underlined;  // the cell whose underline marks the syllable being composed
+};
+
 // The automaton's part of the shared state (one copy for the run).
 struct TypingState {
   JamoString InputJamo;
@@ -161,9 +176,10 @@ struct TypingState {
   // instead of leaving the deleted syllable on screen.  Emptied whenever a
   // fresh input begins.
   std::vector<LineWrap> WrappedFrom;
+  RomajaInput Romaja;
 };
 
-// Makes a keyboard mode's key strings the current ones.
+// Makes a keyboard mode's key strings the current ones (none for Romaja).
 void UseKeyboardMode(TypingState& s, KeyboardMode mode);
 
 class Beeper {
@@ -206,7 +222,7 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key);  // kCellCompoundF
 void InputBackspace(TypingContext& c);
 
 // Routes one key press (anything but Enter and Esc) to the operation of the
-// current state; code 8 is Backspace.
+// current state, or in 発音ローマ字 to its transducer; code 8 is Backspace.
 void TypeKey(TypingContext& c, char32_t key);
 
 // Resets the automaton for a fresh input line (InputJamo empty, kCellEmpty).

@@ -1,5 +1,7 @@
 #include "platform/program_window.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
@@ -10,6 +12,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "hangul/typed_text.h"
@@ -123,9 +127,9 @@ void ProgramWindow::keyPressEvent(QKeyEvent* event) {
   if (text.isEmpty()) {
     switch (event->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter: text = QStringLiteral("\r"); break;
-      case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
-      case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
+      case Qt::Key_Enter: text = QString(QChar(char16_t{kEnterKey})); break;
+      case Qt::Key_Escape: text = QString(QChar(char16_t{kEscKey})); break;
+      case Qt::Key_Backspace: text = QString(QChar(char16_t{kBackspaceKey})); break;
       default: QMainWindow::keyPressEvent(event); return;
     }
   }
@@ -149,6 +153,9 @@ void ProgramWindow::AcceptTypedText(const TypingState& typing, const DrawTarget&
   typedTextBeeper_ = &beeper;
   surface_->setAttribute(Qt::WA_InputMethodEnabled);
   surface_->installEventFilter(this);
+  // Every menu of the bar, those added later too, is watched for Esc (see eventFilter).
+  menuBar()->installEventFilter(this);
+  for (QMenu* barMenu : menuBar()->findChildren<QMenu*>()) barMenu->installEventFilter(this);
   menu.addSeparator();
   QAction* paste = menu.addAction(QStringLiteral("クリップボードから入力(&P)"));
   paste->setObjectName(QStringLiteral("PasteHangul"));
@@ -156,16 +163,57 @@ void ProgramWindow::AcceptTypedText(const TypingState& typing, const DrawTarget&
   connect(paste, &QAction::triggered, this, &ProgramWindow::PasteClipboard);
 }
 
+static QString TypedTextRefusalText(const TypedTextKeys& typed) {
+  switch (typed.refusal) {
+    case TypedTextRefusal::None: return {};
+    case TypedTextRefusal::NoHangul: return QStringLiteral("入力できません：ハングルがありません");
+    case TypedTextRefusal::NotHangul: {
+      const char32_t c = typed.offending;
+      const QString shown = QChar::isPrint(c) && !QChar::isSpace(c)
+                                ? QStringLiteral("「%1」").arg(QString::fromUcs4(&c, 1))
+                                : QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+      return QStringLiteral("入力できません：ハングルでない字%1があります").arg(shown);
+    }
+    case TypedTextRefusal::TooLong:
+      return QStringLiteral("入力できません：%1字は入力欄に収まりません（残り%2字分）")
+          .arg(typed.characters)
+          .arg(typed.room);
+    case TypedTextRefusal::CannotType: return QStringLiteral("入力できません：今の入力に続けては打てない字があります");
+  }
+  return {};
+}
+
 void ProgramWindow::TypeText(const QString& text) {
   if (!typedTextState_) return;
-  const std::optional<std::u32string> keys = KeysTypingText(*typedTextState_, text.toStdString());
-  if (!keys) return typedTextBeeper_->Beep();
-  for (char32_t key : *keys) KeyPress(key);
+  const TypedTextKeys typed = KeysForTypedText(*typedTextState_, typedTextPen_, text.toStdString());
+  if (typed.refusal != TypedTextRefusal::None) {
+    typedTextBeeper_->Beep();
+    statusBar()->showMessage(TypedTextRefusalText(typed), kRefusalMilliseconds);
+    return;
+  }
+  statusBar()->clearMessage();
+  for (char32_t key : typed.keys) KeyPress(key);
 }
 
 void ProgramWindow::PasteClipboard() { TypeText(QGuiApplication::clipboard()->text()); }
 
+void ProgramWindow::GiveKeysBackToTheDrawing() {
+  // Once no menu is open any more (Esc in a menu opened from another one
+  // only goes back to that one), the menu bar lets go of the keyboard.
+  if (QApplication::activePopupWidget() || !isActiveWindow()) return;
+  if (QWidget* focus = QApplication::focusWidget(); focus && focus != menuBar()) return;
+  surface_->setFocus(Qt::PopupFocusReason);
+}
+
 bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A menu closed with Esc leaves the menu bar holding the keyboard, ready to
+  // open the next menu by its letter: the letters typed next would be taken
+  // as menu keys.  The keyboard goes back to the drawing instead.
+  if (watched == menuBar() && event->type() == QEvent::ChildAdded)
+    static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      qobject_cast<QMenu*>(watched))
+    QTimer::singleShot(0, this, &ProgramWindow::GiveKeysBackToTheDrawing);
   if (watched != surface_ || !typedTextState_) return QMainWindow::eventFilter(watched, event);
   if (event->type() == QEvent::InputMethod) {
     // Only committed text is typed (a commit without text only ends a preedit).

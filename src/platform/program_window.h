@@ -66,14 +66,17 @@ class ProgramWindow : public QMainWindow {
   // committed by the desktop's input method and text pasted from the
   // clipboard (Ctrl+V, or the クリップボードから入力 item added at the end of `menu`) are
   // typed as the key presses of the current keyboard mode that give their
-  // jamo, each through KeyPress as if typed (KeysTypingText).  A text that
-  // cannot be typed whole is refused with one beep and types nothing.  The
+  // jamo, each through KeyPress as if typed (KeysForTypedText).  A text that
+  // cannot be typed whole, or does not fit on the input line, is refused with
+  // one beep and its reason, and types nothing.  The
   // Hangul the input method is composing (its preedit) is shown, underlined,
   // in the cell after the input over the drawing, not drawn into it: it is
   // not typed until the input method commits it.
   void AcceptTypedText(const TypingState& typing, const DrawTarget& pen, Beeper& beeper, QMenu& menu);
-  // Types a text whole, as a commit or a paste does.
+  // Types a text whole, as a commit or a paste does; a text refused beeps
+  // and says why on the window's status line for a while.
   void TypeText(const QString& text);
+  static constexpr int kRefusalMilliseconds = 10000;
   void PasteClipboard();
 
  signals:
@@ -82,7 +85,7 @@ class ProgramWindow : public QMainWindow {
  protected:
   virtual void Load() {}
   virtual void Activate() {}
-  // One typed character: 8 Backspace, 13 Enter, 27 Esc, else the character.
+  // One typed character: kBackspaceKey, kEnterKey, kEscKey, else the character.
   virtual void KeyPress(char32_t) {}
   // The close button of the window's frame (or the window manager's close).
   // The window never closes by it: the program ends only through the
@@ -101,6 +104,7 @@ class ProgramWindow : public QMainWindow {
   SurfaceWidget* surface_;
   bool loaded_ = false;
   QVariant TypedTextQuery(Qt::InputMethodQuery query) const;
+  void GiveKeysBackToTheDrawing();
   void ShowComposing(const QString& preedit);
   // Set by AcceptTypedText: the typing state the keys are worked out from,
   // the pen (where the input method places its own windows), the beep.

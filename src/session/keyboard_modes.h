@@ -1,9 +1,11 @@
 // The keyboard modes and their menus: every window that takes Hangul has a
-// mode menu of three items; SelectKeyboardMode switches the key strings and
+// mode menu of one item per mode, built from one table; SelectKeyboardMode switches the key strings and
 // leaves the chosen mode checked in all of those menus.
 #pragma once
 
 #include <QAction>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,19 +19,26 @@ namespace mestul {
 
 class KeymapWindow;
 
-// The three items of one window's mode menu, in mode order 1..3, and the
+// The keyboard modes as the menus number them (1..kModeCount) and name them.
+inline constexpr int kModeCount = 4;
+KeyboardMode KeyboardModeOf(int mode);   // 1 ローマ字, 2 変則2ﾎﾞﾙ, 3 韓国2ﾎﾞﾙ, 4 発音ローマ字
+QString ModeCaption(KeyboardMode mode);  // the name without access key: "発音ローマ字"
+
+// The items of one window's mode menu, in mode order 1..kModeCount, and the
 // menu's キー配列 item.
 struct ModeMenuItems {
-  QPointer<QAction> roman, koa2, korean;
+  std::array<QPointer<QAction>, kModeCount> modes;
   QPointer<QAction> keymap;
-  QAction* Item(int mode) const { return mode == 1 ? roman : mode == 2 ? koa2 : korean; }
+  QAction* Item(int mode) const {
+    return mode >= 1 && mode <= kModeCount ? modes[static_cast<std::size_t>(mode - 1)] : nullptr;
+  }
 };
 
-// One mode item as a window designs it: control name and caption (the
-// captions differ in their access keys from window to window).
-struct ModeItemDesign {
-  const char* name;
-  QString caption;
+// The control names of one window's mode menu and of its items in mode
+// order (the captions, shortcuts and order are the same in every window).
+struct ModeMenuNames {
+  const char* menu;
+  std::array<const char*, kModeCount> items;
 };
 
 class KeyboardModeSwitch {
@@ -37,22 +46,27 @@ class KeyboardModeSwitch {
   explicit KeyboardModeSwitch(TypingState& typing);
   ~KeyboardModeSwitch();
 
-  // Adds a mode menu (title and name as the window designs them) to a menu
-  // bar: checkable items with Ctrl+R, Ctrl+H and Ctrl+K that call
-  // SelectKeyboardMode, then "キー配列(&M)" with F12, which shows the keyboard
-  // map beside the menu bar's window (and hides it when it is shown).  The
-  // items start with the current mode checked.
-  ModeMenuItems AddModeMenu(QMenuBar& menuBar, const char* menuName, const QString& title,
-                            const std::array<ModeItemDesign, 3>& items);
+  // Adds the mode menu "入力方式(&K)" to a menu bar: one checkable item per
+  // mode (ローマ字 Ctrl+R, 変則2ﾎﾞﾙ Ctrl+H, 韓国2ﾎﾞﾙ Ctrl+K, 発音ローマ字
+  // Ctrl+Y) that calls SelectKeyboardMode, then "キー配列(&M)" with F12, which
+  // shows the keyboard map beside the menu bar's window (and hides it when it
+  // is shown).  The items start with the current mode checked.
+  ModeMenuItems AddModeMenu(QMenuBar& menuBar, const ModeMenuNames& names);
 
-  // Mode 1 ローマ字, 2 変則2ﾎﾞﾙ, 3 韓国2ﾎﾞﾙ: copies the two key strings into
-  // CurrentInitialKeys and CurrentVowelKeys (the syllable being typed goes on
-  // with the new keys), then checks the mode's item and unchecks the other
-  // two in every mode menu, the caller's first.
+  // Mode 1..kModeCount: puts the mode's keys in force (the syllable being
+  // typed goes on with the new keys), then checks the mode's item and
+  // unchecks the others in every mode menu, the caller's first.
   void SelectKeyboardMode(int mode, const ModeMenuItems* caller = nullptr);
 
-  // The mode whose key strings are in force (1..3).
+  // The mode in force (1..kModeCount).
   int CurrentMode() const;
+
+  // Gives a typing window its mode line: a bar below the drawing (the window
+  // grows by its height, so the drawing keeps its size and nothing drawn
+  // meets it) that names the mode in force, "入力：発音ローマ字　F12 キー配列",
+  // and follows every change of mode.
+  QLabel* AddModeLine(QMainWindow& window);
+  static QString ModeLineText(KeyboardMode mode);
   const std::vector<ModeMenuItems>& Menus() const { return menus_; }
 
   // The キー配列 window: shown beside `window` and drawn for the mode in
@@ -69,6 +83,7 @@ class KeyboardModeSwitch {
   TypingState& typing_;
   std::vector<ModeMenuItems> menus_;
   std::vector<QPointer<QWidget>> menuWindows_;  // the windows the mode menus are in
+  std::vector<QPointer<QLabel>> modeLines_;
   std::unique_ptr<KeymapWindow> keymap_;
 };
 

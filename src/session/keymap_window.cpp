@@ -6,10 +6,13 @@
 #include <QWindow>
 #include <array>
 #include <bit>
+#include <span>
 #include <string_view>
 
 #include "hangul/draw.h"
+#include "hangul/romaja.h"
 #include "platform/program_window.h"
+#include "session/keyboard_modes.h"
 
 namespace mestul {
 
@@ -44,7 +47,29 @@ constexpr int kSequenceRowHeight = 24;
 constexpr int kShiftColor = kCyan;       // the Shift layer, letters and jamo alike
 const QColor kLightCyan{192, 255, 255};  // the program's label colour
 
-constexpr std::array<const char*, 3> kModeCaptions = {"ローマ字", "変則2ﾎﾞﾙ", "韓国2ﾎﾞﾙ"};
+// 発音ローマ字: its letters in three tables, each entry the letters and the jamo.
+constexpr int kRomajaEntryWidth = 56;
+constexpr int kRomajaPerRow = 10;
+constexpr int kRomajaRowHeight = 20;
+constexpr int kRomajaTitleHeight = 20;
+constexpr int kRomajaTableGap = 8;
+constexpr int kNoteHeight = 18;
+struct RomajaTable {
+  const char* title;
+  std::span<const RomajaUnit> (*units)();
+};
+constexpr RomajaTable kRomajaTables[] = {
+    {"音節のはじめの子音", RomajaInitials},
+    {"母音（前に子音がなければ無音の子音が付きます）", RomajaVowels},
+    {"パッチム（音節の終わりの子音）", RomajaFinals},
+};
+constexpr const char* kRomajaNotes[] = {
+    "母音の間の子音は次の音節のはじめに読みます（hangugeo）。",
+    "綴りが発音と違う切れ目は - か ' で示します（han-gug-eo）。",
+};
+int RomajaRows(std::span<const RomajaUnit> units) {
+  return (static_cast<int>(units.size()) + kRomajaPerRow - 1) / kRomajaPerRow;
+}
 
 int KeyboardWidth() {
   int width = 0;
@@ -118,6 +143,7 @@ void KeymapWindow::DrawJamo(Point at, char32_t jamo, int color) {
 }
 
 void KeymapWindow::Draw() {
+  if (map_.mode == KeyboardMode::Romaja) return DrawRomaja();
   const int rows = (static_cast<int>(map_.sequences.size()) + kSequencesPerRow - 1) / kSequencesPerRow;
   const int width = std::max(KeyboardWidth(), kSequencesPerRow * kSequenceWidth) + 2 * kMargin;
   const int height = SequencesTop() + 22 + std::max(rows, 1) * kSequenceRowHeight + kMargin;
@@ -129,13 +155,56 @@ void KeymapWindow::Draw() {
 
   surface_->SetForeColor(kLightCyan);
   surface_->SetPrintPosition({kMargin, 8});
-  surface_->PrintInline(QStringLiteral("入力方式：") +
-                        QString::fromUtf8(kModeCaptions[static_cast<std::size_t>(map_.mode)]));
+  PrintTitle();
   DrawKeyboard();
   surface_->SetForeColor(PaletteColor(kShiftColor));
   surface_->SetPrintPosition({kMargin, kKeyboardTop + 3 * kKeyPitch + 2});
   surface_->PrintInline(QStringLiteral("水色の字母はShiftキーを押しながら打ちます"));
   DrawSequences(SequencesTop());
+  surface_->update();
+}
+
+void KeymapWindow::PrintTitle() {
+  surface_->SetForeColor(kLightCyan);
+  surface_->SetPrintPosition({kMargin, 8});
+  surface_->PrintInline(QStringLiteral("入力方式：") + ModeCaption(map_.mode));
+}
+
+void KeymapWindow::DrawRomaja() {
+  int height = kKeyboardTop + kMargin + static_cast<int>(std::size(kRomajaNotes)) * kNoteHeight;
+  for (const RomajaTable& table : kRomajaTables)
+    height += kRomajaTitleHeight + RomajaRows(table.units()) * kRomajaRowHeight + kRomajaTableGap;
+  const int width = kRomajaPerRow * kRomajaEntryWidth + 2 * kMargin;
+  setFixedSize(width, height);
+  surface_->setGeometry(0, 0, width, height);
+  surface_->SetBackColor(PaletteColor(kDarkBlue));
+  surface_->Cls();
+  surface_->FillRect(0, 0, width - 1, height - 1, kDarkBlue);
+  PrintTitle();
+  int top = kKeyboardTop;
+  for (const RomajaTable& table : kRomajaTables) {
+    surface_->SetForeColor(kLightCyan);
+    surface_->SetPrintPosition({kMargin, top});
+    surface_->PrintInline(QString::fromUtf8(table.title));
+    top += kRomajaTitleHeight;
+    const std::span<const RomajaUnit> units = table.units();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      const int x = kMargin + static_cast<int>(i % kRomajaPerRow) * kRomajaEntryWidth;
+      const int y = top + static_cast<int>(i / kRomajaPerRow) * kRomajaRowHeight;
+      surface_->SetForeColor(PaletteColor(kYellow));
+      surface_->SetPrintPosition({x, y + 1});
+      surface_->PrintInline(
+          QString::fromLatin1(units[i].letters.data(), static_cast<qsizetype>(units[i].letters.size())));
+      DrawJamo({x + 28, y}, units[i].jamo, kWhite);
+    }
+    top += RomajaRows(units) * kRomajaRowHeight + kRomajaTableGap;
+  }
+  surface_->SetForeColor(kLightCyan);
+  for (const char* note : kRomajaNotes) {
+    surface_->SetPrintPosition({kMargin, top});
+    surface_->PrintInline(QString::fromUtf8(note));
+    top += kNoteHeight;
+  }
   surface_->update();
 }
 
@@ -224,7 +293,21 @@ void KeymapWindow::changeEvent(QEvent* event) {
 bool KeymapWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == beside_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
     PlaceBeside(*beside_);
+  // It goes and comes back with its window (closed or minimised by the
+  // window manager, or left by its menu).
+  if (watched == beside_ && event->type() == QEvent::Hide && isVisible()) {
+    hide();
+    hiddenWithWindow_ = true;
+  } else if (watched == beside_ && event->type() == QEvent::Show && hiddenWithWindow_) {
+    PlaceBeside(*beside_);
+    show();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void KeymapWindow::showEvent(QShowEvent* event) {
+  hiddenWithWindow_ = false;
+  QWidget::showEvent(event);
 }
 
 void KeymapWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,8 @@
 // The キー配列 window: the keyboard of the keyboard mode in force, each key
 // with its letter and the jamo it types drawn in the program's glyphs (the
 // Shift layer in its own colour above), and the vowels typed with several
-// keys.  It is a tool window that stands beside the typing window and never
-// takes the keyboard from it.
+// keys; for 発音ローマ字 its letters for initials, vowels and finals.  It is a tool window that stands beside the
+// typing window and never takes the keyboard from it.
 #pragma once
 
 #include <QPointer>
@@ -27,7 +27,7 @@ class KeymapWindow : public QWidget {
 
   // Moves the window beside `typing` (right of it where the screen has room,
   // else below, left or above it) and keeps it above that window and beside
-  // it when it is moved.
+  // it when it is moved; it is hidden while that window is hidden.
   void PlaceBeside(QWidget& typing);
   QWidget* Beside() const { return beside_; }
 
@@ -40,17 +40,21 @@ class KeymapWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Draw();
+  void PrintTitle();
   void DrawKeyboard();
+  void DrawRomaja();
   void DrawSequences(int top);
   void DrawJamo(Point at, char32_t jamo, int color);
 
   Keymap map_;
   SurfaceWidget* surface_;
-  QPointer<QWidget> beside_;  // the window may go before the map
+  QPointer<QWidget> beside_;       // the window may go before the map
+  bool hiddenWithWindow_ = false;  // hidden because that window was: shown again with it
 };
 
 }  // namespace mestul

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "conjugation/stem.h"
+#include "hangul/romaja.h"
 #include "platform/dialogs.h"
 #include "platform/program_window.h"
 #include "platform/sound.h"
@@ -41,11 +42,14 @@ struct WindowContext {
     TypeKey(typing, key);
   }
 
+  // Enter: the input line is handed over (no syllable is composed any more).
+  void EndInputLine() { EndRomajaComposing(state.Typing, state.Draw); }
+
   // Makes a window with an input line take text from the desktop's input
   // method and the clipboard, typed as keys of the current mode through the
   // window's own key handling; its クリップボードから入力 item goes in the window's mode menu.
   void AcceptTypedText(ProgramWindow& window, const ModeMenuItems& modeMenu) {
-    if (auto* menu = qobject_cast<QMenu*>(modeMenu.roman ? modeMenu.roman->parent() : nullptr))
+    if (auto* menu = qobject_cast<QMenu*>(modeMenu.Item(1) ? modeMenu.Item(1)->parent() : nullptr))
       window.AcceptTypedText(state.Typing, state.Draw, beeper, *menu);
   }
 };

@@ -126,6 +126,31 @@ TEST_F(KeymapCliTest, PlainAndJsonShowTheLayoutsKeys) {
   EXPECT_NE(plain.out.find("\nsequences: hk=ㅘ "), std::string::npos);
 }
 
+// 発音ローマ字 lists letters: each initial and vowel typed before "a" or
+// after nothing, each final after "ba", gives the jamo it names.
+TEST_F(KeymapCliTest, RomajaListsLettersThatTypeTheirJamo) {
+  const nlohmann::json map = Map("romaja");
+  ASSERT_EQ(map.at("mode"), "romaja");
+  const struct {
+    const char* list;
+    std::string before, after, expected;  // expected: the jamo around the listed one
+  } lists[] = {{"initials", "", "a", "%ㅏ"}, {"vowels", "", "", "ㅇ%"}, {"finals", "ba", "", "ㅂㅏ%"}};
+  for (const auto& l : lists) {
+    ASSERT_FALSE(map.at(l.list).empty()) << l.list;
+    for (const auto& [letters, jamo] : map.at(l.list).items()) {
+      std::string expected = l.expected;
+      expected.replace(expected.find('%'), 1, jamo.get<std::string>());
+      const Typed typed = TypeKeys(mestul::KeyboardMode::Romaja, l.before + letters + l.after);
+      EXPECT_EQ(typed.jamo, expected) << l.list << " " << letters;
+      EXPECT_EQ(typed.beeps, 0) << letters;
+    }
+  }
+  EXPECT_EQ(map.at("vowels").size(), 21u);
+  const CliResult plain = Run({"keymap", "--mode", "romaja"});
+  EXPECT_EQ(plain.out.substr(0, plain.out.find(' ', 12)), "initials: g=ㄱ");
+  EXPECT_NE(plain.out.find("\nfinals: g=ㄱ k=ㄱ kk=ㄲ kh=ㅋ "), std::string::npos);
+}
+
 TEST_F(KeymapCliTest, BadArgumentsAreUsageErrors) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"keymap"},

@@ -64,6 +64,10 @@ TEST_F(CliTest, TypeGoldenOutputs) {
       {{"type", "--mode", "roman", "--pen", "32767,0", "--json", "kaka"},  // the pen at the 16-bit limit still wraps
        R"({"keys":"kaka","mode":"roman","jamo":"ㄱㅏㄱㅏ","state":3,"beeps":0,"pen":[130,18]})"
        "\n"},
+      {{"type", "--mode", "romaja", "annyeonghaseyo"}, "안녕하세요\n"},
+      {{"type", "--mode", "romaja", "--json", "han-gug-eo{BS}"},  // Backspace takes back one letter
+       R"({"keys":"han-gug-eo{BS}","mode":"romaja","jamo":"ㅎㅏㄴㄱㅜㄱㅇㅔ","state":3,"beeps":0,"pen":[32,0]})"
+       "\n"},
       {{"type", "--mode", "roman", "--json", "{BS"},  // not the token: three refused keys after {
        R"({"keys":"{BS","mode":"roman","jamo":"","state":1,"beeps":3,"pen":[0,0]})"
        "\n"},

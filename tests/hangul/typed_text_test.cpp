@@ -107,6 +107,60 @@ TEST(TypedText, ATextThatCannotBeTypedWholeIsRefusedAndChangesNothing) {
   EXPECT_EQ(line.beeps.count, 0);  // refusing is the caller's beep, not the scratch typing's
 }
 
+TEST(TypedText, PunctuationAndBlanksAroundTheTextGoAndAnythingElseIsRefusedWithItsReason) {
+  const std::pair<const char*, const char*> kept[] = {
+      {"먹었어요.", "먹었어요"}, {"「먹다」", "먹다"}, {"\u201c가요!\u201d\n", "가요"},
+      {"(읽어)", "읽어"},        {"…가…", "가"},       {"　？한국어。", "한국어"},
+  };
+  for (const auto& [text, typed] : kept) {
+    Line line(KeyboardMode::Korean);
+    ASSERT_TRUE(line.TypeText(text)) << text;
+    EXPECT_EQ(JamoToComposedUtf8(line.typing.InputJamo), typed) << text;
+  }
+  const struct {
+    const char* text;
+    TypedTextRefusal why;
+    char32_t offending;
+  } refused[] = {
+      {"먹어요. 가요", TypedTextRefusal::NotHangul, U'.'},  // inside, the first that is no Hangul
+      {"가,나", TypedTextRefusal::NotHangul, U','},
+      {"가1", TypedTextRefusal::NotHangul, U'1'},
+      {"食べる", TypedTextRefusal::NotHangul, U'食'},
+      {"...", TypedTextRefusal::NoHangul, 0},
+      {"ㅏ", TypedTextRefusal::CannotType, 0},
+  };
+  for (const auto& r : refused) {
+    Line line(KeyboardMode::Korean);
+    const TypedTextKeys typed = KeysForTypedText(line.typing, &line.draw, r.text);
+    EXPECT_EQ(typed.refusal, r.why) << r.text;
+    EXPECT_EQ(typed.offending, r.offending) << r.text;
+    EXPECT_TRUE(typed.keys.empty()) << r.text;
+  }
+}
+
+TEST(TypedText, ATextLongerThanTheRestOfTheLineIsRefusedBeforeAnyOfItIsTyped) {
+  Line line(KeyboardMode::Korean);
+  line.draw.PenX = kLineEndX - 3 * kCellSize;  // three cells left
+  EXPECT_EQ(KeysForTypedText(line.typing, &line.draw, "가나다").refusal, TypedTextRefusal::None);
+  const TypedTextKeys four = KeysForTypedText(line.typing, &line.draw, "가나다라");
+  EXPECT_EQ(four.refusal, TypedTextRefusal::TooLong);
+  EXPECT_EQ(four.characters, 4u);
+  EXPECT_EQ(four.room, 3u);
+  line.Type(U"rk");  // 가 in the first cell: two left after it, and a jamo still joins it
+  EXPECT_EQ(KeysForTypedText(line.typing, &line.draw, "나다").refusal, TypedTextRefusal::None);
+  EXPECT_EQ(KeysForTypedText(line.typing, &line.draw, "ㄴ나다").refusal, TypedTextRefusal::None);
+  EXPECT_EQ(KeysForTypedText(line.typing, &line.draw, "나다라").refusal, TypedTextRefusal::TooLong);
+  // A megabyte of text is refused as it stands, the automaton untouched.
+  std::string huge;
+  for (int k = 0; k < 350'000; ++k) huge += "가";
+  const TypedTextKeys refused = KeysForTypedText(line.typing, &line.draw, huge);
+  EXPECT_EQ(refused.refusal, TypedTextRefusal::TooLong);
+  EXPECT_EQ(refused.characters, 350'000u);
+  EXPECT_EQ(line.typing.InputJamo, "ㄱㅏ"_jamo);
+  // Without a line to fit, as the command line types, the length is free.
+  EXPECT_TRUE(KeysTypingText(line.typing, "나다라마바사아자차카타파하"));
+}
+
 TEST(TypedText, TheAutomatonGoesOnFromTheTextAsIfItHadBeenTyped) {
   struct Case {
     std::u32string before;  // typed by hand (韓国2ﾎﾞﾙ)

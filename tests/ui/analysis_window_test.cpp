@@ -41,7 +41,7 @@ TEST_F(AnalysisWindowTest, OpensFromHomeHidingItInTheChooseAJobLook) {
   EXPECT_EQ(state().Draw.DrawWindow, &window.Surface());
   EXPECT_EQ(state().Draw.PenX, kInputStartX);
   EXPECT_EQ(state().Draw.PenY, kInputStartY);
-  EXPECT_EQ(Item(window, "KOA3")->text(), QStringLiteral("変則2ﾎﾞﾙ"));
+  EXPECT_EQ(Item(window, "KOA3")->text(), QStringLiteral("変則2ﾎﾞﾙ(&H)"));  // the menus come from one table
   EXPECT_EQ(Item(window, "PreNoninal")->text(), QStringLiteral("連体形の分析(&N)"));
 }
 

@@ -70,7 +70,7 @@ TEST_F(ConjugationWindowTest, OpensFromHomeEmptyWithThePenRightOfItsLabel) {
   EXPECT_EQ(state().Conjugation.TableFontSize, 14);
   EXPECT_EQ(surface().BackColor(), QColor(0, 0, 128));
   EXPECT_EQ(surface().ForeColor(), QColor(255, 255, 0));
-  EXPECT_EQ(Item(table, "Korean2")->text(), QStringLiteral("韓国2ﾎﾞﾙ"));
+  EXPECT_EQ(Item(table, "Korean2")->text(), QStringLiteral("韓国2ﾎﾞﾙ(&K)"));  // the menus come from one table
 }
 
 TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) {
@@ -79,7 +79,8 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
     Qt::Key shortcut;
     const char* keys;
   };
-  const Case cases[] = {{1, Qt::Key_R, "salda"}, {2, Qt::Key_H, "tkfek"}, {3, Qt::Key_K, "tkfek"}};
+  const Case cases[] = {
+      {1, Qt::Key_R, "salda"}, {2, Qt::Key_H, "tkfek"}, {3, Qt::Key_K, "tkfek"}, {4, Qt::Key_Y, "salda"}};
   for (const Case& c : cases) {
     Shortcut(table, c.shortcut);
     Type(table, c.keys);

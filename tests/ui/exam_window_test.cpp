@@ -142,6 +142,7 @@ TEST_F(ExamTest, OpensWithTheDefaultFileAndItsDesign) {
       {"Roman4", "ローマ字(&R)", QKeySequence(Qt::CTRL | Qt::Key_R)},
       {"KOA4", "変則2ﾎﾞﾙ(&H)", QKeySequence(Qt::CTRL | Qt::Key_H)},
       {"Korean4", "韓国2ﾎﾞﾙ(&K)", QKeySequence(Qt::CTRL | Qt::Key_K)},
+      {"Romaja4", "発音ローマ字(&Y)", QKeySequence(Qt::CTRL | Qt::Key_Y)},
       {"SoundOn", "鳴らす(&S)", QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"SoundOff", "鳴らさない(&F)", QKeySequence(Qt::CTRL | Qt::Key_F)},
   };

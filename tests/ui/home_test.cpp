@@ -17,6 +17,12 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
   EXPECT_EQ(home.Label3()->text(), QStringLiteral("Ver.3.1"));
   EXPECT_EQ(home.Label2()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
   EXPECT_EQ(home.Label2()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
+  // The first line tells a newcomer how to start, and the guide fits above the title.
+  EXPECT_TRUE(home.Guide()->text().startsWith(QStringLiteral("はじめに：作業(J)で")));
+  EXPECT_TRUE(home.Guide()->text().contains(QStringLiteral("発音ローマ字（Ctrl+Y）")));
+  EXPECT_LE(home.Guide()->sizeHint().width(), home.Guide()->width());
+  EXPECT_LE(home.Guide()->sizeHint().height(), home.Guide()->height());
+  EXPECT_FALSE(home.Guide()->geometry().intersects(home.Label1()->geometry()));
 
   struct ItemCase {
     const char* name;
@@ -27,7 +33,7 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
       {"katuyou", "活用表(&C)", "Ctrl+C"},       {"Excercise", "練習問題(&E)", "Ctrl+E"},
       {"Analyze", "語形分析(&A)", "Ctrl+A"},     {"Quit", "終了(&Q)", "Ctrl+Q"},
       {"Roman", "ローマ字(&R)", "Ctrl+R"},       {"KOA2bol", "変則2ﾎﾞﾙ(&H)", "Ctrl+H"},
-      {"KoreanStyle", "韓国2ﾎﾞﾙ(&K)", "Ctrl+K"},
+      {"KoreanStyle", "韓国2ﾎﾞﾙ(&K)", "Ctrl+K"}, {"Romaja", "発音ローマ字(&Y)", "Ctrl+Y"},
   };
   for (const ItemCase& c : items) {
     QAction* action = Item(home, c.name);

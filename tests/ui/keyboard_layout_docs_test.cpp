@@ -90,10 +90,10 @@ std::vector<std::string> RoffKeys(const std::string& cell) {
   return keys;
 }
 
-std::vector<DocTable> ReadmeTables() {
+std::vector<DocTable> ReadmeTables(const std::string& section = "## Typing Hangul") {
   std::vector<DocTable> tables;
   bool inTable = false;
-  for (const std::string& line : Split(Section(ReadDoc("README.md"), "## Typing Hangul", "## "), "\n")) {
+  for (const std::string& line : Split(Section(ReadDoc("README.md"), section, "## "), "\n")) {
     if (line.empty() || line[0] != '|') {
       inTable = false;
       continue;
@@ -114,10 +114,10 @@ std::vector<DocTable> ReadmeTables() {
   return tables;
 }
 
-std::vector<DocTable> ManPageTables() {
+std::vector<DocTable> ManPageTables(const std::string& section = ".SH KEYBOARD LAYOUTS") {
   std::vector<DocTable> tables;
   enum { Outside, Format, Header, Rows } at = Outside;
-  for (const std::string& line : Split(Section(ReadDoc("packaging/mestul.1"), ".SH KEYBOARD LAYOUTS", ".SH "), "\n")) {
+  for (const std::string& line : Split(Section(ReadDoc("packaging/mestul.1"), section, ".SH "), "\n")) {
     if (line == ".TS") {
       at = Format;
     } else if (line == ".TE") {
@@ -225,6 +225,24 @@ void CheckLayoutTables(const std::vector<DocTable>& tables, const std::string& d
           << doc << ": " << name << " vowel " << k + 1;
     }
   }
+}
+
+// The words written in 発音ローマ字: each row's letters give its word.
+void CheckRomajaWords(const std::vector<DocTable>& tables, const std::string& doc) {
+  ASSERT_EQ(tables.size(), 1u) << doc;
+  ASSERT_EQ(tables[0].header, (std::vector<std::string>{"word", "letters"})) << doc;
+  EXPECT_GE(tables[0].firstCells.size(), 9u) << doc;
+  for (std::size_t row = 0; row < tables[0].firstCells.size(); ++row)
+    for (const std::string& letters : tables[0].keyRows[row].at(0)) {
+      const Typed typed = TypeKeys(KeyboardMode::Romaja, letters);
+      EXPECT_EQ(JamoToComposedUtf8(typed.jamo), tables[0].firstCells[row]) << doc << ": " << letters;
+      EXPECT_EQ(typed.beeps, 0) << doc << ": " << letters;
+    }
+}
+
+TEST(KeyboardLayoutDocs, TheRomajaWordsTypeWhatTheySay) {
+  CheckRomajaWords(ReadmeTables("## Typing in 発音ローマ字"), "README.md");
+  CheckRomajaWords(ManPageTables(".SH ROMANIZED TYPING"), "packaging/mestul.1");
 }
 
 TEST(KeyboardLayoutDocs, TheReadmeTablesTypeWhatTheySay) { CheckLayoutTables(ReadmeTables(), "README.md"); }

@@ -4,6 +4,7 @@
 #include "session/keymap_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <functional>
 
 #include "analysis/ui/analysis_window.h"
@@ -130,6 +131,13 @@ TEST_F(KeymapWindowTest, TheMapFollowsTheModeAndTheActiveWindow) {
   EXPECT_EQ(PixelsIn('R', kCyan), 0);
   EXPECT_GT(PixelsIn(']', kWhite), 0);
 
+  Shortcut(table, Qt::Key_Y);  // 発音ローマ字: its letters instead of a keyboard
+  EXPECT_EQ(Map()->Mode(), KeyboardMode::Romaja);
+  EXPECT_TRUE(Printed(QStringLiteral("入力方式：発音ローマ字")));
+  for (const char* letters : {"kk", "yeo", "ui", "ng", "kh"})
+    EXPECT_TRUE(Printed(QString::fromLatin1(letters))) << letters;
+  Shortcut(table, Qt::Key_H);
+
   // Moving the typing window takes the map along.
   const QPoint offset = Map()->pos() - table.pos();
   table.move(table.x() + 40, table.y() + 30);
@@ -142,6 +150,55 @@ TEST_F(KeymapWindowTest, TheMapFollowsTheModeAndTheActiveWindow) {
   EXPECT_TRUE(Map()->isVisible());
   EXPECT_EQ(Map()->Beside(), &analysis);
   EXPECT_EQ(QApplication::activeWindow(), &analysis);
+}
+
+// Every typing window names the mode in force on a line of its own below
+// the drawing, where nothing drawn can reach it, and follows every change.
+TEST_F(KeymapWindowTest, EveryTypingWindowShowsTheModeInForceBelowItsDrawing) {
+  for (const TypingWindow& typing : TypingWindows()) {
+    SCOPED_TRACE(typing.name);
+    QWidget& window = typing.open();
+    auto* line = window.findChild<QLabel*>(QStringLiteral("ModeLine"));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isVisible());
+    Shortcut(window, Qt::Key_Y);
+    EXPECT_EQ(line->text(), QStringLiteral("入力：発音ローマ字　F12 キー配列"));
+    Shortcut(window, Qt::Key_K);
+    EXPECT_EQ(line->text(), QStringLiteral("入力：韓国2ﾎﾞﾙ　F12 キー配列"));
+    const auto& surface = static_cast<ProgramWindow&>(window).Surface();
+    const QRect lineInWindow(line->mapTo(&window, QPoint()), line->size());
+    const QRect surfaceInWindow(surface.mapTo(&window, QPoint()), surface.size());
+    EXPECT_FALSE(lineInWindow.intersects(surfaceInWindow));
+    EXPECT_GE(lineInWindow.top(), surfaceInWindow.bottom());
+    window.hide();
+    Settle();
+  }
+}
+
+// Closed by the window manager, a typing window takes its map with it; the
+// map comes back when the window does, and F12 in Home opens it (not hides it).
+TEST_F(KeymapWindowTest, TheMapGoesAndComesBackWithItsWindow) {
+  for (const TypingWindow& typing : TypingWindows()) {
+    SCOPED_TRACE(typing.name);
+    QWidget& window = typing.open();
+    PressF12(window);
+    ASSERT_TRUE(Map() && Map()->isVisible());
+    window.close();  // as the window manager's close button does
+    Settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(Map()->isVisible());
+    typing.open();
+    EXPECT_TRUE(Map()->isVisible());
+    EXPECT_EQ(Map()->Beside(), &window);
+    window.close();
+    Settle();
+    ASSERT_TRUE(program->Home().isVisible());
+    PressF12(program->Home());
+    EXPECT_TRUE(Map()->isVisible());
+    EXPECT_EQ(Map()->Beside(), &program->Home());
+    PressF12(program->Home());
+    EXPECT_FALSE(Map()->isVisible());
+  }
 }
 
 TEST_F(KeymapWindowTest, EveryKeyOfEveryModeIsOnTheDrawnKeyboard) {

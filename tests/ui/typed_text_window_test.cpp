@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 
 #include "analysis/ui/analysis_window.h"
 #include "conjugation/ui/conjugation_window.h"
@@ -188,6 +191,48 @@ TEST_P(TypedTextWindowTest, PastedHangulIsTypedFromCtrlVAndTheMenuItem) {
   QGuiApplication::clipboard()->clear();
   item->trigger();  // nothing to paste
   EXPECT_EQ(beeper.count, 1);
+}
+
+TEST_P(TypedTextWindowTest, PunctuationAroundAPasteGoesAndARefusalSaysWhyInTheWindow) {
+  Paste(QStringLiteral("먹었어요."));
+  EXPECT_EQ(JamoToComposedUtf8(state().Typing.InputJamo), "먹었어요");
+  EXPECT_EQ(beeper.count, 0);
+  EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+
+  Paste(QStringLiteral("가a"));
+  EXPECT_EQ(beeper.count, 1);
+  EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("入力できません：ハングルでない字「a」があります"));
+  QString many;
+  for (int k = 0; k < 200'000; ++k) many += QStringLiteral("가");
+  Paste(many);  // far more than the line holds: refused before any of it is typed
+  EXPECT_EQ(beeper.count, 2);
+  EXPECT_TRUE(window->statusBar()->currentMessage().startsWith(
+      QStringLiteral("入力できません：200000字は入力欄に収まりません")));
+  EXPECT_EQ(JamoToComposedUtf8(state().Typing.InputJamo), "먹었어요");
+  // The mode line stays beside the message.
+  EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("ModeLine"))->isVisible());
+}
+
+// Opening a menu and closing it with Esc leaves the keyboard with the drawing:
+// the next letters type, the menu bar does not take them.
+TEST_P(TypedTextWindowTest, AfterAMenuClosedWithEscTheKeysTypeAgain) {
+  QMenu* modes = nullptr;
+  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+    if (menu->title() == QStringLiteral("入力方式(&K)")) modes = menu;
+  ASSERT_TRUE(modes);
+  window->menuBar()->setActiveAction(modes->menuAction());  // as a click on its title opens it
+  Settle();
+  ASSERT_EQ(QApplication::activePopupWidget(), modes);
+  QTest::keyClick(modes, Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget(), &window->Surface());
+  for (const char key : {'r', 'k'})  // where the keyboard sends them: to the focus widget
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(QChar::fromLatin1(key)),
+                        Qt::NoModifier);
+  Settle();
+  EXPECT_EQ(state().Typing.InputJamo, "ㄱㅏ"_jamo);
 }
 
 INSTANTIATE_TEST_SUITE_P(TypingWindows, TypedTextWindowTest,

@@ -69,7 +69,7 @@ class ProgramTest : public ::testing::Test {
     std::vector<int> modes;
     for (const ModeMenuItems& items : program->Modes().Menus()) {
       int checked = 0, count = 0;
-      for (int mode = 1; mode <= 3; ++mode)
+      for (int mode = 1; mode <= kModeCount; ++mode)
         if (items.Item(mode)->isChecked()) checked = mode, ++count;
       modes.push_back(count == 1 ? checked : 0);
     }

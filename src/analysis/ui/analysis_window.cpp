@@ -56,11 +56,9 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
           [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });
   connect(AnalQuit, &QAction::triggered, this, &AnalysisWindow::Leave);
 
-  KeyMode3 = context.modes.AddModeMenu(*menuBar(), "KeyMode3", QStringLiteral("入力方式(&K)"),
-                                       {{{"Roman3", QStringLiteral("ローマ字(&R)")},
-                                         {"KOA3", QStringLiteral("変則2ﾎﾞﾙ")},
-                                         {"Korean3", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
+  KeyMode3 = context.modes.AddModeMenu(*menuBar(), {"KeyMode3", {"Roman3", "KOA3", "Korean3", "Romaja3"}});
   context.AcceptTypedText(*this, KeyMode3);
+  context.modes.AddModeLine(*this);
 
   DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
@@ -112,8 +110,11 @@ void AnalysisWindow::Activate() {
 
 void AnalysisWindow::KeyPress(char32_t code) {
   switch (code) {
-    case 27: context_.navigator.EndProgram(); return;
-    case 13: Analyze(); return;
+    case kEscKey: context_.navigator.EndProgram(); return;
+    case kEnterKey:
+      context_.EndInputLine();
+      Analyze();
+      return;
     default: {
       // The dictionary loads while the learner types, for the marks of the analysis.
       if (context_.dictionary.Enabled()) context_.dictionary.Prepare();

@@ -29,11 +29,9 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
                       Qt::AlignHCenter | Qt::AlignVCenter});
   label2_ = AddLabel({"Label2", QStringLiteral("原形："), {0, 360, 735, 255}, kLightCyan, kDarkBlueBack});
 
-  KeyMode2 = context.modes.AddModeMenu(*menuBar(), "KeyMode2", QStringLiteral("入力方式(&K)"),
-                                       {{{"Roman2", QStringLiteral("ローマ字(&R)")},
-                                         {"KOA2", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
-                                         {"Korean2", QStringLiteral("韓国2ﾎﾞﾙ")}}});
+  KeyMode2 = context.modes.AddModeMenu(*menuBar(), {"KeyMode2", {"Roman2", "KOA2", "Korean2", "Romaja2"}});
   context.AcceptTypedText(*this, KeyMode2);
+  context.modes.AddModeLine(*this);
 
   DictCheck2 = context.dictionary.AddMenu(*menuBar(), "Dictionary2", "DictCheck2");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
@@ -79,8 +77,11 @@ void ConjugationWindow::Activate() {
 
 void ConjugationWindow::KeyPress(char32_t code) {
   switch (code) {
-    case 27: return;  // Esc does nothing here
-    case 13: ShowConjugationTable(context_.state.Typing.InputJamo); return;
+    case kEscKey: return;  // Esc does nothing here
+    case kEnterKey:
+      context_.EndInputLine();
+      ShowConjugationTable(context_.state.Typing.InputJamo);
+      return;
     default: {
       context_.TypeKeyAtPen(code);
     }

@@ -173,11 +173,9 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(AddItem(files, "RecCancel", QStringLiteral("記録モード終了(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C)),
           &QAction::triggered, this, &ExamWindow::EndRecordMode);
 
-  context.modes.AddModeMenu(bar, "KeyMode4", QStringLiteral("入力方式(&K)"),
-                            {{{"Roman4", QStringLiteral("ローマ字(&R)")},
-                              {"KOA4", QStringLiteral("変則2ﾎﾞﾙ(&H)")},
-                              {"Korean4", QStringLiteral("韓国2ﾎﾞﾙ(&K)")}}});
-  context.AcceptTypedText(*this, context.modes.Menus().back());  // the mode menu just added
+  context.AcceptTypedText(*this,
+                          context.modes.AddModeMenu(bar, {"KeyMode4", {"Roman4", "KOA4", "Korean4", "Romaja4"}}));
+  context.modes.AddModeLine(*this);
 
   QMenu* sound = bar.addMenu(QStringLiteral("サウンド(&S)"));
   sound->setObjectName(QStringLiteral("SoundOnOff"));
@@ -260,8 +258,9 @@ void ExamWindow::Activate() {
 
 void ExamWindow::KeyPress(char32_t key) {
   switch (key) {
-    case 27: context_.navigator.EndProgram(); return;
-    case 13:
+    case kEscKey: context_.navigator.EndProgram(); return;
+    case kEnterKey:
+      context_.EndInputLine();
       drill_->CheckAnswer(context_.state.Exercise.Drill.ExerciseKind);
       if (leaveAfterPause_) {
         leaveAfterPause_ = false;
