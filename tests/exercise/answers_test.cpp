@@ -205,7 +205,7 @@ TEST(BuildAnswer, TheTableAndTheAnswersAreOneConjugator) {
       {"맛있", 31},   {"재미있", 31}, {"맛없", 32}, {"재미없", 32},  // compounds of 있/없: consonant stems to the table
       {"계시", 33},   {"있으시", 33},  // the honorific existential takes -ㄴ; the table reads a vowel stem in ㅣ
       {"이", 34},     {"학생이", 34}, {"아니", 35},  // the copula: 이었 only; the table reads ㅣ (이었, 였)
-      {"알아듣", 26},  // a compound of 듣: not in the table's ㄷ list
+      {"알아듣", 26},                                // a compound of 듣: not in the table's ㄷ list
   };
   EXPECT_EQ(otherClass, expected);
 }
