@@ -213,7 +213,7 @@ void CategoryBarView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->drawImage(NameRect(i).topLeft(), names_[row]);
     const QRectF line = RowRect(i);
     const QRectF figure(line.right() + kNameGap, line.top(), figureWidth_ + kNameGap, line.height());
-    painter->drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, figures_[row]);
+    painter->drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, figures_[static_cast<qsizetype>(row)]);
   }
 }
 
