@@ -331,3 +331,17 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
 }
 
 }  // namespace mestul
+
+// The module's entry (record_chart_module.h), looked up by the record window.
+extern "C" Q_DECL_EXPORT const mestul::RecordChartModule* MestulRecordChartModule() {
+  static const mestul::RecordChartModule module{
+      [](QWidget* parent, std::function<void()> closed) -> QWidget* {
+        auto* panel = new mestul::RecordChartPanel(parent);
+        QObject::connect(panel, &mestul::RecordChartPanel::CloseClicked, panel, std::move(closed));
+        return panel;
+      },
+      [](QWidget* panel, const mestul::RecordStatistics& stats, const std::vector<std::string>& problems) {
+        static_cast<mestul::RecordChartPanel*>(panel)->Show(stats, problems);
+      }};
+  return &module;
+}
