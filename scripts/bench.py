@@ -209,7 +209,11 @@ def cpu_ticks(pid):
 
 mestul = f"{BUILD}/app/mestul"
 minimal = f"{BUILD}/bench/minimal_window"
-display = ":77"
+# A display number no other X server holds (another bench may be running).
+number = 77
+while os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+    number += 1
+display = f":{number}"
 xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24"], stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
 time.sleep(1.0)
@@ -271,7 +275,8 @@ try:
         proc.wait()
         rows.append(("idle (CPU ticks in 3 s with Home open)", f"{idle} ticks", "0 (no CPU)", idle <= 1))
 finally:
-    xvfb.kill()
+    xvfb.terminate()  # (not killed: Xvfb removes its lock file as it ends)
+    xvfb.wait()
 
 width = max(len(r[0]) for r in rows)
 print(f"| {'what'.ljust(width)} | figure | budget | within |")
