@@ -1,46 +1,78 @@
 # MESTUL: the two commands of the README.
 #   make run   installs what is missing, builds and starts the program
-#   make test  installs what is missing, builds and passes every test (also under ASan+UBSan)
+#   make test  installs what is missing, then: the layout check, a build with
+#              every warning an error and its tests, ASan+UBSan (leaks too) and
+#              ThreadSanitizer over the tests that run threads
 #   make package  installs what packaging needs too, builds the Debian package in build-pkg/
+#
+# Each build has its own folder.  build/, which `make run` and `make bench`
+# use, never has -Werror: a newer compiler's new warnings must not stop the
+# program from being built.  The test builds (build-test/, build-asan/,
+# build-tsan/) have it.
 JOBS ?= $(shell nproc)
 BUILD ?= build
+BUILD_TEST ?= build-test
 BUILD_SAN ?= build-asan
+BUILD_TSAN ?= build-tsan
 BUILD_PKG ?= build-pkg
 
-.PHONY: run test format-check check check-san build build-san deps package bench fuzz clean
+.PHONY: run test format-check check check-san check-tsan build build-test build-san build-tsan deps package bench fuzz clean
 
 deps:
 	@sh scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMESTUL_WERROR=ON
+# Configured again when this file changes, so that a folder configured by an
+# older Makefile takes the options below.
+$(BUILD)/CMakeCache.txt: Makefile
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMESTUL_WERROR=OFF
+	@touch $@
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(BUILD_SAN)/CMakeCache.txt:
+$(BUILD_TEST)/CMakeCache.txt: Makefile
+	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMESTUL_WERROR=ON
+	@touch $@
+
+build-test: deps $(BUILD_TEST)/CMakeCache.txt
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+
+$(BUILD_SAN)/CMakeCache.txt: Makefile
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DMESTUL_SANITIZE=ON -DMESTUL_BUILD_BENCH=OFF -DMESTUL_WERROR=ON
+	@touch $@
 
 build-san: deps $(BUILD_SAN)/CMakeCache.txt
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
+# Only what the tests that run threads need (tests/CMakeLists.txt names them).
+$(BUILD_TSAN)/CMakeCache.txt: Makefile
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMESTUL_TSAN=ON -DMESTUL_BUILD_BENCH=OFF -DMESTUL_WERROR=ON
+	@touch $@
+
+build-tsan: deps $(BUILD_TSAN)/CMakeCache.txt
+	cmake --build $(BUILD_TSAN) -j $(JOBS) --target mestul_thread_tests
+
 run: build
 	./$(BUILD)/app/mestul
 
-# The two passes are their own targets, so that `make -k test` runs the second
-# even when the first has a failure.
-test: format-check check check-san
+# The passes are their own targets, so that `make -k test` runs the later
+# ones even when an earlier one has a failure.
+test: format-check check check-san check-tsan
 
 # The sources as clang-format lays them out (sh scripts/check-format.sh --fix rewrites them).
 format-check: deps
 	@sh scripts/check-format.sh
 
-check: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+check: build-test
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS)
 
+# Leak detection is on (cmake/sanitizer_options.cpp) but for the window tests,
+# where Qt keeps allocations for the whole run on purpose.
 check-san: build-san
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+check-tsan: build-tsan
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS)
 
 # The Debian package: $(BUILD_PKG)/mestul_<version>-1_<arch>.deb (a Release build, no tests).
 package:
@@ -49,14 +81,14 @@ package:
 	cmake --build $(BUILD_PKG) -j $(JOBS)
 	cd $(BUILD_PKG) && cpack -G DEB
 
-bench: deps
+bench: deps $(BUILD)/CMakeCache.txt
 	@sh scripts/install-deps.sh bench
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null  # finds libhangul once it is installed
+	cmake -S . -B $(BUILD) >/dev/null  # finds libhangul once it is installed
 	cmake --build $(BUILD) -j $(JOBS)
 	python3 scripts/bench.py $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG)
+	rm -rf $(BUILD) $(BUILD_TEST) $(BUILD_SAN) $(BUILD_TSAN) $(BUILD_PKG)
 
 # Every fuzz target for FUZZ_SECONDS seconds each (clang, libFuzzer, ASan + UBSan).
 FUZZ_SECONDS ?= 60

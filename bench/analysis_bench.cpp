@@ -56,7 +56,7 @@ void BM_CliAnalyzeBatch(benchmark::State& state) {
   const std::filesystem::path input =
       std::filesystem::temp_directory_path() / ("mestul-analysis-batch-" + std::to_string(::getpid()) + ".txt");
   {
-    const std::vector<std::string> forms = {"학생입니다", "먹었어요", "가는",  "그래",   "빨갰다",
+    const std::vector<std::string> forms = {"학생입니다", "먹었어요", "가는",     "그래", "빨갰다",
                                             "친구야",     "먹으면",   "녹습니까", "가오", "그런가"};
     std::ofstream out(input);
     for (int i = 0; i < kFormsInBatch; ++i) out << forms[static_cast<std::size_t>(i) % forms.size()] << '\n';
@@ -69,9 +69,8 @@ void BM_CliAnalyzeBatch(benchmark::State& state) {
     }
   }
   std::filesystem::remove(input);
-  state.counters["forms_per_second"] =
-      benchmark::Counter(static_cast<double>(kFormsInBatch) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["forms_per_second"] = benchmark::Counter(
+      static_cast<double>(kFormsInBatch) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CliAnalyzeBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -13,7 +13,8 @@ namespace {
 class ImageSurface : public mestul::DrawingSurface {
  public:
   void PlotPixel(int x, int y, int color) override {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+      pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
     position_ = {x, y};
   }
   void FillRect(int x1, int y1, int x2, int y2, int color) override {

@@ -21,12 +21,14 @@ class BufferSurface : public DrawingSurface {
  public:
   static constexpr int kWidth = 640, kHeight = 480;
   void PlotPixel(int x, int y, int color) override {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+      pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
     position_ = {x, y};
   }
   void FillRect(int x1, int y1, int x2, int y2, int color) override {
     for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y)
-      for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x) pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
+      for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x)
+        pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
     position_ = {x2, y2};
   }
   Point PrintPosition() const override { return position_; }

@@ -224,7 +224,7 @@ void PrintJson(const LearnerRecords& records) {
                      {"right", summary.right},
                      {"meanScore", summary.Mean()}});
   }
-  const auto date = [](const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); };
+  const auto date = [](const std::string& day) { return day.empty() ? Json(nullptr) : Json(day); };
   Json problems = Json::array();
   for (const auto& problem : records.problems)
     problems.push_back({{"block", problem.block}, {"line", problem.line}, {"message", problem.message}});

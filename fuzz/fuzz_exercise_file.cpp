@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mestul::ExerciseFile file = mestul::ParseExerciseFile(content);
   if (file.entries.size() > static_cast<std::size_t>(mestul::kMaxExerciseEntries)) Fail("more than 3000 entries");
   // Lines end in LF, CR LF or a lone CR.
-  const long lines = std::count(content.begin(), content.end(), '\n') + std::count(content.begin(), content.end(), '\r') + 1;
+  const long lines =
+      std::count(content.begin(), content.end(), '\n') + std::count(content.begin(), content.end(), '\r') + 1;
   for (const auto& p : file.problems)
     if (p.entry < 1 || p.line < 1 || p.line > lines + 1) Fail("a problem without a sensible entry and line");
   std::vector<mestul::ExerciseEntry> usable;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "exercise/records.h"
-#include "hangul/null_surface.h"
 #include "fuzz_support.h"
+#include "hangul/null_surface.h"
 
 namespace {
 

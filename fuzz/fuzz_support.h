@@ -24,10 +24,14 @@ inline JamoString JamoFromBytes(const uint8_t* data, std::size_t size) {
   text.reserve(size);
   for (std::size_t i = 0; i < size; ++i) {
     uint8_t b = data[i];
-    if (b < 51) text.push_back(static_cast<char>(b < 21 ? kFirstVowelByte + b : kFirstConsonantByte + (b - 21)));
-    else if (b < 56) text.push_back('x');
-    else if (b < 60) text.push_back(static_cast<char>(' ' + (b - 56)));
-    else text.push_back(static_cast<char>(IsJamoByte(b) ? b : kFirstConsonantByte + b % 30));
+    if (b < 51)
+      text.push_back(static_cast<char>(b < 21 ? kFirstVowelByte + b : kFirstConsonantByte + (b - 21)));
+    else if (b < 56)
+      text.push_back('x');
+    else if (b < 60)
+      text.push_back(static_cast<char>(' ' + (b - 56)));
+    else
+      text.push_back(static_cast<char>(IsJamoByte(b) ? b : kFirstConsonantByte + b % 30));
   }
   return text;
 }

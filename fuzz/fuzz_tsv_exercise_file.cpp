@@ -16,12 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const mestul::ExerciseFile file = mestul::ParseTsvExerciseFile(content);
   if (file.entries.size() > static_cast<std::size_t>(mestul::kMaxExerciseEntries)) Fail("more than 3000 entries");
   if (file.entryLines.size() != file.entries.size()) Fail("an entry without its line");
-  const long lines = std::count(content.begin(), content.end(), '\n') + std::count(content.begin(), content.end(), '\r') + 1;
+  const long lines =
+      std::count(content.begin(), content.end(), '\n') + std::count(content.begin(), content.end(), '\r') + 1;
   for (const auto& p : file.problems)
     if (p.entry < 1 || p.line < 1 || p.line > lines) Fail("a problem without a sensible entry and line");
   const mestul::TsvEncoding tsv = mestul::EncodeTsvExerciseFile(file.entries);
   if (!tsv.content) return 0;
-  if (mestul::ParseTsvExerciseFile(*tsv.content).entries != file.entries) Fail("entries do not survive writing as .tsv");
+  if (mestul::ParseTsvExerciseFile(*tsv.content).entries != file.entries)
+    Fail("entries do not survive writing as .tsv");
   if (auto stm = mestul::EncodeExerciseFile(file.entries)) {
     const mestul::ExerciseFile fromStm = mestul::ParseExerciseFile(*stm);
     const mestul::TsvEncoding back = mestul::EncodeTsvExerciseFile(fromStm.entries);

@@ -24,7 +24,8 @@ class CountingBeeper : public Beeper {
 };
 
 [[noreturn]] void Fail(const char* what, const TypingState& s) {
-  std::fprintf(stderr, "invariant broken: %s (state %d, text %s)\n", what, s.InputState, JamoToCompatUtf8(s.InputJamo).c_str());
+  std::fprintf(stderr, "invariant broken: %s (state %d, text %s)\n", what, s.InputState,
+               JamoToCompatUtf8(s.InputJamo).c_str());
   std::abort();
 }
 
@@ -58,9 +59,13 @@ void CheckText(const TypingState& s) {
   Ending ending = CheckWholeSyllables(t, s);
   switch (s.InputState) {
     case 1: break;
-    case 3: if (ending != Ending::Vowel) Fail("state 3 not after a vowel", s); break;
+    case 3:
+      if (ending != Ending::Vowel) Fail("state 3 not after a vowel", s);
+      break;
     case 4:
-    case 5: if (ending != Ending::Final) Fail("state 4/5 not after a final", s); break;
+    case 5:
+      if (ending != Ending::Final) Fail("state 4/5 not after a final", s);
+      break;
     default: Fail("state outside 1..5", s);
   }
 }

@@ -8,7 +8,8 @@
 #   1. debootstrap --variant=minbase bookworm from the mirror this machine's apt uses
 #   2. apt-get install git make
 #   3. git clone of this checkout's last commit (HEAD, not the uncommitted changes)
-#   4. make test   (installs the build packages, both builds, both test passes)
+#   4. make test   (installs the build packages, the layout check, the three
+#                   builds and their test passes: strict warnings, ASan+UBSan, TSan)
 #   5. make run    under an Xvfb inside the root, until the window Home is shown
 #   6. make package (installs the packaging tools, builds the .deb)
 # and prints the table of the times at the end.
@@ -20,8 +21,8 @@
 # pass, kept after a failure), logs/ (each step's whole output), and the
 # downloaded packages (debootstrap-cache/, apt-cache/), reused by later runs.
 # MESTUL_MIRROR overrides the mirror; JOBS (default 8) is passed to make;
-# MESTUL_FRESH_KEEP_GOING=1 runs `make -k test`, so both test passes run even
-# when the first has a failure, and goes on to the later steps.
+# MESTUL_FRESH_KEEP_GOING=1 runs `make -k test`, so every test pass runs even
+# when an earlier one has a failure, and goes on to the later steps.
 set -eu
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -160,9 +161,10 @@ phases() {  # TIMED-LOG
     function phase(name, t) { printf "  %-28s %5d s\n", name, t - last; last = t }
     { t = $1; sub(/^[0-9]+ /, "") }
     !conf && /^cmake -S \. -B / { phase("installing packages", t); conf = 1 }
-    /^Test project .*\/build$/ { phase("normal build", t) }
+    /^Test project .*\/build-test$/ { phase("strict build (-Werror)", t) }
     /^Test project .*\/build-asan$/ { phase("ASan+UBSan build", t) }
-    /^Total Test time/ { phase(++tests == 1 ? "normal tests" : "ASan+UBSan tests", t) }
+    /^Test project .*\/build-tsan$/ { phase("TSan build", t) }
+    /^Total Test time/ { ++tests; phase(tests == 1 ? "strict tests" : tests == 2 ? "ASan+UBSan tests" : "TSan tests", t) }
     END { if (t > last) phase("the rest", t) }' "$1"
 }
 step 4 "make test" s_make_test || [ "$keep_going" = 1 ] || finish

@@ -12,6 +12,8 @@ gstreamer1.0-plugins-base"
 PACKAGES="$PACKAGES libhunspell-dev hunspell-ko"
 # The layout check of the sources (scripts/check-format.sh), run first by make test.
 PACKAGES="$PACKAGES clang-format"
+# The windows' font cut, made by the build from Noto Sans CJK JP (scripts/make_ui_font.py).
+PACKAGES="$PACKAGES python3 python3-fonttools"
 case "${1:-}" in
   # What the fuzz targets need.
   fuzz) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;

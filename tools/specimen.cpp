@@ -27,7 +27,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -123,8 +122,8 @@ std::vector<int> FinalColumns() {
 }
 
 QImage SyllableSheet() {
-  const std::vector<int> finals = FinalColumns();        // 28
-  const int blockColumns = 4, cellGap = 2;                // 2 px between cells, so each cell stands alone
+  const std::vector<int> finals = FinalColumns();  // 28
+  const int blockColumns = 4, cellGap = 2;         // 2 px between cells, so each cell stands alone
   const int pitch = kCellSize + cellGap;
   const int blockWidth = static_cast<int>(finals.size()) * pitch + pitch;  // a header column for the vowels
   const int blockHeight = 21 * pitch + pitch;                              // a header row for the finals
@@ -211,10 +210,10 @@ QImage TextSheet() {
   return s.image();
 }
 
-
 // Words a learner meets in the first lessons.
 const char* const kCommonWords[] = {
-    "먹었습니다", "괜찮아요", "읽었어요", "묻습니다", "듣는", "추워요", "좋네요", "한국어를", "공부합니다", "학생입니다",
+    "먹었습니다", "괜찮아요", "읽었어요", "묻습니다",   "듣는",
+    "추워요",     "좋네요",   "한국어를", "공부합니다", "학생입니다",
 };
 
 // The words of a word list: one item per line, spaces dropped; `#` comments
@@ -279,7 +278,9 @@ QImage CompareSheet(const QStringList& extraWords) {
     for (int closed = 0; closed < 2; ++closed)
       for (int k = 0; k < 2; ++k)
         lines.push_back({QString::fromUtf8(layoutNames[l]) + (closed ? QString::fromUtf8("・終声あり") : QString()),
-                         SampleSyllables(static_cast<Layout>(l), closed != 0, 24, 7u + 100u * l + 10u * closed + k)});
+                         SampleSyllables(static_cast<Layout>(l), closed != 0, 24,
+                                         7u + 100u * static_cast<unsigned>(l) + 10u * static_cast<unsigned>(closed) +
+                                             static_cast<unsigned>(k))});
 
   const int margin = 8, captionWidth = 150, pairHeight = 2 * kCellSize + 10;
   int widest = 0, longestWord = 1;
@@ -290,7 +291,7 @@ QImage CompareSheet(const QStringList& extraWords) {
   const int width = std::max(margin * 2 + captionWidth + widest * kCellSize, 1200);
   const int perRow = std::max(1, (width - 2 * margin) / wordPitch);
   const int wordRows = (static_cast<int>(extraWords.size()) + perRow - 1) / perRow;
-  ImageSurface s(width, margin * 2 + 20 + static_cast<int>(lines.size() + wordRows) * pairHeight);
+  ImageSurface s(width, margin * 2 + 20 + (static_cast<int>(lines.size()) + wordRows) * pairHeight);
   s.Caption(margin, margin, QString::fromUtf8("上：MESTUL の字形　下：システムの韓国語フォント 16 px（見比べる用）"));
   QFont font("Noto Sans CJK KR");
   font.setPixelSize(16);
@@ -333,7 +334,8 @@ int main(int argc, char** argv) {
     bool ok = Save(SyllableSheet(), dir, "syllables");
     ok = Save(PartSheet(), dir, "parts") && ok;
     ok = Save(TextSheet(), dir, "text") && ok;
-    ok = Save(CompareSheet(argc == 3 ? ReadWords(QString::fromLocal8Bit(argv[2])) : QStringList()), dir, "compare") && ok;
+    ok = Save(CompareSheet(argc == 3 ? ReadWords(QString::fromLocal8Bit(argv[2])) : QStringList()), dir, "compare") &&
+         ok;
     return ok ? 0 : 1;
   } catch (const GlyphArtError& e) {
     std::fprintf(stderr, "mestul-specimen: %s\n", e.what());

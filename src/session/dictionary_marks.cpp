@@ -5,7 +5,10 @@
 namespace mestul {
 
 DictionaryMarks::DictionaryMarks(SharedState& state, std::string basePath)
-    : state_(state), basePath_(std::move(basePath)) {}
+    : state_(state), basePath_(std::move(basePath)) {
+  // Back on the windows' thread; dropped should this object be gone by then.
+  connect(this, &DictionaryMarks::WorkerFinished, this, &DictionaryMarks::Adopt, Qt::QueuedConnection);
+}
 
 DictionaryMarks::~DictionaryMarks() {
   if (worker_.joinable()) worker_.join();
@@ -36,9 +39,7 @@ void DictionaryMarks::Prepare() {
   worker_ = std::thread([this, path] {
     loading_ = std::make_unique<Dictionary>(path);
     workerDone_.store(true, std::memory_order_release);
-    // Back on the windows' thread; dropped should this object be gone by then.
-    QMetaObject::invokeMethod(
-        this, [this] { Adopt(); }, Qt::QueuedConnection);
+    emit WorkerFinished();
   });
 }
 

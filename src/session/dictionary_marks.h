@@ -93,6 +93,11 @@ class DictionaryMarks : public QObject {
   void Loaded();
   // 辞書チェック changed.
   void EnabledChanged(bool on);
+  // From the worker, once it has loaded: queued to Adopt().  (A signal and
+  // not a posted lambda: the lambda would be made on the worker's thread and
+  // run on the windows', handed over in Qt's event queue, which
+  // ThreadSanitizer cannot see into.)
+  void WorkerFinished();
 
  private:
   void Adopt();  // takes the worker's dictionary (the worker has ended)

@@ -64,6 +64,11 @@ int Find(const ProbeSurface& s, std::string_view text, int n = 0) {
     if (s.texts[i].text == text && n-- == 0) return static_cast<int>(i);
   return -1;
 }
+// The item at an index Find gave (-1 throws instead of reading outside).
+template <class Items>
+const auto& At(const Items& items, int i) {
+  return items.at(static_cast<std::size_t>(i));
+}
 
 TEST(TableLayoutTest, FirstWordXFollowsTheFontSize) {
   EXPECT_EQ(FirstWordX(14), 130);
@@ -80,7 +85,7 @@ TEST(TableLayoutTest, SaldaAsAVerb) {
   for (int k = 0; k < 6; ++k) {
     const int at = Find(s, captions[k]);
     ASSERT_GE(at, 0) << captions[k];
-    EXPECT_EQ(s.texts[at].at, (Point{16, 57 + 28 * k})) << captions[k];
+    EXPECT_EQ(At(s.texts, at).at, (Point{16, 57 + 28 * k})) << captions[k];
   }
   // the first syllable of each word at X0 = 130 on its line
   EXPECT_EQ(Cell(s, 130, 57), Syllable("삽"));
@@ -99,19 +104,19 @@ TEST(TableLayoutTest, SaldaAsAVerb) {
   ASSERT_EQ(std::count_if(s.texts.begin(), s.texts.end(), [](auto& t) { return t.text == "<    語幹 >"; }), 4);
   for (int n = 0; n < 4; ++n) {
     const int at = Find(s, "<    語幹 >", n);
-    const Point marker = s.leftBehind[at];
+    const Point marker = At(s.leftBehind, at);
     if (LoneConsonant("ㄹ") != std::vector<unsigned>(16, 0)) {  // the glyph has pixels: they end in its cell
       EXPECT_GE(marker.x, 400);
       EXPECT_LT(marker.x, 416);
     }
-    EXPECT_EQ(s.texts[at].at.x, marker.x - 24);
-    EXPECT_EQ(s.texts[at].at.y, n == 0 ? marker.y - 14 : 57 + 28 * n);
+    EXPECT_EQ(At(s.texts, at).at.x, marker.x - 24);
+    EXPECT_EQ(At(s.texts, at).at.y, n == 0 ? marker.y - 14 : 57 + 28 * n);
   }
   const int bright = Find(s, "< 陽語幹 >");
   ASSERT_GE(bright, 0);
-  EXPECT_EQ(s.texts[bright].at, (Point{390, s.leftBehind[bright].y - 16}));
-  EXPECT_GE(s.leftBehind[bright].y, 197);
-  EXPECT_LT(s.leftBehind[bright].y, 197 + 16);
+  EXPECT_EQ(At(s.texts, bright).at, (Point{390, At(s.leftBehind, bright).y - 16}));
+  EXPECT_GE(At(s.leftBehind, bright).y, 197);
+  EXPECT_LT(At(s.leftBehind, bright).y, 197 + 16);
   EXPECT_EQ(s.texts.size(), 11u);  // six captions, four bracket labels, one right label
   EXPECT_FALSE(drawn->result.Error);
 }
@@ -122,25 +127,25 @@ TEST(TableLayoutTest, SecondLinesPushLaterRowsDownMudda) {
   const int captionYs[] = {57, 85, 113, 169, 225, 281};
   const char* captions[] = {
       "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(s.texts[Find(s, captions[k])].at, (Point{16, captionYs[k]})) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(At(s.texts, Find(s, captions[k])).at, (Point{16, captionYs[k]})) << k;
   // regular readings on their own lines, "< 正則 >" at 390 on the line's top
-  for (int n = 0; n < 3; ++n) EXPECT_EQ(s.texts[Find(s, "< 正則 >", n)].at, (Point{390, 141 + 56 * n}));
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(At(s.texts, Find(s, "< 正則 >", n)).at, (Point{390, 141 + 56 * n}));
   EXPECT_EQ(Cell(s, 130, 141), Syllable("묻"));
   EXPECT_EQ(Cell(s, 130 + 16, 141), Syllable("은"));
   // the irregular labels on the first line of each row
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 0)].at.y, 113);
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 1)].at.y, 169);
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 2)].at.y, 225);
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 0)).at.y, 113);
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 1)).at.y, 169);
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 2)).at.y, 225);
   // past final: 물었습니다 with the ㄷ marker at 480 and its label at 472,
   // then 묻었습니다 on the second line at 309
   EXPECT_EQ(Cell(s, 130, 281), Syllable("물"));
   EXPECT_EQ(Cell(s, 480, 281), LoneConsonant("ㄷ"));
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 3)].at, (Point{472, 281}));
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 3)).at, (Point{472, 281}));
   EXPECT_EQ(Cell(s, 130, 309), Syllable("묻"));
   EXPECT_EQ(Cell(s, 130 + 16, 309), Syllable("었"));
   const int secondDark = Find(s, "< 陰語幹 >", 1);
-  EXPECT_EQ(s.texts[secondDark].at, (Point{390, s.leftBehind[secondDark].y - 16}));
-  EXPECT_GE(s.leftBehind[secondDark].y, 309);
+  EXPECT_EQ(At(s.texts, secondDark).at, (Point{390, At(s.leftBehind, secondDark).y - 16}));
+  EXPECT_GE(At(s.leftBehind, secondDark).y, 309);
   EXPECT_EQ(drawn->penY, 309);
 }
 
@@ -149,14 +154,14 @@ TEST(TableLayoutTest, HaStemSeparatorAndSecondWord) {
   const ProbeSurface& s = drawn->surface;
   const int separator = Find(s, "  ／");
   ASSERT_GE(separator, 0);
-  const Point left = s.leftBehind[separator];
-  EXPECT_EQ(s.texts[separator].at, (Point{left.x, left.y - 16}));
+  const Point left = At(s.leftBehind, separator);
+  EXPECT_EQ(At(s.texts, separator).at, (Point{left.x, left.y - 16}));
   // 하였습니다 is five cells from 130; 했습니다 starts 32 further on
   EXPECT_EQ(Cell(s, 130, 197), Syllable("하"));
   EXPECT_EQ(Cell(s, 130 + 80 + 32, 197), Syllable("했"));
   EXPECT_EQ(Cell(s, 400, 197), Syllable("하"));
   const int label = Find(s, "<    変則 >");
-  EXPECT_EQ(s.texts[label].at, (Point{s.leftBehind[label].x - 24, 197}));
+  EXPECT_EQ(At(s.texts, label).at, (Point{At(s.leftBehind, label).x - 24, 197}));
 }
 
 TEST(TableLayoutTest, PuMarkerAt402AndSecondLineLabelAdvancesTheCounter) {
@@ -168,8 +173,8 @@ TEST(TableLayoutTest, PuMarkerAt402AndSecondLineLabelAdvancesTheCounter) {
   const ProbeSurface& s = ireu->surface;
   EXPECT_EQ(Cell(s, 400, 197), Syllable("러"));
   EXPECT_EQ(Cell(s, 400, 225), Syllable("르"));
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 0)].at.y, 197);
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 1)].at.y, 225);
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 0)).at.y, 197);
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 1)).at.y, 225);
   EXPECT_EQ(Cell(s, 130, 225), Syllable("일"));
 }
 
@@ -177,10 +182,10 @@ TEST(TableLayoutTest, PresentPrenominalLabelAtThePenAndFontSizeMovesWords) {
   const auto drawn = Draw("곱다", "2", 12);
   const ProbeSurface& s = drawn->surface;
   EXPECT_EQ(Cell(s, 111, 85), Syllable("고"));
-  EXPECT_EQ(s.texts[Find(s, "<    変則 >", 0)].at.y, 85);
-  EXPECT_EQ(s.texts[Find(s, "< 正則 >")].at, (Point{390, 113}));
+  EXPECT_EQ(At(s.texts, Find(s, "<    変則 >", 0)).at.y, 85);
+  EXPECT_EQ(At(s.texts, Find(s, "< 正則 >")).at, (Point{390, 113}));
   EXPECT_EQ(Cell(s, 111, 113), Syllable("곱"));
-  EXPECT_EQ(s.texts[Find(s, "過去連体形 : ")].at, (Point{16, 141}));
+  EXPECT_EQ(At(s.texts, Find(s, "過去連体形 : ")).at, (Point{16, 141}));
 }
 
 TEST(TableLayoutTest, NothingDrawnWithoutRows) {
@@ -201,7 +206,7 @@ TEST(TableLayoutTest, NothingDrawnWithoutRows) {
 TEST(TableLayoutTest, FailingRowKeepsWhatWasDrawnAndReportsError5) {
   const auto drawn = Draw("ㄹㅡ다", "1");
   const ProbeSurface& s = drawn->surface;
-  EXPECT_EQ(s.texts[Find(s, "過去終止形 : ")].at, (Point{16, 197}));
+  EXPECT_EQ(At(s.texts, Find(s, "過去終止形 : ")).at, (Point{16, 197}));
   EXPECT_EQ(Cell(s, 130, 169), Syllable("르"));  // the conditional row stands
   ASSERT_TRUE(drawn->result.Error);
   EXPECT_EQ(drawn->result.Error->Text, "エラー5が発生しました");

@@ -133,7 +133,7 @@ TEST_F(InstalledDictionary, ConcurrentLookupsAgree) {
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([&, t] {
       for (int i = 0; i < 500; ++i)
-        for (const auto& [word, known] : words) wrong[t] += dictionary_->Knows(word) != known;
+        for (const auto& [word, known] : words) wrong[static_cast<std::size_t>(t)] += dictionary_->Knows(word) != known;
     });
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(wrong, std::vector<int>(4, 0));

@@ -113,7 +113,8 @@ TEST(BuildAnswer, EveryCategoryAndKindGivesTheKoreanForms) {
       EXPECT_EQ(JamoToCompatUtf8(answer.AltAnswer), JamoToCompatUtf8(K(alternative)));
     }
   }
-  for (int category = 1; category <= kLastCategory; ++category) EXPECT_TRUE(covered[category]) << category;
+  for (int category = 1; category <= kLastCategory; ++category)
+    EXPECT_TRUE(covered[static_cast<std::size_t>(category)]) << category;
 }
 
 // The present ending form depends on the stem type alone.

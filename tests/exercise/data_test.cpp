@@ -75,7 +75,7 @@ std::map<FormsKey, ExpectedForms> ReadExpectedForms() {
     ExpectedForms expected;
     expected.line = line;
     for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind)
-      expected.forms[kind] = JamoOrFail(fields[1 + kind], line);
+      expected.forms[kind] = JamoOrFail(fields[static_cast<std::size_t>(1 + kind)], line);
     if (fields[8] != "-") expected.pastAlt = JamoOrFail(fields[8], line);
     FormsKey key{JamoOrFail(fields[0], line), std::stoi(fields[1])};
     if (!table.emplace(key, expected).second)

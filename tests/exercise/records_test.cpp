@@ -341,8 +341,8 @@ TEST_F(RecordWriting, LearnerNamesEmptyTooLongAndLongest) {
   const std::string tooLong = (folder / std::string(252, 'a')).string();
   EXPECT_NE(CheckLearnerFile(tooLong, kRecordAfresh).refusal.find("長すぎ"), std::string::npos);
   std::string name = tooLong;
-  int mode = kRecordAfresh;
-  EXPECT_NE(WriteDrillRecord(name, mode, SampleRecord()).message.find("長すぎ"), std::string::npos);
+  int tooLongMode = kRecordAfresh;
+  EXPECT_NE(WriteDrillRecord(name, tooLongMode, SampleRecord()).message.find("長すぎ"), std::string::npos);
 
   for (int mode : {kRecordAfresh, kRecordAppend}) {
     std::string longest = (folder / std::string(251, 'b')).string();  // 255 bytes with ".scr"

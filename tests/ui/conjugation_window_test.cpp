@@ -135,18 +135,18 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
     opening = Printed(QStringLiteral("<"));
     auto rest = Printed(QStringLiteral("語幹 >"));
     ASSERT_EQ(rest.size(), 4u);
-    for (int line = 0; line < 4; ++line) {
+    for (std::size_t line = 0; line < 4; ++line) {
       EXPECT_GE(rest[line].at.x, 400 + kCellSize) << line;
       EXPECT_LE(rest[line].at.x, 400 + kCellSize + surface().WindowFont().pixelSize()) << line;
       EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
     }
   } else {
     ASSERT_EQ(opening.size(), 4u);
-    for (int line = 0; line < 4; ++line)
+    for (std::size_t line = 0; line < 4; ++line)
       EXPECT_GE(opening[line].at.x + surface().TextWidth(QStringLiteral("<    ")), 400 + kCellSize) << line;
   }
   ASSERT_EQ(opening.size(), 4u);
-  for (int line = 0; line < 4; ++line) {
+  for (std::size_t line = 0; line < 4; ++line) {
     EXPECT_LE(opening[line].at.x + surface().TextWidth(QStringLiteral("<")), 400) << line;
     EXPECT_GE(opening[line].at.x, 400 - 24) << line;
   }

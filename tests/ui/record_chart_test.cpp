@@ -96,7 +96,7 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   }
   ShowChartOf(file);
   ASSERT_TRUE(records().isVisible());
-  RecordChartPanel* chart = records().Chart();
+  auto* chart = qobject_cast<RecordChartPanel*>(records().Chart());
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());
   EXPECT_EQ(chart->geometry(), records().Surface().rect());  // the whole window, no other display under it
@@ -190,7 +190,7 @@ TEST_F(RecordChartTest, WhatCannotBeChartedIsNamedUnderTheChart) {
   const std::string file = (folder / "odd.scr").string();
   std::ofstream(file, std::ios::binary) << EncodeRecordBlock(undated) << "12-20-1995\r\n 6 \r\n";
   ShowChartOf(file);
-  RecordChartPanel* chart = records().Chart();
+  auto* chart = qobject_cast<RecordChartPanel*>(records().Chart());
   ASSERT_TRUE(chart && chart->isVisible());
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_EQ(chart->ScoreView()->chart()->title(), QStringLiteral("日付の読める記録がありません"));

@@ -237,10 +237,10 @@ TEST_P(TypedTextWindowTest, AfterAMenuClosedWithEscTheKeysTypeAgain) {
 
 INSTANTIATE_TEST_SUITE_P(TypingWindows, TypedTextWindowTest,
                          ::testing::Values(Which::Conjugation, Which::Analysis, Which::Exam),
-                         [](const ::testing::TestParamInfo<Which>& info) {
-                           return std::string(info.param == Which::Conjugation ? "conjugation"
-                                              : info.param == Which::Analysis  ? "AnalConj"
-                                                                               : "Exam");
+                         [](const ::testing::TestParamInfo<Which>& which) {
+                           return std::string(which.param == Which::Conjugation ? "conjugation"
+                                              : which.param == Which::Analysis  ? "AnalConj"
+                                                                                : "Exam");
                          });
 
 // Only the typing windows take the input method; Home keeps Ctrl+V unbound.

@@ -203,7 +203,7 @@ void CategoryBarView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->drawImage(NameRect(i).topLeft(), names_[row]);
     const QRectF line = RowRect(i);
     const QRectF figure(line.right() + kNameGap, line.top(), figureWidth_ + kNameGap, line.height());
-    painter->drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, figures_[row]);
+    painter->drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, figures_[static_cast<qsizetype>(row)]);
   }
 }
 
@@ -326,3 +326,16 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
 }
 
 }  // namespace mestul
+
+// The module's entry (record_chart_module.h), looked up by the record window.
+extern "C" Q_DECL_EXPORT const mestul::RecordChartModule* MestulRecordChartModule() {
+  static const mestul::RecordChartModule module{
+      [](QWidget* parent, std::function<void()> closed) -> QWidget* {
+        auto* panel = new mestul::RecordChartPanel(parent);
+        QObject::connect(panel, &mestul::RecordChartPanel::CloseClicked, panel, std::move(closed));
+        return panel;
+      },
+      [](QWidget* panel, const mestul::RecordStatistics& stats, const std::vector<std::string>& damaged,
+         const std::string& unread) { static_cast<mestul::RecordChartPanel*>(panel)->Show(stats, damaged, unread); }};
+  return &module;
+}

@@ -2,7 +2,8 @@
 // each drill over time with a line per exercise kind, and the error rate of
 // each conjugation category as bars, highest first; under them a line on
 // what the figures leave out.  The figures come from the statistics engine;
-// this only draws them, in the record window's colours.
+// this only draws them, in the record window's colours.  Built into the
+// module mestul_record_chart (record_chart_module.h), with the module's entry.
 #pragma once
 
 #include <QChartView>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "exercise/record_statistics.h"
+#include "exercise/ui/record_chart_module.h"
 
 namespace mestul {
 
@@ -55,7 +57,7 @@ class RecordChartPanel : public QWidget {
   explicit RecordChartPanel(QWidget* parent = nullptr);
 
   // How many points a kind's line has at most: a long record is averaged down to it.
-  static constexpr int kMaxPointsPerKind = 300;
+  static constexpr int kMaxPointsPerKind = kRecordChartPointsPerKind;
 
   // Draws the figures; damaged are the record reader's damaged blocks and
   // cut-off end, unread what it says of bytes after the end mark (or ""),

@@ -1,6 +1,9 @@
 #include "exercise/ui/record_window.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QLibrary>
 #include <QProgressDialog>
 #include <QTimer>
 #include <memory>
@@ -8,13 +11,33 @@
 #include "exercise/record_statistics.h"
 #include "exercise/records.h"
 #include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/record_chart.h"
+#include "exercise/ui/record_chart_module.h"
 
 namespace mestul {
 
 namespace {
 const QColor kRecordBack(0, 0, 128);
 const QColor kRecordText(192, 255, 255);
+
+// The chart module, loaded on the first chart from lib/mestul beside the
+// program's folder (as the sound module); null, with the loader's error,
+// when it cannot be loaded.
+const RecordChartModule* LoadRecordChartModule(QString& error) {
+  static const RecordChartModule* module = nullptr;
+  static QString loadError;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    QLibrary library(
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("../lib/mestul/mestul_record_chart")));
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);  // a symbol missing fails here, not mid-chart
+    using Entry = const RecordChartModule* (*)();
+    if (const auto entry = reinterpret_cast<Entry>(library.resolve(kRecordChartModuleEntry))) module = entry();
+    if (!module) loadError = library.errorString();
+  }
+  error = loadError;
+  return module;
+}
 }  // namespace
 
 // What the record display works on: this window's drawing and the dialogs.
@@ -101,13 +124,21 @@ void RecordWindow::ShowChart() {
   }
   std::vector<std::string> damaged;
   for (const RecordFileProblem& problem : file.problems) damaged.push_back(problem.message);
+  QString error;
+  const RecordChartModule* module = LoadRecordChartModule(error);
+  if (!module) {
+    host.Beep();
+    host.ShowMessage("グラフ表示の部品を読み込めません（" + error.toStdString() + "）");
+    displaying_ = false;
+    BackToExam();
+    return;
+  }
   if (!chart_) {
-    chart_ = new RecordChartPanel(&Surface());
+    chart_ = module->make(&Surface(), [this] { BackToExam(); });
     Surface().installEventFilter(this);
-    connect(chart_, &RecordChartPanel::CloseClicked, this, &RecordWindow::BackToExam);
   }
   chart_->setGeometry(Surface().rect());
-  chart_->Show(ComputeRecordStatistics(file.blocks, windows_.ExerciseList(), RecordChartPanel::kMaxPointsPerKind),
+  module->show(chart_, ComputeRecordStatistics(file.blocks, windows_.ExerciseList(), kRecordChartPointsPerKind),
                damaged, EndMarkProblem(file));
   chart_->show();
   chart_->raise();

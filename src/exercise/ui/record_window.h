@@ -11,7 +11,6 @@
 namespace mestul {
 
 class ExerciseWindowSet;
-class RecordChartPanel;
 
 class RecordWindow : public ProgramWindow {
   Q_OBJECT
@@ -22,8 +21,9 @@ class RecordWindow : public ProgramWindow {
 
   // The display itself (run after each activation).
   void ShowRecords();
-  // The chart over the drawing, while it is shown (null before the first chart).
-  RecordChartPanel* Chart() { return chart_; }
+  // The chart over the drawing, while it is shown (null before the first
+  // chart): a RecordChartPanel of the chart module (record_chart_module.h).
+  QWidget* Chart() { return chart_; }
 
  protected:
   void Activate() override;
@@ -38,7 +38,7 @@ class RecordWindow : public ProgramWindow {
   WindowContext& context_;
   ExerciseWindowSet& windows_;
   bool displaying_ = false;
-  RecordChartPanel* chart_ = nullptr;
+  QWidget* chart_ = nullptr;
 };
 
 }  // namespace mestul
