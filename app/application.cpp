@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "analysis/ui/analysis_window.h"
 #include "app/home_window.h"
-#include "conjugation/ui/conjugation_window.h"
 #include "hangul/glyphs.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
 
 namespace mestul {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "session/exercise_windows.h"
-#include "session/window_context.h"
+#include "ui/session/exercise_windows.h"
+#include "ui/session/window_context.h"
 
 namespace mestul {
 

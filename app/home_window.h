@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QLabel>
 
-#include "platform/program_window.h"
-#include "session/keyboard_modes.h"
+#include "ui/platform/program_window.h"
+#include "ui/session/keyboard_modes.h"
 
 namespace mestul {
 

@@ -1,6 +1,6 @@
 // The exercise file chooser without its widgets: the name box, the file list
 // with its pattern box, the directory tree and the drive list, and what the
-// OK and Cancel buttons decide.  The window (exercise/ui/file_dialog) only
+// OK and Cancel buttons decide.  The window (ui/exercise/file_dialog) only
 // mirrors this state into its controls and runs the actions it returns.
 //
 // Paths use the platform's separator.  On a system without drive letters the

@@ -1,6 +1,6 @@
 // The analysis window: opened from Home, its labels in their three states,
 // a form typed and analysed below the input, A_Continue's two buttons, Esc.
-#include "analysis/ui/analysis_window.h"
+#include "ui/analysis/analysis_window.h"
 
 #include <QPushButton>
 

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

@@ -1,7 +1,7 @@
 // The conjugation table window: opened from Home, a base form typed in each
 // keyboard mode, the part-of-speech box, the table of 살다 as a verb at
 // its positions, and keizoku's two buttons.
-#include "conjugation/ui/conjugation_window.h"
+#include "ui/conjugation/conjugation_window.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The exercise window from Home: the default exercise file, a drill of ten
 // questions with its feedback and summary, Next_Ex, the pause, the record
 // operations through FileDialog and the record window, the menus and keys.
-#include "exercise/ui/exam_window.h"
+#include "ui/exercise/exam_window.h"
 
 #include <QElapsedTimer>
 #include <QShortcut>
@@ -16,9 +16,9 @@
 #include "exercise/drill.h"
 #include "exercise/records.h"
 #include "exercise/tsv_exercise_file.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
-#include "exercise/ui/record_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
+#include "ui/exercise/record_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "conjugation/ui/conjugation_window.h"
 #include "exercise/answers.h"
 #include "exercise/drill.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

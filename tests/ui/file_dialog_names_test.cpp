@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <random>
 
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

@@ -2,8 +2,8 @@
 // all four windows kept in step.
 #include <QLabel>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

@@ -1,15 +1,15 @@
 // The キー配列 window: F12 in every mode menu opens it beside the window it
 // was pressed in without taking the keyboard; it follows the mode and the
 // active window, and draws the keys of the mode in force.
-#include "session/keymap_window.h"
+#include "ui/session/keymap_window.h"
 
 #include <QApplication>
 #include <functional>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

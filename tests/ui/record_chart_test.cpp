@@ -2,7 +2,7 @@
 // then the record window with the scores per kind and the error rate per
 // category of the chosen file over the exercise list loaded now; closing it
 // brings the exercise window back and the other displays are as before.
-#include "exercise/ui/record_chart.h"
+#include "ui/exercise/record_chart.h"
 
 #include <QLineSeries>
 #include <QTabBar>
@@ -12,10 +12,10 @@
 
 #include "exercise/record_statistics.h"
 #include "exercise/records.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
-#include "exercise/ui/record_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
+#include "ui/exercise/record_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

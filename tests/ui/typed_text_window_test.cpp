@@ -8,11 +8,11 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
 #include "hangul/draw.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

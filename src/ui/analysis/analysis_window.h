@@ -1,0 +1,63 @@
+// The analysis window AnalConj and its continue dialog A_Continue: the
+// learner chooses the kind of form from the work menu, types the form, and
+// Enter prints every base form it can come from below the input.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <optional>
+
+#include "ui/platform/program_window.h"
+#include "ui/session/window_context.h"
+
+namespace mestul {
+
+class AnalysisWindow : public ProgramWindow {
+  Q_OBJECT
+
+ public:
+  explicit AnalysisWindow(WindowContext& context);
+
+  static inline const QString kStartTitle = QStringLiteral("《活用形を入力すると原形を表示します》");
+
+  QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
+  QLabel* Label3() const { return label3_; }
+  TwoButtonDialog& A_Continue() { return *continueDialog_; }
+  int AnalysisKind() const { return analysisKind_; }
+
+  QAction* Ending = nullptr;
+  QAction* PreNoninal = nullptr;
+  QAction* Condition = nullptr;
+  QAction* AnalQuit = nullptr;
+  ModeMenuItems KeyMode3;         // Roman3, KOA3, Korean3
+  QAction* DictCheck3 = nullptr;  // 辞書チェック
+
+  // The legend printed below an analysis with a ★ (a base form the dictionary knows).
+  static inline const QString kMarkLegend = QStringLiteral("★：辞書にある原形");
+
+ protected:
+  void Load() override;
+  void Activate() override;
+  void KeyPress(char32_t code) override;
+  void CloseRequested() override;  // as 分析モード終了
+
+ private:
+  void ResetInput();  // InputJamo "", state 1, pen at the input start
+  void ChooseKind(int kind, const QString& title);
+  void Analyze();
+  void ContinueWithNextForm();  // 続ける
+  void BackToChooseAJob();      // 終了
+  void Leave();                 // 分析モード終了
+  void PrintPendingMarks();     // the ★ of the analysis shown, once the dictionary is loaded
+
+  WindowContext& context_;
+  QLabel* label1_;
+  QLabel* label2_;
+  QLabel* label3_;
+  TwoButtonDialog* continueDialog_;
+  int analysisKind_ = 0;
+  std::optional<PendingMarks> pendingMarks_;  // none once printed, or when the analysis is cleared
+};
+
+}  // namespace mestul
