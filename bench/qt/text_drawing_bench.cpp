@@ -12,7 +12,7 @@
 #include "hangul/draw.h"
 #include "hangul/glyphs.h"
 #include "hangul/jamo.h"
-#include "image_surface.h"
+#include "cli/image_surface.h"
 
 namespace {
 
