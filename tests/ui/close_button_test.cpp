@@ -96,7 +96,7 @@ TEST_F(CloseButtonTest, ClosingTheExerciseWindowDuringADrillIsItsQuitAndEscStill
   ASSERT_TRUE(program->State().Exercise.Drill.QuestionOpen());
   CloseByFrame(exam);
   EXPECT_FALSE(exam.isVisible());
-  EXPECT_EQ(program->State().Exercise.RecordMode, 0);
+  EXPECT_EQ(program->State().Exercise.RecordMode, RecordStep::Off);
   ExpectBackHomeStillRunning();
 
   Shortcut(program->Home(), Qt::Key_E);

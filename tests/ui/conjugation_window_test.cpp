@@ -105,8 +105,8 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   Type(table, "salda");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
-  EXPECT_EQ(state().Conjugation.PartOfSpeech, 1);
-  EXPECT_EQ(state().Conjugation.StemType, 20);  // a ㄹ stem
+  EXPECT_EQ(state().Conjugation.PartOfSpeech, PartOfSpeech::Verb);
+  EXPECT_EQ(state().Conjugation.StemType, kRieulStem);
 
   const char* captions[] = {
       "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};

@@ -291,7 +291,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   EXPECT_EQ(chooser().windowTitle(), QStringLiteral("練習問題用ファイル"));
   EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.scr"));
   EXPECT_TRUE(exam().isVisible());  // stays usable behind the chooser
-  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
   const std::string learner = (folder / "kim").string();
   ChooseName(learner);
   EXPECT_FALSE(chooser().isVisible());
@@ -301,7 +301,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
 
   RunDrill(Qt::Key_F1, [](int n) { return n <= 6; });
-  EXPECT_EQ(exercise().RecordMode, 2);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Append);
   EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));  // also once ".scr" was added to the name
   EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
   RecordFile first = ReadRecordFile(recordFile);
@@ -329,7 +329,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   dialogs.asked.clear();
   Key(exam(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(exam().isVisible());
-  EXPECT_EQ(exercise().DisplayMode, 1);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Simple);
   EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
   QTest::mouseClick(chooser().Command1(), Qt::LeftButton);
   Settle();
@@ -353,7 +353,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   dialogs.asked.clear();
   dialogs.yesNoAnswers = {false};
   Key(exam(), Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(exercise().DisplayMode, 2);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Detailed);
   EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
   ChooseName(recordFile);
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
@@ -377,7 +377,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   EXPECT_TRUE(exam().isVisible());
 
   // Record mode goes on into the learner's own file after the displays.
-  EXPECT_EQ(exercise().RecordMode, 2);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Append);
   EXPECT_EQ(exercise().ExerciseFileName, recordFile);
 }
 
@@ -403,7 +403,7 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   EXPECT_EQ(
       dialogs.asked[0].text,
       QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
-  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
   RunDrill(Qt::Key_F1, [](int) { return true; });
   EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
@@ -413,7 +413,7 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   dialogs.yesNoAnswers = {true};
   Key(exam(), Qt::Key_N, Qt::ControlModifier);
   ChooseName(learner);
-  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
   RunDrill(Qt::Key_F2, [](int) { return true; });
   RecordFile afresh = ReadRecordFile(learner + ".scr");
   ASSERT_EQ(afresh.blocks.size(), 1u);
@@ -432,7 +432,7 @@ TEST_F(ExamTest, RegisteringRefusesNoNameAndAsksAboutADamagedFile) {
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::Message);
   EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("学習者名が入力されていません")));
-  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
 
   const std::string learner = (folder / "park").string();
@@ -448,7 +448,7 @@ TEST_F(ExamTest, RegisteringRefusesNoNameAndAsksAboutADamagedFile) {
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
   EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("読める学習記録が1回分")));
-  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
   RunDrill(Qt::Key_F1, [](int) { return true; });
   EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
 }
@@ -490,7 +490,7 @@ TEST_F(ExamTest, CancellingTheChooserDuringADrillLeavesTheQuestionOpenAndRecords
   EXPECT_FALSE(chooser().isVisible());
   EXPECT_TRUE(exam().isVisible());
   EXPECT_TRUE(exercise().ExerciseFileName.empty());
-  EXPECT_EQ(exercise().RecordMode, 0);  // no name: nothing could be recorded
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);  // no name: nothing could be recorded
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
   EXPECT_TRUE(exam().Surface().PrintedTexts().empty());  // the window was cleared
 
@@ -632,8 +632,8 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   ASSERT_TRUE(windows().ExerciseList().empty());
   Key(exam(), Qt::Key_N, Qt::ControlModifier);  // a learner, record mode on
   ChooseName((folder / "kim").string());
-  ASSERT_EQ(exercise().RecordMode, 1);
-  exercise().DisplayMode = 1;  // as after a simple display
+  ASSERT_EQ(exercise().RecordMode, RecordStep::Afresh);
+  exercise().DisplayMode = RecordDisplay::Simple;  // as after a simple display
   fs::copy_file("data/exam.stm", folder / "lesson.stm");
 
   Key(exam(), Qt::Key_L, Qt::ControlModifier);
@@ -644,7 +644,7 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // キャンセル first: nothing changes
   Settle();
   EXPECT_TRUE(exam().isVisible());
-  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
   EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());
   EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
 
@@ -654,8 +654,8 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   EXPECT_FALSE(windows().Records().isVisible());
   EXPECT_TRUE(exam().isVisible());
   EXPECT_EQ(windows().ExerciseList().size(), 60u);
-  EXPECT_EQ(exercise().RecordMode, 1);
-  EXPECT_EQ(exercise().DisplayMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Simple);
   EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());  // results still go to the learner's file
   EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
   Key(exam(), Qt::Key_F1);
@@ -683,23 +683,23 @@ TEST_F(ExamTest, SoundItemsQuitAndEsc) {
   QAction* off = exam().Action("SoundOff");
   EXPECT_FALSE(on->isChecked());
   EXPECT_TRUE(off->isChecked());
-  EXPECT_EQ(exercise().SoundEnabled, 0);
+  EXPECT_FALSE(exercise().SoundEnabled);
   Key(exam(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(on->isChecked());
   EXPECT_FALSE(off->isChecked());
-  EXPECT_EQ(exercise().SoundEnabled, 1);
+  EXPECT_TRUE(exercise().SoundEnabled);
 
   Key(exam(), Qt::Key_H, Qt::ControlModifier);  // 変則2ﾎﾞﾙ in all four mode menus
   EXPECT_EQ(CheckedModes(), (std::vector<int>{2, 2, 2, 2}));
 
   Key(exam(), Qt::Key_F4);
-  exercise().RecordMode = 2;
+  exercise().RecordMode = RecordStep::Append;
   windows().SetLearnerName("kim.scr");
   Key(exam(), Qt::Key_Q, Qt::ControlModifier);  // 練習モード終了
   EXPECT_FALSE(exam().isVisible());
   EXPECT_TRUE(program->Home().isVisible());
-  EXPECT_EQ(exercise().RecordMode, 0);
-  EXPECT_EQ(exercise().DisplayMode, 0);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Off);
   EXPECT_TRUE(exercise().ExerciseFileName.empty());
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
   EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《未来連体形の練習》"));  // stays until Next_Ex

@@ -143,8 +143,7 @@ TEST_F(ExplanationTest, F7OpensTheTableOfEachWrongWordInTurn) {
     ASSERT_TRUE(table.isVisible()) << wrong;
     const DrillQuestion& question = drill().Questions[static_cast<std::size_t>(wrong)];
     EXPECT_EQ(program->State().Conjugation.Stem, question.Stem) << wrong;
-    EXPECT_EQ(program->State().Conjugation.PartOfSpeech, static_cast<int16_t>(*CategoryPartOfSpeech(question.Category)))
-        << wrong;
+    EXPECT_EQ(program->State().Conjugation.PartOfSpeech, CategoryPartOfSpeech(question.Category)) << wrong;
     const auto& printed = table.Surface().PrintedTexts();
     EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const auto& t) {
       return t.text == QStringLiteral("現在終止形 : ");

@@ -47,7 +47,7 @@ class RecordChartTest : public ProgramTest {
     exam().Action("Chart")->trigger();
     Settle();
     ASSERT_FALSE(exam().isVisible());
-    ASSERT_EQ(program->State().Exercise.DisplayMode, kDisplayChart);
+    ASSERT_EQ(program->State().Exercise.DisplayMode, RecordDisplay::Chart);
     FileDialogWindow& chooser = windows().Chooser();
     ASSERT_TRUE(chooser.isVisible());
     chooser.Text1()->setText(QString::fromStdString(file));

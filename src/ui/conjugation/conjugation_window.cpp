@@ -7,6 +7,7 @@
 #include "conjugation/table.h"
 #include "conjugation/table_layout.h"
 #include "dictionary/word_marks.h"
+#include "ui/conjugation/conjugation_state.h"
 
 namespace mestul {
 
@@ -92,9 +93,10 @@ void ConjugationWindow::NoteStemFacts(const JamoString& base) {
   ConjugationState& shared = context_.state.Conjugation;
   if (context_.dictionary.Enabled()) context_.dictionary.Prepare();  // loads while the part of speech is asked
   shared.Stem = facts.Stem;
-  shared.StemType = facts.StemType;
-  shared.FinalType = facts.FinalType.value_or(0);
-  shared.Harmony = facts.Harmony;
+  shared.StemType = static_cast<StemTypeCode>(facts.StemType);
+  shared.FinalType.reset();
+  if (facts.FinalType) shared.FinalType = static_cast<FinalTypeCode>(*facts.FinalType);
+  shared.Harmony = static_cast<HarmonyCode>(facts.Harmony);
 }
 
 void ConjugationWindow::ShowConjugationTable(const JamoString& base) {
@@ -114,7 +116,7 @@ void ConjugationWindow::ShowTableOf(const JamoString& base, PartOfSpeech part) {
 void ConjugationWindow::DrawTable(const JamoString& base, const QString& partAnswer) {
   ConjugationState& shared = context_.state.Conjugation;
   ConjugationTable table = BuildConjugationTable(base, partAnswer.toStdString());
-  if (table.Part) shared.PartOfSpeech = static_cast<int16_t>(*table.Part);
+  if (table.Part) shared.PartOfSpeech = *table.Part;
 
   context_.state.Draw.DrawWindow = &Surface();
   // With 辞書チェック, room for a "?" after each word, printed once the dictionary is there.

@@ -13,6 +13,7 @@
 
 #include "exercise/answers.h"
 #include "exercise/record_statistics.h"
+#include "ui/exercise/exercise_state.h"
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/platform/data_files.h"
 
@@ -94,7 +95,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   void TabTo(int column) override { exam_.Surface().TabTo(column); }
   void Clear() override { exam_.Surface().Cls(); }
   void SetTitle(const std::string& title) override { exam_.label1_->setText(Text(title)); }
-  bool SoundEnabled() const override { return context_.state.Exercise.SoundEnabled == 1; }
+  bool SoundEnabled() const override { return context_.state.Exercise.SoundEnabled; }
   void PlaySound(const std::string& fileName) override {
     context_.sound.PlayAsync(FindDataFile(QString::fromStdString(fileName)));
   }
@@ -250,7 +251,7 @@ QString ExamWindow::WrongAnswerNote() {
 QAction* ExamWindow::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
 void ExamWindow::Load() {
-  context_.state.Exercise.SoundEnabled = 0;
+  context_.state.Exercise.SoundEnabled = false;
   SetSound(false);
   Surface().SetBackColor(kExamBack);
   Surface().SetForeColor(kExamText);
@@ -338,7 +339,7 @@ void ExamWindow::ClearForNewDrill() {
 
 void ExamWindow::StartWeakExercise() {
   const ExerciseState& exercise = context_.state.Exercise;
-  const std::string learnerFile = exercise.RecordMode != kRecordOff ? windows_.LearnerFile() : std::string();
+  const std::string learnerFile = exercise.RecordMode != RecordStep::Off ? windows_.LearnerFile() : std::string();
   const WeaknessTable weakness = WeaknessFromRecordFile(learnerFile, windows_.ExerciseList());
   if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
   drill_->StartWeakExercise(weakness);
@@ -372,8 +373,8 @@ void ExamWindow::OpenExerciseFile() { windows_.ShowFileChooserForExerciseFile();
 void ExamWindow::QuitExam() {
   reviewAfterActivation_ = false;
   ExerciseState& exercise = context_.state.Exercise;
-  exercise.RecordMode = kRecordOff;
-  exercise.DisplayMode = kDisplayNone;
+  exercise.RecordMode = RecordStep::Off;
+  exercise.DisplayMode = RecordDisplay::Off;
   exercise.ExerciseFileName.clear();
   windows_.ClearLearnerName();
   HideWindow();
@@ -382,44 +383,44 @@ void ExamWindow::QuitExam() {
 
 void ExamWindow::RegisterLearner() {
   windows_.ShowFileChooserForRecords(false);
-  context_.state.Exercise.RecordMode = kRecordAfresh;
-  context_.state.Exercise.DisplayMode = kDisplayNone;
+  context_.state.Exercise.RecordMode = RecordStep::Afresh;
+  context_.state.Exercise.DisplayMode = RecordDisplay::Off;
 }
 
 void ExamWindow::AddToRecord() {
   windows_.ShowFileChooserForRecords(false);
-  context_.state.Exercise.RecordMode = kRecordAppend;
-  context_.state.Exercise.DisplayMode = kDisplayNone;
+  context_.state.Exercise.RecordMode = RecordStep::Append;
+  context_.state.Exercise.DisplayMode = RecordDisplay::Off;
 }
 
 void ExamWindow::ShowSimpleRecords() {
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
-  context_.state.Exercise.DisplayMode = kDisplaySimple;
+  context_.state.Exercise.DisplayMode = RecordDisplay::Simple;
 }
 
 void ExamWindow::ShowDetailedRecords() {
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
-  context_.state.Exercise.DisplayMode = kDisplayDetailed;
+  context_.state.Exercise.DisplayMode = RecordDisplay::Detailed;
 }
 
 void ExamWindow::ShowRecordChart() {
   windows_.ShowFileChooserForRecords(true);
   HideWindow();
-  context_.state.Exercise.DisplayMode = kDisplayChart;
+  context_.state.Exercise.DisplayMode = RecordDisplay::Chart;
 }
 
 void ExamWindow::EndRecordMode() {
   windows_.ClearLearnerName();
-  context_.state.Exercise.RecordMode = kRecordOff;
-  context_.state.Exercise.DisplayMode = kDisplayNone;
+  context_.state.Exercise.RecordMode = RecordStep::Off;
+  context_.state.Exercise.DisplayMode = RecordDisplay::Off;
 }
 
 void ExamWindow::SetSound(bool on) {
   soundOn_->setChecked(on);
   soundOff_->setChecked(!on);
-  context_.state.Exercise.SoundEnabled = on ? 1 : 0;
+  context_.state.Exercise.SoundEnabled = on;
 }
 
 }  // namespace mestul

@@ -8,6 +8,7 @@
 #include "exercise/answers.h"
 #include "exercise/file_chooser.h"
 #include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_state.h"
 #include "ui/exercise/file_dialog.h"
 #include "ui/exercise/record_window.h"
 #include "ui/platform/data_files.h"
@@ -114,9 +115,9 @@ void ExerciseWindowSet::ClearLearnerName() {
 
 void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
   ExerciseState& exercise = context_.state.Exercise;
-  int recordMode = exercise.RecordMode;
+  int recordMode = Code(exercise.RecordMode);
   RecordWriteResult result = WriteDrillRecord(exercise.ExerciseFileName, recordMode, record);
-  exercise.RecordMode = static_cast<int16_t>(recordMode);
+  exercise.RecordMode = static_cast<RecordStep>(recordMode);                               // one of the codes
   if (result.written && !learnerFile_.empty()) SetLearnerName(exercise.ExerciseFileName);  // with ".scr" added
   if (recordMode == kRecordOff && !learnerFile_.empty()) ClearLearnerName();
   if (!result.message.empty()) context_.dialogs.ShowMessage(QString::fromStdString(result.message));
@@ -124,7 +125,7 @@ void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
 
 void ExerciseWindowSet::RestoreLearnerFile() {
   ExerciseState& exercise = context_.state.Exercise;
-  if (exercise.RecordMode != kRecordOff && !learnerFile_.empty()) exercise.ExerciseFileName = learnerFile_;
+  if (exercise.RecordMode != RecordStep::Off && !learnerFile_.empty()) exercise.ExerciseFileName = learnerFile_;
 }
 
 }  // namespace mestul

@@ -7,6 +7,7 @@
 
 #include "exercise/records.h"
 #include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_state.h"
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/platform/program_window.h"
 #include "ui/platform/twips.h"
@@ -198,7 +199,7 @@ void FileDialogWindow::AcceptFileChoice() {
     windows_.ShowExam();
     return;
   }
-  AcceptDecision decision = model_.Accept(exercise.DisplayMode, exercise.RecordMode);
+  AcceptDecision decision = model_.Accept(Code(exercise.DisplayMode), Code(exercise.RecordMode));
   exercise.ExerciseFileName = decision.fileName;
   hide();
   if (decision.outcome == ChooserOutcome::ShowRecords) {
@@ -208,7 +209,7 @@ void FileDialogWindow::AcceptFileChoice() {
   if (decision.outcome == ChooserOutcome::LoadAndShowExam) windows_.LoadExerciseList(decision.fileName);
   if (decision.setLearnerName && !ConfirmEmptyingRecords(decision.fileName)) {
     // No: the learner's results stay as they are, and nothing is recorded.
-    exercise.RecordMode = kRecordOff;
+    exercise.RecordMode = RecordStep::Off;
     windows_.ClearLearnerName();
   } else if (decision.setLearnerName) {
     windows_.SetLearnerName(decision.fileName);
@@ -221,7 +222,7 @@ void FileDialogWindow::AcceptFileChoice() {
 // record file afresh with the next drill, so a file that is not empty is
 // asked about first.
 bool FileDialogWindow::ConfirmEmptyingRecords(const std::string& fileName) {
-  const LearnerFileCheck check = CheckLearnerFile(fileName, context_.state.Exercise.RecordMode);
+  const LearnerFileCheck check = CheckLearnerFile(fileName, Code(context_.state.Exercise.RecordMode));
   if (!check.refusal.empty()) {
     context_.dialogs.ShowMessage(QString::fromStdString(check.refusal));
     return false;
@@ -241,8 +242,8 @@ void FileDialogWindow::Cancel() {
   exercise.ExerciseFileName.clear();
   // With no name left, results could not be stored anywhere but in a file
   // called ".scr": record mode ends, and the learner-name field says so.
-  if (exercise.RecordMode != kRecordOff) {
-    exercise.RecordMode = kRecordOff;
+  if (exercise.RecordMode != RecordStep::Off) {
+    exercise.RecordMode = RecordStep::Off;
     windows_.ClearLearnerName();
   }
   windows_.ShowExam();

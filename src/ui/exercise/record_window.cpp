@@ -7,6 +7,7 @@
 
 #include "exercise/record_statistics.h"
 #include "exercise/records.h"
+#include "ui/exercise/exercise_state.h"
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/exercise/record_chart.h"
 
@@ -72,14 +73,14 @@ void RecordWindow::Activate() {
 
 void RecordWindow::ShowRecords() {
   if (displaying_ || !isVisible()) return;
-  if (context_.state.Exercise.DisplayMode == kDisplayChart) {
+  if (context_.state.Exercise.DisplayMode == RecordDisplay::Chart) {
     ShowChart();
     return;
   }
   if (chart_) chart_->hide();
   displaying_ = true;
   Host host(*this, context_);
-  mestul::ShowRecords(host, context_.state.Exercise.ExerciseFileName, context_.state.Exercise.DisplayMode,
+  mestul::ShowRecords(host, context_.state.Exercise.ExerciseFileName, Code(context_.state.Exercise.DisplayMode),
                       windows_.ExerciseList());
   displaying_ = false;
   BackToExam();

@@ -1,7 +1,7 @@
 // ExScore, the record window ("*** 学習の記録 ***"): each activation clears it
 // and shows the record file named ExerciseFileName as DisplayMode says
 // (simple or detailed), then hands back to the exercise window.  For the
-// chart (DisplayMode kDisplayChart) it shows the record's figures over its
+// chart (DisplayMode RecordDisplay::Chart) it shows the record's figures over its
 // drawing until the learner closes the chart.
 #pragma once
 

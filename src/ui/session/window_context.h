@@ -3,7 +3,9 @@
 // start window and the dictionary for the marks.
 #pragma once
 
-#include "conjugation/stem.h"
+#include <cstdint>
+
+#include "hangul/jamo.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_window.h"
 #include "ui/platform/sound.h"
@@ -12,6 +14,10 @@
 #include "ui/session/shared_state.h"
 
 namespace mestul {
+
+// The conjugation engine's part of speech (conjugation/stem.h), named here
+// only: the windows that ask for a table know it.
+enum class PartOfSpeech : int16_t;
 
 // Navigation the work windows ask of the program.
 class Navigator {
