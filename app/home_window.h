@@ -16,11 +16,11 @@ class HomeWindow : public ProgramWindow {
  public:
   explicit HomeWindow(KeyboardModeSwitch& modes);
 
-  QLabel* Label1() const { return label1_; }
-  QLabel* Label2() const { return label2_; }
-  QLabel* Label3() const { return label3_; }
+  QLabel* TitleLabel() const { return label1_; }    // Label1
+  QLabel* PromptLabel() const { return label2_; }   // Label2
+  QLabel* VersionLabel() const { return label3_; }  // Label3
   QAction* katuyou = nullptr;
-  QAction* Excercise = nullptr;
+  QAction* Exercises = nullptr;  // the item named Excercise
   QAction* Analyze = nullptr;
   QAction* Quit = nullptr;
   ModeMenuItems ModeMenu;  // Roman, KOA2bol, KoreanStyle

@@ -61,8 +61,8 @@ TEST_F(ConjugationWindowTest, OpensFromHomeEmptyWithThePenRightOfItsLabel) {
   EXPECT_TRUE(table.isVisible());
   EXPECT_TRUE(program->Home().isVisible());  // Home stays behind it
   EXPECT_EQ(table.windowTitle(), QStringLiteral("*** 用言活用表 ***"));
-  EXPECT_EQ(table.Label2()->text(), QStringLiteral("原形："));
-  EXPECT_EQ(table.Label1()->text(), QStringLiteral("《原形を入力すると活用形を表示します》"));
+  EXPECT_EQ(table.BaseFormLabel()->text(), QStringLiteral("原形："));
+  EXPECT_EQ(table.TitleLabel()->text(), QStringLiteral("《原形を入力すると活用形を表示します》"));
   EXPECT_EQ(state().Draw.DrawWindow, &surface());
   EXPECT_EQ(state().Draw.PenX, kPenStartX);
   EXPECT_EQ(state().Draw.PenY, kPenStartY);
@@ -95,8 +95,8 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
     EXPECT_EQ(box.defaultText, QStringLiteral("1"));
     EXPECT_EQ(box.leftTwips, 5000);
     EXPECT_EQ(box.topTwips, 2500);
-    EXPECT_TRUE(table.keizoku().isVisible());
-    table.keizoku().Command1()->click();
+    EXPECT_TRUE(table.ContinueDialog().isVisible());
+    table.ContinueDialog().FirstButton()->click();
     Settle();
   }
 }
@@ -158,10 +158,10 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   EXPECT_LT(bright[0].at.y, 197 + 16);
   // The typed base form stays; keizoku waits with the focus on 続ける.
   EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, ComposeClosedSyllable(10, 1, 6)));
-  EXPECT_TRUE(table.keizoku().isVisible());
-  EXPECT_EQ(table.keizoku().windowTitle(), QStringLiteral("  続けますか？"));
-  EXPECT_EQ(table.keizoku().Command1()->text(), QStringLiteral("続ける"));
-  EXPECT_EQ(QApplication::focusWidget(), table.keizoku().Command1());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
+  EXPECT_EQ(table.ContinueDialog().windowTitle(), QStringLiteral("  続けますか？"));
+  EXPECT_EQ(table.ContinueDialog().FirstButton()->text(), QStringLiteral("続ける"));
+  EXPECT_EQ(QApplication::focusWidget(), table.ContinueDialog().FirstButton());
 }
 
 TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
@@ -169,9 +169,9 @@ TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
   ASSERT_FALSE(surface().PrintedTexts().empty());
-  QTest::keyClick(table.keizoku().Command1(), Qt::Key_Return);  // Enter on the focused 続ける
+  QTest::keyClick(table.ContinueDialog().FirstButton(), Qt::Key_Return);  // Enter on the focused 続ける
   Settle();
-  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_FALSE(table.ContinueDialog().isVisible());
   EXPECT_TRUE(surface().PrintedTexts().empty());
   EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, CellRows{}));
   EXPECT_TRUE(CellShows(130, 57, CellRows{}));
@@ -188,9 +188,9 @@ TEST_F(ConjugationWindowTest, QuitReturnsHomeAndTheNextOpeningStartsEmpty) {
   Shortcut(table, Qt::Key_H);
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
-  table.keizoku().Command2()->click();
+  table.ContinueDialog().SecondButton()->click();
   Settle();
-  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_FALSE(table.ContinueDialog().isVisible());
   EXPECT_FALSE(table.isVisible());
   EXPECT_TRUE(program->Home().isVisible());
 
@@ -208,8 +208,8 @@ TEST_F(ConjugationWindowTest, AnAnswerThatIsNotANumberDrawsNoRowsButShowsKeizoku
     dialogs.inputAnswers = {QString::fromLatin1(answer)};
     Enter(table);
     EXPECT_TRUE(surface().PrintedTexts().empty()) << '"' << answer << '"';
-    EXPECT_TRUE(table.keizoku().isVisible());
-    table.keizoku().Command1()->click();
+    EXPECT_TRUE(table.ContinueDialog().isVisible());
+    table.ContinueDialog().FirstButton()->click();
     Settle();
   }
 }
@@ -221,7 +221,7 @@ TEST_F(ConjugationWindowTest, AnOverflowingAnswerShowsErrorSix) {
   ASSERT_EQ(dialogs.asked.size(), 2u);
   EXPECT_EQ(dialogs.asked[1].kind, ScriptedDialogs::Kind::Message);
   EXPECT_EQ(dialogs.asked[1].text, QStringLiteral("エラー6が発生しました"));
-  EXPECT_TRUE(table.keizoku().isVisible());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
 }
 
 TEST_F(ConjugationWindowTest, EscIsIgnoredAndBackspaceUndoes) {
@@ -243,7 +243,7 @@ TEST_F(ConjugationWindowTest, ActivatingTheWindowAgainWipesTheTable) {
   Settle();
   EXPECT_TRUE(surface().PrintedTexts().empty());
   EXPECT_TRUE(state().Typing.InputJamo.empty());
-  EXPECT_TRUE(table.keizoku().isVisible());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
 }
 
 }  // namespace

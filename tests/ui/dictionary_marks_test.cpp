@@ -114,7 +114,7 @@ TEST_F(MarksTest, AnalysisStarsTheKnownBaseFormsAndKeepsItsLinesAndTheirOrder) {
   program->State().DictionaryCheck = false;
   AnalysisWindow& window = AnalyseGaneun();
   const auto unmarked = Printed(window);
-  window.A_Continue().Command1()->click();
+  window.ContinueDialog().FirstButton()->click();
   Settle();
   program->Marks().SetEnabled(true);
   Type(window, "kanen");
@@ -168,7 +168,7 @@ TEST_F(MarksTest, TableMarksTheFormsTheDictionaryDoesNotKnowWithALegendBelow) {
     }
 
   // With the check off, the next table has neither marks nor legend.
-  window.keizoku().Command1()->click();
+  window.ContinueDialog().FirstButton()->click();
   Settle();
   Item(window, "DictCheck2")->trigger();
   Type(window, "kada");
@@ -248,7 +248,7 @@ TEST_F(MissingDictionaryTest, TheProgramGoesOnUnmarkedAndSaysSoOnce) {
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
   EXPECT_EQ(Count(analysis, QStringLiteral("★")), 0);
   EXPECT_EQ(Count(analysis, DictionaryMarks::kMissingText), 1);
-  analysis.A_Continue().Command1()->click();
+  analysis.ContinueDialog().FirstButton()->click();
   Settle();
   Type(analysis, "kanen");
   Enter(analysis);
@@ -256,7 +256,7 @@ TEST_F(MissingDictionaryTest, TheProgramGoesOnUnmarkedAndSaysSoOnce) {
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
   EXPECT_EQ(Count(analysis, DictionaryMarks::kMissingText), 0);  // said once
 
-  analysis.A_Continue().Command2()->click();
+  analysis.ContinueDialog().SecondButton()->click();
   Shortcut(analysis, Qt::Key_Q);
   ConjugationWindow& table = TableOfGada();
   EXPECT_EQ(Count(table, QStringLiteral("過去終止形 : ")), 1);

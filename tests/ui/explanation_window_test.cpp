@@ -149,7 +149,7 @@ TEST_F(ExplanationTest, F7OpensTheTableOfEachWrongWordInTurn) {
       return t.text == QStringLiteral("現在終止形 : ");
     })) << wrong;
     // 終了 closes the table and goes back to no other window.
-    QTest::mouseClick(table.keizoku().Command2(), Qt::LeftButton);
+    QTest::mouseClick(table.ContinueDialog().SecondButton(), Qt::LeftButton);
     Settle();
     EXPECT_FALSE(table.isVisible());
     EXPECT_FALSE(program->Home().isVisible());

@@ -13,10 +13,10 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
   HomeWindow& home = program->Home();
   EXPECT_TRUE(home.isVisible());
   EXPECT_EQ(home.windowTitle(), QStringLiteral("*** MESTUL ***"));
-  EXPECT_EQ(home.Label1()->text(), QStringLiteral("MESTUL"));
-  EXPECT_EQ(home.Label3()->text(), QStringLiteral("Ver.3.1"));
-  EXPECT_EQ(home.Label2()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
-  EXPECT_EQ(home.Label2()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
+  EXPECT_EQ(home.TitleLabel()->text(), QStringLiteral("MESTUL"));
+  EXPECT_EQ(home.VersionLabel()->text(), QStringLiteral("Ver.3.1"));
+  EXPECT_EQ(home.PromptLabel()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
+  EXPECT_EQ(home.PromptLabel()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
 
   struct ItemCase {
     const char* name;

@@ -50,8 +50,8 @@ class RecordChartTest : public ProgramTest {
     ASSERT_EQ(program->State().Exercise.DisplayMode, RecordDisplay::Chart);
     FileDialogWindow& chooser = windows().Chooser();
     ASSERT_TRUE(chooser.isVisible());
-    chooser.Text1()->setText(QString::fromStdString(file));
-    QTest::keyClick(chooser.Text1(), Qt::Key_Return);
+    chooser.NameBox()->setText(QString::fromStdString(file));
+    QTest::keyClick(chooser.NameBox(), Qt::Key_Return);
     for (int i = 0; i < 20; ++i) Settle();
   }
 
@@ -172,8 +172,8 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   dialogs.asked.clear();
   QTest::keyClick(&exam(), Qt::Key_S, Qt::ControlModifier);
   Settle();
-  windows().Chooser().Text1()->setText(QString::fromStdString(file));
-  QTest::keyClick(windows().Chooser().Text1(), Qt::Key_Return);
+  windows().Chooser().NameBox()->setText(QString::fromStdString(file));
+  QTest::keyClick(windows().Chooser().NameBox(), Qt::Key_Return);
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("よろしいですか？"));
   EXPECT_FALSE(chart->isVisible());

@@ -35,12 +35,12 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
     return action;
   };
   Ending = add("Ending", QStringLiteral("終止形の分析(&E)"), Qt::Key_E);
-  PreNoninal = add("PreNoninal", QStringLiteral("連体形の分析(&N)"), Qt::Key_N);
+  Attributive = add("PreNoninal", QStringLiteral("連体形の分析(&N)"), Qt::Key_N);
   Condition = add("Condition", QStringLiteral("仮定形の分析(&C)"), Qt::Key_C);
   AnalQuit = add("AnalQuit", QStringLiteral("分析モード終了(&Q)"), Qt::Key_Q);
   connect(Ending, &QAction::triggered, this,
           [this] { ChooseKind(kAnalyzeSentenceFinal, QStringLiteral("《終止形の分析》")); });
-  connect(PreNoninal, &QAction::triggered, this,
+  connect(Attributive, &QAction::triggered, this,
           [this] { ChooseKind(kAnalyzeAttributive, QStringLiteral("《連体形の分析》")); });
   connect(Condition, &QAction::triggered, this,
           [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });

@@ -20,14 +20,14 @@ class AnalysisWindow : public ProgramWindow {
 
   static inline const QString kStartTitle = QStringLiteral("《活用形を入力すると原形を表示します》");
 
-  QLabel* Label1() const { return label1_; }
-  QLabel* Label2() const { return label2_; }
-  QLabel* Label3() const { return label3_; }
-  TwoButtonDialog& A_Continue() { return *continueDialog_; }
+  QLabel* TitleLabel() const { return label1_; }                  // Label1
+  QLabel* PromptLabel() const { return label2_; }                 // Label2
+  QLabel* FormLabel() const { return label3_; }                   // Label3, "活用形："
+  TwoButtonDialog& ContinueDialog() { return *continueDialog_; }  // A_Continue
   int AnalysisKind() const { return analysisKind_; }
 
   QAction* Ending = nullptr;
-  QAction* PreNoninal = nullptr;
+  QAction* Attributive = nullptr;  // the item named PreNoninal
   QAction* Condition = nullptr;
   QAction* AnalQuit = nullptr;
   ModeMenuItems KeyMode3;         // Roman3, KOA3, Korean3

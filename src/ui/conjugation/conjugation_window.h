@@ -29,11 +29,11 @@ class ConjugationWindow : public ProgramWindow {
   // a word another window names; 終了 then closes the window and goes nowhere.
   void ShowTableOf(const JamoString& base, PartOfSpeech part);
 
-  QLabel* Label1() const { return label1_; }
-  QLabel* Label2() const { return label2_; }
-  TwoButtonDialog& keizoku() { return *continueDialog_; }
-  ModeMenuItems KeyMode2;         // Roman2, KOA2, Korean2
-  QAction* DictCheck2 = nullptr;  // 辞書チェック
+  QLabel* TitleLabel() const { return label1_; }                  // Label1
+  QLabel* BaseFormLabel() const { return label2_; }               // Label2, "原形："
+  TwoButtonDialog& ContinueDialog() { return *continueDialog_; }  // keizoku
+  ModeMenuItems KeyMode2;                                         // Roman2, KOA2, Korean2
+  QAction* DictCheck2 = nullptr;                                  // 辞書チェック
 
   // The legend printed below a table with a "?" (a form the dictionary does not know).
   static inline const QString kMarkLegend = QStringLiteral("?：辞書にない形");

@@ -24,7 +24,7 @@ class NextExerciseDialog : public QDialog {
 
  public:
   explicit NextExerciseDialog(QWidget* parent = nullptr);
-  QPushButton* Command1() { return command1_; }
+  QPushButton* OkButton() { return command1_; }  // Command1
   // At its designed place, or just below keepClear (screen coordinates) when it would cover it.
   void ShowDialog(const QRect& keepClear = {});
 
@@ -61,9 +61,9 @@ class ExamWindow : public ProgramWindow {
   // The instruction shown when no drill runs.
   static constexpr const char* kInstruction = "学習記録か練習モードをクリックしてください";
 
-  QLabel* Label1() { return label1_; }
-  QLabel* Label2() { return label2_; }
-  QLabel* Label4() { return label4_; }
+  QLabel* TitleLabel() { return label1_; }          // Label1
+  QLabel* LearnerNameCaption() { return label2_; }  // Label2, "学習者名："
+  QLabel* LearnerNameLabel() { return label4_; }    // Label4: the learner's record file
   NextExerciseDialog& NextDialog() { return *next_; }
   Drill& DrillEngine() { return *drill_; }
   QAction* Action(const char* name) const;  // a menu item by its name

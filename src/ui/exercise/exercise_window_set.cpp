@@ -102,15 +102,15 @@ void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   const QString recordFile = QString::fromStdString(ShownFileName(RecordFilePathFor(fileName)));
   QString name = QFileInfo(recordFile).fileName();
   if (name.endsWith(QStringLiteral(".scr"))) name.chop(4);
-  QLabel* field = exam_->Label4();
+  QLabel* field = exam_->LearnerNameLabel();
   field->setText(QFontMetrics(field->font()).elidedText(name, Qt::ElideRight, field->width()));
   field->setToolTip(recordFile);
 }
 
 void ExerciseWindowSet::ClearLearnerName() {
   learnerFile_.clear();
-  exam_->Label4()->clear();
-  exam_->Label4()->setToolTip(QString());
+  exam_->LearnerNameLabel()->clear();
+  exam_->LearnerNameLabel()->setToolTip(QString());
 }
 
 void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {

@@ -41,14 +41,14 @@ class FileDialogWindow : public QWidget {
   void Cancel();            // Command2, "キャンセル"
 
   FileChooserModel& Model() { return model_; }
-  QLineEdit* Text1() { return text1_; }
-  QListWidget* File1() { return file1_; }
-  QComboBox* Combo1() { return combo1_; }
-  QLineEdit* Text3() { return text3_; }
-  QListWidget* Dir1() { return dir1_; }
-  QComboBox* Drive1() { return drive1_; }
-  QPushButton* Command1() { return command1_; }
-  QPushButton* Command2() { return command2_; }
+  QLineEdit* NameBox() { return text1_; }            // Text1, ファイル名
+  QListWidget* FileList() { return file1_; }         // File1
+  QComboBox* TypeBox() { return combo1_; }           // Combo1, ファイルの種類
+  QLineEdit* FolderBox() { return text3_; }          // Text3, ディレクトリ
+  QListWidget* FolderList() { return dir1_; }        // Dir1
+  QComboBox* DriveBox() { return drive1_; }          // Drive1, ドライブ
+  QPushButton* OkButton() { return command1_; }      // Command1, "O K"
+  QPushButton* CancelButton() { return command2_; }  // Command2, "キャンセル"
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -122,9 +122,9 @@ class TwoButtonDialog : public QDialog {
  public:
   TwoButtonDialog(const QString& name, const QString& caption, TwipsRect design, const ButtonDesign& first,
                   const ButtonDesign& second, QWidget* parent);
-  QPushButton* Command1() { return command1_; }
-  QPushButton* Command2() { return command2_; }
-  // Shows the dialog (not modal) and puts the focus on Command1.
+  QPushButton* FirstButton() { return command1_; }   // Command1 (続ける in the continue dialogs)
+  QPushButton* SecondButton() { return command2_; }  // Command2 (終了)
+  // Shows the dialog (not modal) and puts the focus on the first button.
   void ShowWithFocusOnFirst();
 
  signals:
