@@ -20,8 +20,9 @@
 
 namespace mestul {
 
-// The pattern box's choices, in the order the window adds them: the six of
-// old, then "*.stm; *.tsv" for the exercise files of both formats.
+// The pattern box's choices, in the order the window adds them: every file,
+// exercise files, record files, text, programs and pictures, then
+// "*.stm; *.tsv" for the exercise files of both formats.
 const std::vector<std::string>& FilePatternChoices();
 
 // "*.txt; *.bas" -> {"*.txt", "*.bas"}: patterns separated by ';', blanks

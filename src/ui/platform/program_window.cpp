@@ -137,7 +137,7 @@ void ProgramWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Delete is no typed character (as in the old key-press event): only its text 127 arrives.
+  // Delete is no typed character for the windows: only its text 127 arrives, and it is dropped.
   for (char32_t code : text.toUcs4())
     if (code != 127) KeyPress(code);
   event->accept();

@@ -1,5 +1,5 @@
-// The windows of the program, as the old toolkit gave them: a top-level
-// window placed from its designed twips, with a menu bar, labels and a
+// The windows of the program: each a top-level window placed from its
+// designed twips, with a menu bar, labels and a
 // persistent drawing surface; loaded once on first use, with events for
 // activation and for each typed character.
 //

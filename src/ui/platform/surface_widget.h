@@ -4,7 +4,7 @@
 // drawn since the last Cls the surface is its background colour alone and
 // holds no image.
 //
-// It keeps the print position of the old window drawing model: text is
+// It keeps a print position, as the windows' drawing model wants it: text is
 // printed at the print position and moves it right, or to the start of the
 // next line when the line is ended; the comma of a print list moves to the
 // next print zone (14 columns) and Tab(n) to column n; plotting a point and
