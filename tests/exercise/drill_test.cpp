@@ -136,7 +136,7 @@ struct DrillFixture : ::testing::Test {
 TEST_F(DrillFixture, QuestionLayout) {
   random.script = {0.0};  // entry 1, ㄱㅏ
   typing.InputJamo = "ㄱ"_jamo;
-  typing.InputState = 2;
+  typing.InputState = CellState::Initial;
   ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
   EXPECT_EQ(window.title, "《現在終止形の練習》");
   EXPECT_EQ(random.reseeds, 1);
@@ -165,7 +165,7 @@ TEST_F(DrillFixture, QuestionLayout) {
   EXPECT_EQ(draw.PenX, static_cast<int>(std::string("答え：").size()) * 8 + 10);
   EXPECT_EQ(draw.PenY, top + 2 * kLineHeight);
   EXPECT_EQ(typing.InputJamo, "");
-  EXPECT_EQ(typing.InputState, 1);
+  EXPECT_EQ(typing.InputState, CellState::Empty);
 }
 
 TEST_F(DrillFixture, TitlesOfTheSixKinds) {

@@ -66,7 +66,7 @@ TEST_F(ConjugationWindowTest, OpensFromHomeEmptyWithThePenRightOfItsLabel) {
   EXPECT_EQ(state().Draw.DrawWindow, &surface());
   EXPECT_EQ(state().Draw.PenX, kPenStartX);
   EXPECT_EQ(state().Draw.PenY, kPenStartY);
-  EXPECT_EQ(state().Typing.InputState, 1);
+  EXPECT_EQ(state().Typing.InputState, CellState::Empty);
   EXPECT_EQ(state().Conjugation.TableFontSize, 14);
   EXPECT_EQ(surface().BackColor(), QColor(0, 0, 128));
   EXPECT_EQ(surface().ForeColor(), QColor(255, 255, 0));
@@ -176,7 +176,7 @@ TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
   EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, CellRows{}));
   EXPECT_TRUE(CellShows(130, 57, CellRows{}));
   EXPECT_TRUE(state().Typing.InputJamo.empty());
-  EXPECT_EQ(state().Typing.InputState, 1);
+  EXPECT_EQ(state().Typing.InputState, CellState::Empty);
   EXPECT_EQ(state().Draw.PenX, kPenStartX);
   EXPECT_EQ(state().Draw.PenY, kPenStartY);
   Type(table, "ka");

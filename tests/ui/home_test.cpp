@@ -95,7 +95,7 @@ TEST_F(ProgramTest, ChangingTheModeContinuesTheSyllableBeingTyped) {
   Shortcut(table, Qt::Key_K);
   Type(table, "k");  // ㅏ in 韓国2ﾎﾞﾙ
   EXPECT_EQ(program->State().Typing.InputJamo, "ㄱㅏ"_jamo);
-  EXPECT_EQ(program->State().Typing.InputState, 3);
+  EXPECT_EQ(program->State().Typing.InputState, CellState::OpenSyllable);
 }
 
 TEST_F(ProgramTest, QuitEndsTheProgram) {

@@ -97,7 +97,7 @@ TEST_F(KeymapWindowTest, F12OpensTheMapBesideEachTypingWindowWhichKeepsTheKeyboa
     // The keyboard stays with the typing window: keys still type there.
     EXPECT_EQ(QApplication::activeWindow(), &window);
     program->State().Typing.InputJamo.clear();
-    program->State().Typing.InputState = kCellEmpty;
+    program->State().Typing.InputState = CellState::Empty;
     Type(window, "k");
     EXPECT_EQ(JamoToCompatUtf8(program->State().Typing.InputJamo), "ㄱ");
     PressF12(window);  // again: the map goes

@@ -96,7 +96,7 @@ TEST_P(TypedTextWindowTest, TheWindowTakesTheInputMethodAndACommitIsTypedAsItsJa
   Commit(QStringLiteral("읽"));
   Commit(QStringLiteral("어"));
   EXPECT_EQ(JamoToCompatUtf8(state().Typing.InputJamo), "ㅇㅣㄺㅇㅓ");
-  EXPECT_EQ(state().Typing.InputState, kCellOpenSyllable);
+  EXPECT_EQ(state().Typing.InputState, CellState::OpenSyllable);
   EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(12, 9, 23)));  // 읽
   EXPECT_TRUE(CellShows(1, ComposeOpenSyllable(12, 5)));        // 어
   EXPECT_EQ(beeper.count, 0);
@@ -114,11 +114,11 @@ TEST_P(TypedTextWindowTest, HangulAsTheTextOfAKeyPressIsTypedLikeACommit) {
 
 TEST_P(TypedTextWindowTest, TheKeyTypedAfterACommitGoesOnWithTheSyllable) {
   Commit(QStringLiteral("닭"));
-  EXPECT_EQ(state().Typing.InputState, kCellCompoundFinal);
+  EXPECT_EQ(state().Typing.InputState, CellState::CompoundFinal);
   EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(4, 1, 23)));  // 닭
   Type(*window, "k");                                          // ㅏ: the compound final splits
   EXPECT_EQ(JamoToCompatUtf8(state().Typing.InputJamo), "ㄷㅏㄹㄱㅏ");
-  EXPECT_EQ(state().Typing.InputState, kCellOpenSyllable);
+  EXPECT_EQ(state().Typing.InputState, CellState::OpenSyllable);
   EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(4, 1, 6)));  // 달
   EXPECT_TRUE(CellShows(1, ComposeOpenSyllable(1, 1)));       // 가
   // And the other way: a commit after typed keys joins their syllable.
@@ -142,7 +142,7 @@ TEST_P(TypedTextWindowTest, TextThatIsNotHangulBeepsOnceAndChangesNothing) {
     EXPECT_EQ(beeper.count, beeps + 2) << text.toStdString();
   }
   EXPECT_EQ(state().Typing.InputJamo, "ㄱㅏ"_jamo);
-  EXPECT_EQ(state().Typing.InputState, kCellOpenSyllable);
+  EXPECT_EQ(state().Typing.InputState, CellState::OpenSyllable);
   EXPECT_EQ(window->Surface().Image(), before);
 }
 

@@ -191,7 +191,7 @@ void ProgramWindow::ShowComposing(const QString& preedit) {
   if (!jamo || jamo->empty()) return surface_->SetOverlay({}, {});
   // The cell after the input: at the pen when its cell is empty, else one cell on.
   DrawTarget cell = *typedTextPen_;
-  if (typedTextState_->InputState != kCellEmpty) NewCellStep(cell);
+  if (typedTextState_->InputState != CellState::Empty) NewCellStep(cell);
   CellImage cells(static_cast<int>(jamo->size()), surface_->BackColor());
   DrawTarget onImage{&cells, 0, 0, cell.GlyphColor};
   DrawJamoText(onImage, *jamo);
