@@ -185,7 +185,7 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
     if (!right) {
       EXPECT_EQ(Count(seen, QStringLiteral("正解")), 1) << n;
     }
-    EXPECT_EQ(drill().Questions[static_cast<std::size_t>(n)].Result, right ? 1 : 0);
+    EXPECT_EQ(drill().Questions[static_cast<std::size_t>(n)].Right, right);
   }
   EXPECT_EQ(categories.size(), 10u);
   EXPECT_EQ(entries.size(), 10u);
@@ -259,7 +259,7 @@ TEST_F(ExamTest, PastEndingSecondFormIsShownAfterASlash) {
   EXPECT_EQ(drill().QuestionNumber, 1);
   EXPECT_EQ(PrintedNow(exam().Surface()).front(), QStringLiteral("問題"));  // coming back from Next_Ex cleared it
   Answer(CurrentAnswer().AltAnswer);
-  EXPECT_EQ(drill().Questions[1].Result, 1);
+  EXPECT_TRUE(drill().Questions[1].Right);
 }
 
 TEST_F(ExamTest, TheRealPauseLastsASecondWithTheFeedbackShown) {
@@ -496,7 +496,7 @@ TEST_F(ExamTest, CancellingTheChooserDuringADrillLeavesTheQuestionOpenAndRecords
 
   ASSERT_EQ(drill().QuestionNumber, 1);
   Answer(CurrentAnswer().MainAnswer);
-  EXPECT_EQ(drill().Questions[1].Result, 1);
+  EXPECT_TRUE(drill().Questions[1].Right);
   for (int n = 2; n <= 10; ++n) Answer({});
   EXPECT_TRUE(exam().NextDialog().isVisible());
   EXPECT_FALSE(fs::exists(".scr"));

@@ -359,7 +359,7 @@ void ExamWindow::ShowWrongWordTable() {
       const int n = (lastWrongTable_ + step - 1) % kQuestionsPerDrill + 1;
       const DrillQuestion& question = drill.Questions[static_cast<std::size_t>(n)];
       const std::optional<PartOfSpeech> part = CategoryPartOfSpeech(question.Category);
-      if (question.Result == 1 || !part) continue;
+      if (question.Right || !part) continue;
       lastWrongTable_ = n;
       context_.navigator.ShowConjugationTableOf(question.Stem + DaEnding(), *part);
       return;
