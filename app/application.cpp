@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "analysis/ui/analysis_window.h"
 #include "app/home_window.h"
-#include "conjugation/ui/conjugation_window.h"
 #include "hangul/glyphs.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
 
 namespace mestul {
 
@@ -42,7 +42,7 @@ void Application::Start() { home_->ShowWindow(); }
 void Application::RunStartUp() {
   LoadGlyphTables();
   modes_.SelectKeyboardMode(1, &home_->ModeMenu);
-  FirstExercise = 1;
+  exercisesUsed_ = false;
   state_.Draw.GlyphColor = kWhite;
 }
 
@@ -55,8 +55,8 @@ void Application::OpenConjugationTable() {
 }
 
 void Application::OpenExercises() {
-  if (FirstExercise == 1) {
-    FirstExercise = 0;
+  if (!exercisesUsed_) {
+    exercisesUsed_ = true;
     bool useDefault =
         context_.dialogs.AskYesNo(QString::fromLatin1(kDefaultExerciseFile) + QStringLiteral("でよろしいか"),
                                   QStringLiteral("問題ファイルの選択"));

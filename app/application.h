@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "session/exercise_windows.h"
-#include "session/window_context.h"
+#include "ui/conjugation/conjugation_state.h"
+#include "ui/exercise/exercise_state.h"
+#include "ui/session/exercise_windows.h"
+#include "ui/session/window_context.h"
 
 namespace mestul {
 
@@ -59,7 +61,9 @@ class Application : public Navigator {
  private:
   void RunStartUp();
 
-  SharedState state_;
+  ConjugationState conjugationState_;
+  ExerciseState exerciseState_;
+  SharedState state_{.Draw = {}, .Typing = {}, .Conjugation = conjugationState_, .Exercise = exerciseState_};
   KeyboardModeSwitch modes_{state_.Typing};
   DictionaryMarks dictionary_;
   WindowContext context_;
@@ -67,7 +71,7 @@ class Application : public Navigator {
   std::unique_ptr<ConjugationWindow> conjugation_;
   std::unique_ptr<AnalysisWindow> analysis_;
   std::unique_ptr<ExerciseWindows> exercises_;
-  int16_t FirstExercise = 1;  // Home's: 1 until 練習問題 has been used once
+  bool exercisesUsed_ = false;  // Home's: 練習問題 has been used once
   std::function<void()> endProgram_;
 };
 

@@ -1,7 +1,7 @@
 // The exercise windows of the program: Exam, FileDialog, ExScore and Next_Ex
-// (exercise/ui/exercise_window_set.h).
-#include "exercise/ui/exercise_window_set.h"
-#include "session/exercise_windows.h"
+// (ui/exercise/exercise_window_set.h).
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/session/exercise_windows.h"
 
 namespace mestul {
 

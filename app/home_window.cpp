@@ -53,7 +53,7 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
     return action;
   };
   katuyou = add("katuyou", QStringLiteral("活用表(&C)"), Qt::Key_C, &HomeWindow::ConjugationTableChosen);
-  Excercise = add("Excercise", QStringLiteral("練習問題(&E)"), Qt::Key_E, &HomeWindow::ExercisesChosen);
+  Exercises = add("Excercise", QStringLiteral("練習問題(&E)"), Qt::Key_E, &HomeWindow::ExercisesChosen);
   Analyze = add("Analyze", QStringLiteral("語形分析(&A)"), Qt::Key_A, &HomeWindow::AnalysisChosen);
   Quit = add("Quit", QStringLiteral("終了(&Q)"), Qt::Key_Q, &HomeWindow::QuitChosen);
 

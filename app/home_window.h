@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QLabel>
 
-#include "platform/program_window.h"
-#include "session/keyboard_modes.h"
+#include "ui/platform/program_window.h"
+#include "ui/session/keyboard_modes.h"
 
 namespace mestul {
 
@@ -16,13 +16,13 @@ class HomeWindow : public ProgramWindow {
  public:
   explicit HomeWindow(KeyboardModeSwitch& modes);
 
-  QLabel* Label1() const { return label1_; }
-  QLabel* Label2() const { return label2_; }
-  QLabel* Label3() const { return label3_; }
+  QLabel* TitleLabel() const { return label1_; }    // Label1
+  QLabel* PromptLabel() const { return label2_; }   // Label2
+  QLabel* VersionLabel() const { return label3_; }  // Label3
   // The first lines a newcomer reads: how to start.
   QLabel* Guide() const { return guide_; }
   QAction* katuyou = nullptr;
-  QAction* Excercise = nullptr;
+  QAction* Exercises = nullptr;  // the item named Excercise
   QAction* Analyze = nullptr;
   QAction* Quit = nullptr;
   ModeMenuItems ModeMenu;  // Roman, KOA2bol, KoreanStyle

@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/sound.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/sound.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors only: the drawing is scaled by nearest neighbour and stays crisp.

@@ -4,7 +4,6 @@
 // over the size cap.  A table's words are looked up as the table marks them,
 // each as a form of the table's base.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdint>

@@ -88,7 +88,7 @@ int RunType(const std::vector<std::string>& argv) {
       out += KeyboardModeName(mode);
       out += "\",\"jamo\":\"";
       out += JamoToCompatUtf8(typing.InputJamo);
-      out += "\",\"state\":" + std::to_string(typing.InputState);
+      out += "\",\"state\":" + std::to_string(static_cast<int>(typing.InputState));
       out += ",\"beeps\":" + std::to_string(beeper.beeps);
       out += ",\"pen\":[" + std::to_string(draw.PenX) + "," + std::to_string(draw.PenY) + "]}";
     } else {

@@ -24,7 +24,7 @@ class CountingBeeper : public Beeper {
 };
 
 [[noreturn]] void Fail(const char* what, const TypingState& s) {
-  std::fprintf(stderr, "invariant broken: %s (state %d, text %s)\n", what, s.InputState,
+  std::fprintf(stderr, "invariant broken: %s (state %d, text %s)\n", what, static_cast<int>(s.InputState),
                JamoToCompatUtf8(s.InputJamo).c_str());
   std::abort();
 }
@@ -51,13 +51,13 @@ Ending CheckWholeSyllables(std::string_view t, const TypingState& s) {
 // whole syllables; every other state holds whole syllables only.
 void CheckText(const TypingState& s) {
   std::string_view t = s.InputJamo;
-  if (s.InputState == 2) {
+  if (s.InputState == CellState::Initial) {
     if (t.empty() || !IsInitial(t.back())) Fail("state 2 without a lone initial", s);
     CheckWholeSyllables(t.substr(0, t.size() - 1), s);
     return;
   }
   Ending ending = CheckWholeSyllables(t, s);
-  switch (s.InputState) {
+  switch (static_cast<int>(s.InputState)) {
     case 1: break;
     case 3:
       if (ending != Ending::Vowel) Fail("state 3 not after a vowel", s);

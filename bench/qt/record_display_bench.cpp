@@ -14,9 +14,9 @@
 
 #include "exercise/record_statistics.h"
 #include "exercise/records.h"
-#include "exercise/ui/record_chart.h"
-#include "platform/program_window.h"
-#include "platform/surface_widget.h"
+#include "ui/exercise/record_chart.h"
+#include "ui/platform/program_window.h"
+#include "ui/platform/surface_widget.h"
 
 namespace {
 

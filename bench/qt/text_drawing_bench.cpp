@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "cli/image_surface.h"
 #include "hangul/draw.h"
 #include "hangul/glyphs.h"
 #include "hangul/jamo.h"
-#include "image_surface.h"
 
 namespace {
 

@@ -105,8 +105,8 @@ struct Rule {
   bool wholeForm = false;        // the form is exactly one of the endings; the stem is empty
 };
 
-// The tags are the texts the learner sees, spelled as each reading has always
-// printed them: the Latin-named and the ㅎ tags stand a blank before の; the
+// The tags are the texts the learner sees, spelled as each reading prints
+// them: the Latin-named and the ㅎ tags stand a blank before の; the
 // kanji tags stand against の after -아 and -았, a blank before it after -어,
 // and after -었 the ㄷ-irregular tag alone has the blank.  The informal 하다 and
 // 아니다 readings print a blank before の with no tag.

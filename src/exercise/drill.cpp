@@ -208,7 +208,7 @@ void Drill::CheckAnswer(int kind) {
   DrawingSurface& surface = window_.Surface();
   const bool right = given == answer.MainAnswer || (!answer.AltAnswer.empty() && given == answer.AltAnswer);
   if (right) {
-    question.Result = 1;
+    question.Right = true;
     ++state_.CorrectCount;
     if (window_.SoundEnabled()) window_.PlaySound(kRightSound);
     window_.EndLine();
@@ -217,7 +217,7 @@ void Drill::CheckAnswer(int kind) {
     window_.PrintInline(kRightAnswerText);
     window_.EndLine();
   } else {
-    question.Result = 0;
+    question.Right = false;
     if (window_.SoundEnabled()) window_.PlaySound(kWrongSound);
     window_.EndLine();
     window_.EndLine();
@@ -264,8 +264,8 @@ void Drill::KeepForReview() {
   lastDrill_.Kind = state_.ExerciseKind;
   for (int i = 1; i <= kQuestionsPerDrill; ++i) {
     const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
-    lastDrill_.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Result};
-    if (question.Result == 1) continue;
+    lastDrill_.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Right ? 1 : 0};
+    if (question.Right) continue;
     const ExerciseEntry& entry = asked_[static_cast<std::size_t>(i)];
     ReviewItem item;
     item.QuestionNumber = i;
@@ -316,7 +316,7 @@ void Drill::ShowDrillResult() {
   record.CorrectCount = state_.CorrectCount;
   for (int i = 1; i <= kQuestionsPerDrill; ++i) {
     const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
-    record.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Result};
+    record.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Right ? 1 : 0};
   }
   window_.StoreDrillResult(record);
 
@@ -336,7 +336,7 @@ void Drill::ShowDrillResult() {
     window_.EndLine();
     for (int i = 1; i <= kQuestionsPerDrill; ++i) {
       const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
-      if (question.Result == 1) continue;
+      if (question.Right) continue;
       window_.PrintInline("(");
       window_.PrintInline(StandardNumber(i));
       window_.PrintInline(")");
@@ -362,7 +362,7 @@ void Drill::ShowExplanations() {
   bool headed = false;
   for (int i = 1; i <= kQuestionsPerDrill; ++i) {
     const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
-    if (question.Result == 1 || question.Explanation.empty()) continue;
+    if (question.Right || question.Explanation.empty()) continue;
     if (!headed) {
       surface.SetPrintPosition({0, surface.PrintPosition().y + 10});
       window_.TabTo(kFeedbackColumn);

@@ -77,7 +77,7 @@ struct DrillQuestion {
   JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer
   JamoString GivenText;    // what the learner typed
   JamoString Stem;         // the entry's stem (the list may be replaced later)
-  int Result = 0;          // 1 right, 0 wrong
+  bool Right = false;      // judged right (a record file writes 1, and 0 for wrong)
   // How the main correct form is built, on one line (ExplanationLine): shown
   // under the correct form after a wrong answer and in the summary.
   std::string Explanation;

@@ -85,7 +85,7 @@ std::string UnescapeMountField(std::string_view field) {
 }  // namespace
 
 const std::vector<std::string>& FilePatternChoices() {
-  // The six choices of old, then the exercise files of both formats.
+  // Six single choices, then the exercise files of both formats.
   static const std::vector<std::string> choices = {"*.*",          "*.stm",        "*.scr",       "*.txt; *.bas",
                                                    "*.exe; *.com", "*.bmp; *.ico", "*.stm; *.tsv"};
   return choices;

@@ -1,6 +1,6 @@
 // The exercise file chooser without its widgets: the name box, the file list
 // with its pattern box, the directory tree and the drive list, and what the
-// OK and Cancel buttons decide.  The window (exercise/ui/file_dialog) only
+// OK and Cancel buttons decide.  The window (ui/exercise/file_dialog) only
 // mirrors this state into its controls and runs the actions it returns.
 //
 // Paths use the platform's separator.  On a system without drive letters the
@@ -20,8 +20,9 @@
 
 namespace mestul {
 
-// The pattern box's choices, in the order the window adds them: the six of
-// old, then "*.stm; *.tsv" for the exercise files of both formats.
+// The pattern box's choices, in the order the window adds them: every file,
+// exercise files, record files, text, programs and pictures, then
+// "*.stm; *.tsv" for the exercise files of both formats.
 const std::vector<std::string>& FilePatternChoices();
 
 // "*.txt; *.bas" -> {"*.txt", "*.bas"}: patterns separated by ';', blanks

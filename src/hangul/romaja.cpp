@@ -208,25 +208,25 @@ void StepForward(TypingContext& c, std::size_t jamoBefore) {
 // The automaton's state for a text ending in syllable s.
 void SetStateOf(TypingState& t, const RomajaSyllable* s) {
   if (!s) {
-    t.InputState = kCellEmpty;
+    t.InputState = CellState::Empty;
     return;
   }
   t.Syllable[1] = static_cast<int16_t>(s->initial);
   if (s->vowel == 0) {
-    t.InputState = kCellInitial;
+    t.InputState = CellState::Initial;
     return;
   }
   t.Syllable[2] = static_cast<int16_t>(s->vowel);
   if (s->final == 0) {
-    t.InputState = kCellOpenSyllable;
+    t.InputState = CellState::OpenSyllable;
   } else if (s->final < kFirstCompoundFinal) {
     t.Syllable[3] = static_cast<int16_t>(s->final);
-    t.InputState = kCellSimpleFinal;
+    t.InputState = CellState::SimpleFinal;
   } else {
     const FinalParts parts = CompoundFinalParts(s->final);
     t.Syllable[3] = static_cast<int16_t>(parts.first);
     t.Syllable[4] = static_cast<int16_t>(parts.second);
-    t.InputState = kCellCompoundFinal;
+    t.InputState = CellState::CompoundFinal;
   }
 }
 
@@ -240,7 +240,7 @@ void Show(TypingContext& c, const std::vector<RomajaSyllable>& before, const std
 
   std::size_t differs = 0;
   while (differs < before.size() && differs < after.size() && before[differs] == after[differs]) ++differs;
-  std::size_t pen = t.InputState == kCellEmpty || before.empty() ? before.size() : before.size() - 1;
+  std::size_t pen = t.InputState == CellState::Empty || before.empty() ? before.size() : before.size() - 1;
   const std::size_t target = after.empty() ? 0 : after.size() - 1;
   const std::size_t low = std::min(differs, target);
   while (pen > low) {

@@ -140,7 +140,7 @@ TypedTextKeys KeysForTypedText(const TypingState& s, const DrawTarget* pen, std:
     }
   // Far more characters than the line has cells: refused before anything else is worked out.
   if (pen) {
-    result.room = CellsLeftOnLine(*pen) - (s.InputState == kCellEmpty ? 0 : 1);
+    result.room = CellsLeftOnLine(*pen) - (s.InputState == CellState::Empty ? 0 : 1);
     result.characters = kept.size();
     if (kept.size() > kMostCharactersACell * (result.room + 1)) return refuse(TypedTextRefusal::TooLong);
   }

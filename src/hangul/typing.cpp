@@ -143,7 +143,7 @@ void InputInitial(TypingContext& c, char32_t key) {
   c.typing.Syllable[1] = static_cast<int16_t>(ci);
   DrawLoneConsonant(c.draw, ci);
   Append(c.typing, InitialAt(ci));
-  c.typing.InputState = kCellInitial;
+  c.typing.InputState = CellState::Initial;
 }
 
 void InputVowel(TypingContext& c, char32_t key) {
@@ -151,7 +151,7 @@ void InputVowel(TypingContext& c, char32_t key) {
   if (vi == 0) return Refuse(c);
   Append(c.typing, VowelAt(vi));
   c.typing.Syllable[2] = static_cast<int16_t>(vi);
-  c.typing.InputState = kCellOpenSyllable;
+  c.typing.InputState = CellState::OpenSyllable;
   ClearCell(c.draw);
   DrawOpenSyllable(c.draw, c.typing.Syllable[1], vi);
 }
@@ -174,12 +174,12 @@ void InputAfterVowel(TypingContext& c, char32_t key) {
   if (ci == 0) return Refuse(c);
   if (!CanEndSyllable(ci)) {
     StepToNewCell(c);
-    s.InputState = kCellEmpty;
+    s.InputState = CellState::Empty;
     return InputInitial(c, key);
   }
   ClearCell(c.draw);
   s.Syllable[3] = static_cast<int16_t>(ci);
-  s.InputState = kCellSimpleFinal;
+  s.InputState = CellState::SimpleFinal;
   Append(s, FinalAt(ci));
   DrawClosedSyllable(c.draw, s.Syllable[1], s.Syllable[2], ci);
 }
@@ -199,7 +199,7 @@ void InputAfterFinal(TypingContext& c, char32_t key) {
   DropLastJamo(s);
   StepToNewCell(c);
   Append(s, InitialAt(s.Syllable[1]));
-  s.InputState = kCellInitial;
+  s.InputState = CellState::Initial;
   InputVowel(c, key);
 }
 
@@ -210,7 +210,7 @@ void MakeCompoundFinal(TypingContext& c, int consonantIndex) {
   ClearCell(c.draw);
   DropLastJamo(s);
   Append(s, FinalAt(compound));
-  s.InputState = kCellCompoundFinal;
+  s.InputState = CellState::CompoundFinal;
   DrawClosedSyllable(c.draw, s.Syllable[1], s.Syllable[2], compound);
 }
 
@@ -219,7 +219,7 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key) {
   if (const int ci = ConsonantKeyIndex(s, key)) {
     StepToNewCell(c);
     s.Syllable[1] = static_cast<int16_t>(ci);
-    s.InputState = kCellInitial;
+    s.InputState = CellState::Initial;
     DrawLoneConsonant(c.draw, ci);
     Append(s, InitialAt(ci));
     return;
@@ -233,36 +233,36 @@ void InputAfterCompoundFinal(TypingContext& c, char32_t key) {
   s.Syllable[1] = s.Syllable[4];
   StepToNewCell(c);
   Append(s, InitialAt(s.Syllable[1]));
-  s.InputState = kCellInitial;
+  s.InputState = CellState::Initial;
   InputVowel(c, key);
 }
 
 void InputBackspace(TypingContext& c) {
   TypingState& s = c.typing;
   switch (s.InputState) {
-    case kCellEmpty:
+    case CellState::Empty:
       if (s.InputJamo.empty()) return Refuse(c);
       StepToPreviousCell(c);
       DropLast(s, EndsWithConsonant(s.InputJamo) ? 3 : 2);  // the whole previous syllable
       ClearCell(c.draw);
       return;
-    case kCellInitial:
+    case CellState::Initial:
       ClearCell(c.draw);
       DropLastJamo(s);
-      s.InputState = kCellEmpty;
+      s.InputState = CellState::Empty;
       return;
-    case kCellOpenSyllable:
+    case CellState::OpenSyllable:
       ClearCell(c.draw);
       DrawLoneConsonant(c.draw, s.Syllable[1]);
       DropLastJamo(s);
-      s.InputState = kCellInitial;
+      s.InputState = CellState::Initial;
       return;
-    case kCellSimpleFinal:
-    case kCellCompoundFinal:  // a compound final goes as a whole
+    case CellState::SimpleFinal:
+    case CellState::CompoundFinal:  // a compound final goes as a whole
       ClearCell(c.draw);
       DrawOpenSyllable(c.draw, s.Syllable[1], s.Syllable[2]);
       DropLastJamo(s);
-      s.InputState = kCellOpenSyllable;
+      s.InputState = CellState::OpenSyllable;
       return;
   }
 }
@@ -271,17 +271,17 @@ void TypeKey(TypingContext& c, char32_t key) {
   if (c.typing.Romaja.on) return TypeRomajaKey(c, key);
   if (key == kBackspaceKey) return InputBackspace(c);
   switch (c.typing.InputState) {
-    case kCellEmpty: return InputInitial(c, key);
-    case kCellInitial: return InputVowel(c, key);
-    case kCellOpenSyllable: return InputAfterVowel(c, key);
-    case kCellSimpleFinal: return InputAfterFinal(c, key);
-    case kCellCompoundFinal: return InputAfterCompoundFinal(c, key);
+    case CellState::Empty: return InputInitial(c, key);
+    case CellState::Initial: return InputVowel(c, key);
+    case CellState::OpenSyllable: return InputAfterVowel(c, key);
+    case CellState::SimpleFinal: return InputAfterFinal(c, key);
+    case CellState::CompoundFinal: return InputAfterCompoundFinal(c, key);
   }
 }
 
 void ResetTyping(TypingState& s) {
   s.InputJamo.clear();
-  s.InputState = kCellEmpty;
+  s.InputState = CellState::Empty;
   s.WrappedFrom.clear();
   s.Romaja.letters.clear();
   s.Romaja.readAs.clear();

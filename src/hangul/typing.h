@@ -147,13 +147,14 @@ struct LineWrap {
   std::size_t inputLength = 0;
 };
 
-// The states of the automaton (InputState), named by what the cell at the pen holds.
-enum InputStateValue : int16_t {
-  kCellEmpty = 1,          // nothing: InputJamo is empty or ends with a complete syllable
-  kCellInitial = 2,        // a lone initial, the end of InputJamo
-  kCellOpenSyllable = 3,   // initial and vowel; InputJamo ends with the vowel
-  kCellSimpleFinal = 4,    // initial, vowel and a simple final; InputJamo ends with the final
-  kCellCompoundFinal = 5,  // initial, vowel and a compound final; InputJamo ends with it
+// The states of the automaton (InputState), named by what the cell at the pen
+// holds; mestul-cli type reports them by these numbers.
+enum class CellState : int16_t {
+  Empty = 1,          // nothing: InputJamo is empty or ends with a complete syllable
+  Initial = 2,        // a lone initial, the end of InputJamo
+  OpenSyllable = 3,   // initial and vowel; InputJamo ends with the vowel
+  SimpleFinal = 4,    // initial, vowel and a simple final; InputJamo ends with the final
+  CompoundFinal = 5,  // initial, vowel and a compound final; InputJamo ends with it
 };
 
 // What 発音ローマ字 typing keeps beside the automaton's state.
@@ -167,7 +168,7 @@ struct RomajaInput {
 // The automaton's part of the shared state (one copy for the run).
 struct TypingState {
   JamoString InputJamo;
-  int16_t InputState = kCellEmpty;  // an InputStateValue, kept as the 16-bit integer of the shared state
+  CellState InputState = CellState::Empty;
   int16_t Syllable[5] = {};  // [1] initial, [2] vowel, [3] simple final, [4] second consonant of a compound final
   KeyString CurrentInitialKeys{RomanInitialKeys};
   KeyString CurrentVowelKeys{RomanVowelKeys};
@@ -213,19 +214,19 @@ inline constexpr int kLineHeight = 18;
 bool NewCellStep(DrawTarget& draw);
 
 // The operations of the automaton, one per state, and the delete step.
-void InputInitial(TypingContext& c, char32_t key);             // kCellEmpty
-void InputVowel(TypingContext& c, char32_t key);               // kCellInitial
-void InputAfterVowel(TypingContext& c, char32_t key);          // kCellOpenSyllable
-void InputAfterFinal(TypingContext& c, char32_t key);          // kCellSimpleFinal
-void MakeCompoundFinal(TypingContext& c, int consonantIndex);  // kCellSimpleFinal -> kCellCompoundFinal
-void InputAfterCompoundFinal(TypingContext& c, char32_t key);  // kCellCompoundFinal
+void InputInitial(TypingContext& c, char32_t key);             // CellState::Empty
+void InputVowel(TypingContext& c, char32_t key);               // CellState::Initial
+void InputAfterVowel(TypingContext& c, char32_t key);          // CellState::OpenSyllable
+void InputAfterFinal(TypingContext& c, char32_t key);          // CellState::SimpleFinal
+void MakeCompoundFinal(TypingContext& c, int consonantIndex);  // CellState::SimpleFinal -> CellState::CompoundFinal
+void InputAfterCompoundFinal(TypingContext& c, char32_t key);  // CellState::CompoundFinal
 void InputBackspace(TypingContext& c);
 
 // Routes one key press (anything but Enter and Esc) to the operation of the
 // current state, or in 発音ローマ字 to its transducer; code 8 is Backspace.
 void TypeKey(TypingContext& c, char32_t key);
 
-// Resets the automaton for a fresh input line (InputJamo empty, kCellEmpty).
+// Resets the automaton for a fresh input line (InputJamo empty, CellState::Empty).
 // The key strings stay: the keyboard mode is not part of an input line.
 void ResetTyping(TypingState& s);
 

@@ -129,7 +129,7 @@ TEST_F(ConvertTest, OutputIsReplacedAsTheRecordFilesAre) {
 // The temporary name fits whatever the length of OUT's name.
 TEST_F(ConvertTest, AnOutputNameOfTheLongestLengthIsWritten) {
   Write("in.tsv", "가다\t1\t行く\n");
-  for (const std::size_t length : {249, 255}) {
+  for (const std::size_t length : {std::size_t{249}, std::size_t{255}}) {
     const std::string name = std::string(length - 4, 'n') + ".stm";
     const CliResult r = Run({"convert", File("in.tsv"), File(name)});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -198,9 +198,9 @@ TEST_F(RecordsCliTest, JsonGivesAShiftJisNameDecodedAndAsItsBytes) {
   EXPECT_EQ(shown.substr(shown.size() - decoded.size()), decoded);
   EXPECT_EQ(objects[0]["learner"], "タロウ");
   std::string hex;
-  for (const unsigned char c : path) {
+  for (const char c : path) {
     char two[3];
-    std::snprintf(two, sizeof two, "%02x", c);
+    std::snprintf(two, sizeof two, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
     hex += two;
   }
   EXPECT_EQ(objects[0]["fileBytes"], hex);

@@ -136,7 +136,7 @@ struct DrillFixture : ::testing::Test {
 TEST_F(DrillFixture, QuestionLayout) {
   random.script = {0.0};  // entry 1, ㄱㅏ
   typing.InputJamo = "ㄱ"_jamo;
-  typing.InputState = 2;
+  typing.InputState = CellState::Initial;
   ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
   EXPECT_EQ(window.title, "《現在終止形の練習》");
   EXPECT_EQ(random.reseeds, 1);
@@ -165,7 +165,7 @@ TEST_F(DrillFixture, QuestionLayout) {
   EXPECT_EQ(draw.PenX, static_cast<int>(std::string("答え：").size()) * 8 + 10);
   EXPECT_EQ(draw.PenY, top + 2 * kLineHeight);
   EXPECT_EQ(typing.InputJamo, "");
-  EXPECT_EQ(typing.InputState, 1);
+  EXPECT_EQ(typing.InputState, CellState::Empty);
 }
 
 TEST_F(DrillFixture, TitlesOfTheSixKinds) {
@@ -284,7 +284,7 @@ TEST_F(DrillFixture, RightAnswerFeedback) {
   ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
   Type(PresentEnding(1));
   drill.CheckAnswer(kPresentEndingKind);
-  EXPECT_EQ(state.Questions[1].Result, 1);
+  EXPECT_TRUE(state.Questions[1].Right);
   EXPECT_EQ(state.CorrectCount, 1);
   EXPECT_EQ(state.QuestionNumber, 2);
   EXPECT_EQ(window.log, (std::vector<std::string>{"sound chimes.wav", "pause", "clear"}));
@@ -303,7 +303,7 @@ TEST_F(DrillFixture, WrongAnswerShowsTheCorrectForm) {
   ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
   Type(Asked(1).Stem + "ㅂㄴㅣㄷㅏ"_jamo + "ㅇ"_jamo);  // an extra jamo
   drill.CheckAnswer(kPresentEndingKind);
-  EXPECT_EQ(state.Questions[1].Result, 0);
+  EXPECT_FALSE(state.Questions[1].Right);
   EXPECT_EQ(state.CorrectCount, 0);
   EXPECT_EQ(state.Questions[1].CorrectText, PresentEnding(1));
   EXPECT_EQ(window.log, (std::vector<std::string>{"pause", "clear"}));  // sound off: silent
@@ -348,7 +348,7 @@ TEST_F(DrillFixture, AnswersAreComparedExactly) {
     ASSERT_EQ(fresh.Questions[1].EntryIndex, gae);
     typing.InputJamo = c.typed;
     judging.CheckAnswer(kPastEndingKind);
-    EXPECT_EQ(fresh.Questions[1].Result, c.result) << c.name;
+    EXPECT_EQ(fresh.Questions[1].Right, c.result == 1) << c.name;
     EXPECT_EQ(fresh.Questions[1].GivenText, c.typed) << c.name;
     EXPECT_EQ(fresh.Questions[1].CorrectText, "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo + "/" + "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo)
         << c.name;

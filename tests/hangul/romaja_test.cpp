@@ -193,7 +193,7 @@ TEST(Romaja, CellsStateAndPenAsTheAutomatonLeavesThem) {
       korean.Type(c.korean2);
       EXPECT_EQ(romaja.typing.InputJamo, korean.typing.InputJamo) << c.letters;
       EXPECT_EQ(romaja.typing.InputState, korean.typing.InputState) << c.letters;
-      for (int k = 1; k <= (korean.typing.InputState >= kCellOpenSyllable ? 2 : 1); ++k)
+      for (int k = 1; k <= (korean.typing.InputState >= CellState::OpenSyllable ? 2 : 1); ++k)
         EXPECT_EQ(romaja.typing.Syllable[k], korean.typing.Syllable[k]) << c.letters;
       EXPECT_EQ(romaja.draw.PenX, korean.draw.PenX) << c.letters;
       EXPECT_EQ(romaja.draw.PenY, korean.draw.PenY) << c.letters;

@@ -98,7 +98,7 @@ TEST(TypedText, ATextThatCannotBeTypedWholeIsRefusedAndChangesNothing) {
     Line fresh(KeyboardMode::Korean);
     EXPECT_FALSE(fresh.TypeText(text)) << text;
     EXPECT_TRUE(fresh.typing.InputJamo.empty()) << text;
-    EXPECT_EQ(fresh.typing.InputState, kCellEmpty) << text;
+    EXPECT_EQ(fresh.typing.InputState, CellState::Empty) << text;
   }
   // After 가 a vowel that does not combine with ㅏ is refused too.
   Line line(KeyboardMode::Korean, U"rk");
@@ -167,14 +167,15 @@ TEST(TypedText, TheAutomatonGoesOnFromTheTextAsIfItHadBeenTyped) {
     const char* text;
     std::u32string after;  // typed by hand
     JamoString jamo;
-    int state;
+    CellState state;
   };
   const Case cases[] = {
-      {U"", "닭", U"k", "ㄷㅏㄹㄱㅏ"_jamo, kCellOpenSyllable},  // the compound final splits
-      {U"", "가", U"s", "ㄱㅏㄴ"_jamo, kCellSimpleFinal},       // the final joins the pasted syllable
-      {U"", "과", U"l", "ㄱㅙ"_jamo, kCellOpenSyllable},        // the compound vowel combines on
-      {U"rk", "ㄴ", U"", "ㄱㅏㄴ"_jamo, kCellSimpleFinal},      // a jamo joins the typed syllable
-      {U"rkf", "게", U"", "ㄱㅏㄹㄱㅔ"_jamo, kCellOpenSyllable}, {U"rkf", "ㄱ", U"", "ㄱㅏㄺ"_jamo, kCellCompoundFinal},
+      {U"", "닭", U"k", "ㄷㅏㄹㄱㅏ"_jamo, CellState::OpenSyllable},  // the compound final splits
+      {U"", "가", U"s", "ㄱㅏㄴ"_jamo, CellState::SimpleFinal},       // the final joins the pasted syllable
+      {U"", "과", U"l", "ㄱㅙ"_jamo, CellState::OpenSyllable},        // the compound vowel combines on
+      {U"rk", "ㄴ", U"", "ㄱㅏㄴ"_jamo, CellState::SimpleFinal},      // a jamo joins the typed syllable
+      {U"rkf", "게", U"", "ㄱㅏㄹㄱㅔ"_jamo, CellState::OpenSyllable},
+      {U"rkf", "ㄱ", U"", "ㄱㅏㄺ"_jamo, CellState::CompoundFinal},
   };
   for (const Case& c : cases) {
     Line line(KeyboardMode::Korean, c.before);

@@ -57,7 +57,7 @@ void CheckKeystrokes(KeyboardMode mode, const std::vector<KeystrokeCase>& cases)
     std::string keys = c.keys;
     for (auto p = keys.find('\b'); p != std::string::npos; p = keys.find('\b')) keys.replace(p, 1, "{BS}");
     EXPECT_EQ(JamoToCompatUtf8(typist.typing.InputJamo), JamoToCompatUtf8(c.jamo)) << keys;
-    EXPECT_EQ(typist.typing.InputState, c.state) << keys;
+    EXPECT_EQ(static_cast<int>(typist.typing.InputState), c.state) << keys;
     EXPECT_EQ(typist.beeper.beeps, c.beeps) << keys;
     EXPECT_EQ(typist.draw.PenX, c.penX) << keys;
     EXPECT_EQ(typist.draw.PenY, c.penY) << keys;
@@ -242,7 +242,7 @@ TEST(Typing, BackspaceAtTheStartOfAContinuationLineGoesBackToTheLineAbove) {
   Typist restarted(KeyboardMode::Korean, 578, 40);
   restarted.Type("rkfs");
   restarted.typing.InputJamo.clear();
-  restarted.typing.InputState = 1;
+  restarted.typing.InputState = CellState::Empty;
   restarted.draw.PenX = 114;
   restarted.draw.PenY = 58;
   restarted.Type("rkfs\b\b");
@@ -329,10 +329,10 @@ TEST(Typing, KeyLookupTakesTheFirstOccurrenceAndResetKeepsTheMode) {
   EXPECT_EQ(ConsonantKeyIndex(state, U'가'), 0);
   UseKeyboardMode(state, KeyboardMode::KOA2);
   state.InputJamo = "ㄱㅏ"_jamo;
-  state.InputState = 3;
+  state.InputState = CellState::OpenSyllable;
   ResetTyping(state);
   EXPECT_EQ(state.InputJamo, JamoString());
-  EXPECT_EQ(state.InputState, 1);
+  EXPECT_EQ(state.InputState, CellState::Empty);
   EXPECT_EQ(state.CurrentInitialKeys, KOA2InitialKeys);
   EXPECT_EQ(ConsonantKeyIndex(state, U']'), 2);
   EXPECT_EQ(ConsonantKeyIndex(state, U'k'), 0) << "the keys of the mode before are gone";

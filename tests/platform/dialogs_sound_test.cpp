@@ -16,9 +16,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "platform/data_files.h"
-#include "platform/dialogs.h"
-#include "platform/sound.h"
+#include "ui/platform/data_files.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/sound.h"
 
 namespace mestul {
 namespace {

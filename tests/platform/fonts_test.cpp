@@ -1,7 +1,7 @@
 // The program's own cut of the Japanese font must hold every character the
 // program's texts use; otherwise those characters would pull in the whole
 // system collection again (the build makes the cut, scripts/make_ui_font.py).
-#include "platform/fonts.h"
+#include "ui/platform/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Korean speaker: espeak-ng -v ko on the text, started off the caller's
 // thread and returning at once; a new text stops the one before; without
 // espeak-ng it says so and speaks nothing.
-#include "platform/speaker.h"
+#include "ui/platform/speaker.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

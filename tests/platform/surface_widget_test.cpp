@@ -1,14 +1,14 @@
 // The print model of the drawing surface: where text lands and where the
 // print position is left by printing, zones, tabs, plotting, filling and Cls.
-#include "platform/surface_widget.h"
+#include "ui/platform/surface_widget.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 
 #include "hangul/draw.h"
-#include "platform/program_window.h"
-#include "platform/twips.h"
+#include "ui/platform/program_window.h"
+#include "ui/platform/twips.h"
 
 namespace mestul {
 namespace {

@@ -4,9 +4,9 @@
 // where espeak-ng is missing and speaking the pronunciation where it is.
 #include <QMenu>
 
-#include "analysis/ui/analysis_window.h"
 #include "hangul/draw.h"
 #include "support/fake_espeak.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -54,7 +54,7 @@ TEST_F(AnalysisPronunciationTest, AFormWithoutSoundChangesHasNoRulesAndNoWordNoL
   Enter(window);
   EXPECT_NE(Printed(QStringLiteral("]")), nullptr);
   EXPECT_EQ(window.PronouncedForm(), QStringLiteral("가요"));
-  window.A_Continue().Command1()->click();
+  window.ContinueDialog().FirstButton()->click();
   Settle();
   EXPECT_EQ(window.PronouncedForm(), QString());
 
@@ -83,9 +83,9 @@ TEST_F(AnalysisPronunciationTest, ListeningSpeaksThePronunciationNotTheSpelling)
   ASSERT_TRUE(window.Speak3->isEnabled());
   Type(window, "filkko");  // 읽고
   Enter(window);
-  Shortcut(window.A_Continue(), Qt::Key_P);  // the key, in the dialog the analysis leaves open
+  Shortcut(window.ContinueDialog(), Qt::Key_P);  // the key, in the dialog the analysis leaves open
   EXPECT_EQ(espeak.Spoken(3), (QStringList{"-v", "ko", "일꼬"}));
-  window.A_Continue().Command1()->click();  // 続ける: nothing more to speak
+  window.ContinueDialog().FirstButton()->click();  // 続ける: nothing more to speak
   Settle();
   window.Speak3->trigger();
   EXPECT_EQ(espeak.Spoken(4, 300).size(), 3);

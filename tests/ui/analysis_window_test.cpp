@@ -1,6 +1,6 @@
 // The analysis window: opened from Home, its labels in their three states,
 // a form typed and analysed below the input, A_Continue's two buttons, Esc.
-#include "analysis/ui/analysis_window.h"
+#include "ui/analysis/analysis_window.h"
 
 #include <QPushButton>
 
@@ -21,10 +21,10 @@ class AnalysisWindowTest : public ProgramTest {
     return count;
   }
   void ExpectChooseAJobLook() {
-    EXPECT_EQ(window.Label1()->text(), QStringLiteral("《活用形を入力すると原形を表示します》"));
-    EXPECT_EQ(window.Label2()->text(), QStringLiteral("作業をクリックしてください"));
-    EXPECT_TRUE(window.Label2()->isVisible());
-    EXPECT_FALSE(window.Label3()->isVisible());
+    EXPECT_EQ(window.TitleLabel()->text(), QStringLiteral("《活用形を入力すると原形を表示します》"));
+    EXPECT_EQ(window.PromptLabel()->text(), QStringLiteral("作業をクリックしてください"));
+    EXPECT_TRUE(window.PromptLabel()->isVisible());
+    EXPECT_FALSE(window.FormLabel()->isVisible());
   }
 
   AnalysisWindow& window;
@@ -57,9 +57,9 @@ TEST_F(AnalysisWindowTest, EachKindShowsItsTitleAndTheInputLabel) {
     Type(window, "ka");
     Shortcut(window, c.key);
     EXPECT_EQ(window.AnalysisKind(), c.kind);
-    EXPECT_EQ(window.Label1()->text(), QString::fromUtf8(c.title));
-    EXPECT_FALSE(window.Label2()->isVisible());
-    EXPECT_TRUE(window.Label3()->isVisible());
+    EXPECT_EQ(window.TitleLabel()->text(), QString::fromUtf8(c.title));
+    EXPECT_FALSE(window.PromptLabel()->isVisible());
+    EXPECT_TRUE(window.FormLabel()->isVisible());
     EXPECT_TRUE(state().Typing.InputJamo.empty());  // the input is reset
     EXPECT_EQ(state().Draw.PenX, kInputStartX);
   }
@@ -73,28 +73,28 @@ TEST_F(AnalysisWindowTest, GaneunIsAnalysedBelowTheInputAndContinueClears) {
   EXPECT_EQ(CountPrinted(QStringLiteral("分析 : ")), 3);
   for (const auto& printed : window.Surface().PrintedTexts())
     EXPECT_GT(printed.at.y, kInputStartY) << printed.text.toStdString();  // all below the input line
-  TwoButtonDialog& dialog = window.A_Continue();
+  TwoButtonDialog& dialog = window.ContinueDialog();
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("  続けますか？"));
-  EXPECT_EQ(QApplication::focusWidget(), dialog.Command1());
+  EXPECT_EQ(QApplication::focusWidget(), dialog.FirstButton());
 
-  QTest::keyClick(dialog.Command1(), Qt::Key_Return);  // Enter continues
+  QTest::keyClick(dialog.FirstButton(), Qt::Key_Return);  // Enter continues
   Settle();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(window.Surface().PrintedTexts().empty());
   EXPECT_TRUE(state().Typing.InputJamo.empty());
   EXPECT_EQ(state().Draw.PenX, kInputStartX);
   EXPECT_EQ(window.AnalysisKind(), 2);
-  EXPECT_EQ(window.Label1()->text(), QStringLiteral("《連体形の分析》"));
+  EXPECT_EQ(window.TitleLabel()->text(), QStringLiteral("《連体形の分析》"));
 }
 
 TEST_F(AnalysisWindowTest, QuitInTheDialogGoesBackToChooseAJobKeepingTheKind) {
   Shortcut(window, Qt::Key_N);
   Type(window, "kanen");
   Enter(window);
-  window.A_Continue().Command2()->click();
+  window.ContinueDialog().SecondButton()->click();
   Settle();
-  EXPECT_FALSE(window.A_Continue().isVisible());
+  EXPECT_FALSE(window.ContinueDialog().isVisible());
   ExpectChooseAJobLook();
   EXPECT_TRUE(window.Surface().PrintedTexts().empty());
   // Typing there still analyses with the last kind chosen.
@@ -110,7 +110,7 @@ TEST_F(AnalysisWindowTest, EnterBeforeAnyKindBeepsAndPrintsThePrefixAlone) {
   Enter(window);
   EXPECT_EQ(beeper.count, 1);
   EXPECT_EQ(CountPrinted(QStringLiteral("分析 : ")), 1);
-  EXPECT_TRUE(window.A_Continue().isVisible());
+  EXPECT_TRUE(window.ContinueDialog().isVisible());
 }
 
 TEST_F(AnalysisWindowTest, AnalysisQuitReturnsHomeAndReopeningKeepsTheLabels) {
@@ -120,8 +120,8 @@ TEST_F(AnalysisWindowTest, AnalysisQuitReturnsHomeAndReopeningKeepsTheLabels) {
   EXPECT_TRUE(program->Home().isVisible());
   Shortcut(program->Home(), Qt::Key_A);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.Label1()->text(), QStringLiteral("《終止形の分析》"));
-  EXPECT_TRUE(window.Label3()->isVisible());
+  EXPECT_EQ(window.TitleLabel()->text(), QStringLiteral("《終止形の分析》"));
+  EXPECT_TRUE(window.FormLabel()->isVisible());
 }
 
 TEST_F(AnalysisWindowTest, EscEndsTheProgramAlsoWhileResultsAreShown) {
@@ -143,7 +143,7 @@ TEST_F(AnalysisWindowTest, ClickingTheWindowWhileTheDialogIsOpenErasesTheAnalysi
   Settle();
   EXPECT_TRUE(window.Surface().PrintedTexts().empty());
   EXPECT_TRUE(state().Typing.InputJamo.empty());
-  EXPECT_TRUE(window.A_Continue().isVisible());
+  EXPECT_TRUE(window.ContinueDialog().isVisible());
 }
 
 }  // namespace

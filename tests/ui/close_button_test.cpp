@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -72,10 +72,10 @@ TEST_F(CloseButtonTest, ClosingTheAnalysisWindowGoesHomeAndEscStillEnds) {
   Shortcut(window, Qt::Key_E);
   Type(window, "kata");
   Enter(window);
-  ASSERT_TRUE(window.A_Continue().isVisible());
+  ASSERT_TRUE(window.ContinueDialog().isVisible());
   CloseByFrame(window);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(window.A_Continue().isVisible());
+  EXPECT_FALSE(window.ContinueDialog().isVisible());
   ExpectBackHomeStillRunning();
 
   Shortcut(program->Home(), Qt::Key_A);
@@ -96,7 +96,7 @@ TEST_F(CloseButtonTest, ClosingTheExerciseWindowDuringADrillIsItsQuitAndEscStill
   ASSERT_TRUE(program->State().Exercise.Drill.QuestionOpen());
   CloseByFrame(exam);
   EXPECT_FALSE(exam.isVisible());
-  EXPECT_EQ(program->State().Exercise.RecordMode, 0);
+  EXPECT_EQ(program->State().Exercise.RecordMode, RecordStep::Off);
   ExpectBackHomeStillRunning();
 
   Shortcut(program->Home(), Qt::Key_E);
@@ -139,10 +139,10 @@ TEST_F(CloseButtonTest, ClosingTheTableWindowIsKeizokusQuit) {
   Type(table, "kata");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
-  ASSERT_TRUE(table.keizoku().isVisible());
+  ASSERT_TRUE(table.ContinueDialog().isVisible());
   CloseByFrame(table);
   EXPECT_FALSE(table.isVisible());
-  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_FALSE(table.ContinueDialog().isVisible());
   ExpectBackHomeStillRunning();
 }
 
@@ -151,18 +151,18 @@ TEST_F(CloseButtonTest, TheContinueDialogsStayUntilAnsweredAndNextExCloseIsItsOk
   Shortcut(program->Home(), Qt::Key_C);
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
-  CloseByFrame(table.keizoku());
-  EXPECT_TRUE(table.keizoku().isVisible());
-  table.keizoku().Command2()->click();
+  CloseByFrame(table.ContinueDialog());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
+  table.ContinueDialog().SecondButton()->click();
   Settle();
 
   AnalysisWindow& analysis = program->Analysis();
   Shortcut(program->Home(), Qt::Key_A);
   Enter(analysis);
-  CloseByFrame(analysis.A_Continue());
-  EXPECT_TRUE(analysis.A_Continue().isVisible());
+  CloseByFrame(analysis.ContinueDialog());
+  EXPECT_TRUE(analysis.ContinueDialog().isVisible());
   EXPECT_TRUE(analysis.isVisible());
-  analysis.A_Continue().Command1()->click();
+  analysis.ContinueDialog().FirstButton()->click();
   Settle();
   Shortcut(analysis, Qt::Key_Q);
 
@@ -174,7 +174,7 @@ TEST_F(CloseButtonTest, TheContinueDialogsStayUntilAnsweredAndNextExCloseIsItsOk
   ASSERT_TRUE(exam.NextDialog().isVisible());
   CloseByFrame(exam.NextDialog());
   EXPECT_FALSE(exam.NextDialog().isVisible());
-  EXPECT_EQ(exam.Label1()->text(), QString::fromUtf8(ExamWindow::kInstruction));
+  EXPECT_EQ(exam.TitleLabel()->text(), QString::fromUtf8(ExamWindow::kInstruction));
   EXPECT_TRUE(exam.isVisible());
   EXPECT_EQ(programEnded, 0);
   EXPECT_EQ(lastWindowClosed, 0);

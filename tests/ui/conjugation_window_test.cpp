@@ -1,7 +1,7 @@
 // The conjugation table window: opened from Home, a base form typed in each
 // keyboard mode, the part-of-speech box, the table of 살다 as a verb at
 // its positions, and keizoku's two buttons.
-#include "conjugation/ui/conjugation_window.h"
+#include "ui/conjugation/conjugation_window.h"
 
 #include <QPushButton>
 
@@ -61,12 +61,12 @@ TEST_F(ConjugationWindowTest, OpensFromHomeEmptyWithThePenRightOfItsLabel) {
   EXPECT_TRUE(table.isVisible());
   EXPECT_TRUE(program->Home().isVisible());  // Home stays behind it
   EXPECT_EQ(table.windowTitle(), QStringLiteral("*** 用言活用表 ***"));
-  EXPECT_EQ(table.Label2()->text(), QStringLiteral("原形："));
-  EXPECT_EQ(table.Label1()->text(), QStringLiteral("《原形を入力すると活用形を表示します》"));
+  EXPECT_EQ(table.BaseFormLabel()->text(), QStringLiteral("原形："));
+  EXPECT_EQ(table.TitleLabel()->text(), QStringLiteral("《原形を入力すると活用形を表示します》"));
   EXPECT_EQ(state().Draw.DrawWindow, &surface());
   EXPECT_EQ(state().Draw.PenX, kPenStartX);
   EXPECT_EQ(state().Draw.PenY, kPenStartY);
-  EXPECT_EQ(state().Typing.InputState, 1);
+  EXPECT_EQ(state().Typing.InputState, CellState::Empty);
   EXPECT_EQ(state().Conjugation.TableFontSize, 14);
   EXPECT_EQ(surface().BackColor(), QColor(0, 0, 128));
   EXPECT_EQ(surface().ForeColor(), QColor(255, 255, 0));
@@ -96,8 +96,8 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
     EXPECT_EQ(box.defaultText, QStringLiteral("1"));
     EXPECT_EQ(box.leftTwips, 5000);
     EXPECT_EQ(box.topTwips, 2500);
-    EXPECT_TRUE(table.keizoku().isVisible());
-    table.keizoku().Command1()->click();
+    EXPECT_TRUE(table.ContinueDialog().isVisible());
+    table.ContinueDialog().FirstButton()->click();
     Settle();
   }
 }
@@ -106,8 +106,8 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   Type(table, "salda");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
-  EXPECT_EQ(state().Conjugation.PartOfSpeech, 1);
-  EXPECT_EQ(state().Conjugation.StemType, 20);  // a ㄹ stem
+  EXPECT_EQ(state().Conjugation.PartOfSpeech, PartOfSpeech::Verb);
+  EXPECT_EQ(state().Conjugation.StemType, kRieulStem);
 
   const char* captions[] = {
       "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
@@ -159,10 +159,10 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   EXPECT_LT(bright[0].at.y, 197 + 16);
   // The typed base form stays; keizoku waits with the focus on 続ける.
   EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, ComposeClosedSyllable(10, 1, 6)));
-  EXPECT_TRUE(table.keizoku().isVisible());
-  EXPECT_EQ(table.keizoku().windowTitle(), QStringLiteral("  続けますか？"));
-  EXPECT_EQ(table.keizoku().Command1()->text(), QStringLiteral("続ける"));
-  EXPECT_EQ(QApplication::focusWidget(), table.keizoku().Command1());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
+  EXPECT_EQ(table.ContinueDialog().windowTitle(), QStringLiteral("  続けますか？"));
+  EXPECT_EQ(table.ContinueDialog().FirstButton()->text(), QStringLiteral("続ける"));
+  EXPECT_EQ(QApplication::focusWidget(), table.ContinueDialog().FirstButton());
 }
 
 TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
@@ -170,14 +170,14 @@ TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
   ASSERT_FALSE(surface().PrintedTexts().empty());
-  QTest::keyClick(table.keizoku().Command1(), Qt::Key_Return);  // Enter on the focused 続ける
+  QTest::keyClick(table.ContinueDialog().FirstButton(), Qt::Key_Return);  // Enter on the focused 続ける
   Settle();
-  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_FALSE(table.ContinueDialog().isVisible());
   EXPECT_TRUE(surface().PrintedTexts().empty());
   EXPECT_TRUE(CellShows(kPenStartX, kPenStartY, CellRows{}));
   EXPECT_TRUE(CellShows(130, 57, CellRows{}));
   EXPECT_TRUE(state().Typing.InputJamo.empty());
-  EXPECT_EQ(state().Typing.InputState, 1);
+  EXPECT_EQ(state().Typing.InputState, CellState::Empty);
   EXPECT_EQ(state().Draw.PenX, kPenStartX);
   EXPECT_EQ(state().Draw.PenY, kPenStartY);
   Type(table, "ka");
@@ -189,9 +189,9 @@ TEST_F(ConjugationWindowTest, QuitReturnsHomeAndTheNextOpeningStartsEmpty) {
   Shortcut(table, Qt::Key_H);
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
-  table.keizoku().Command2()->click();
+  table.ContinueDialog().SecondButton()->click();
   Settle();
-  EXPECT_FALSE(table.keizoku().isVisible());
+  EXPECT_FALSE(table.ContinueDialog().isVisible());
   EXPECT_FALSE(table.isVisible());
   EXPECT_TRUE(program->Home().isVisible());
 
@@ -209,8 +209,8 @@ TEST_F(ConjugationWindowTest, AnAnswerThatIsNotANumberDrawsNoRowsButShowsKeizoku
     dialogs.inputAnswers = {QString::fromLatin1(answer)};
     Enter(table);
     EXPECT_TRUE(surface().PrintedTexts().empty()) << '"' << answer << '"';
-    EXPECT_TRUE(table.keizoku().isVisible());
-    table.keizoku().Command1()->click();
+    EXPECT_TRUE(table.ContinueDialog().isVisible());
+    table.ContinueDialog().FirstButton()->click();
     Settle();
   }
 }
@@ -222,7 +222,7 @@ TEST_F(ConjugationWindowTest, AnOverflowingAnswerShowsErrorSix) {
   ASSERT_EQ(dialogs.asked.size(), 2u);
   EXPECT_EQ(dialogs.asked[1].kind, ScriptedDialogs::Kind::Message);
   EXPECT_EQ(dialogs.asked[1].text, QStringLiteral("エラー6が発生しました"));
-  EXPECT_TRUE(table.keizoku().isVisible());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
 }
 
 TEST_F(ConjugationWindowTest, EscIsIgnoredAndBackspaceUndoes) {
@@ -244,7 +244,7 @@ TEST_F(ConjugationWindowTest, ActivatingTheWindowAgainWipesTheTable) {
   Settle();
   EXPECT_TRUE(surface().PrintedTexts().empty());
   EXPECT_TRUE(state().Typing.InputJamo.empty());
-  EXPECT_TRUE(table.keizoku().isVisible());
+  EXPECT_TRUE(table.ContinueDialog().isVisible());
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <random>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
 #include "exercise/answers.h"
 #include "exercise/drill.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -123,7 +123,7 @@ TEST_F(MarksTest, AnalysisStarsTheKnownBaseFormsAndKeepsItsLinesAndTheirOrder) {
   program->State().DictionaryCheck = false;
   AnalysisWindow& window = AnalyseGaneun();
   const auto unmarked = Printed(window);
-  window.A_Continue().Command1()->click();
+  window.ContinueDialog().FirstButton()->click();
   Settle();
   program->Marks().SetEnabled(true);
   Type(window, "kanen");
@@ -177,7 +177,7 @@ TEST_F(MarksTest, TableMarksTheFormsTheDictionaryDoesNotKnowWithALegendBelow) {
     }
 
   // With the check off, the next table has neither marks nor legend.
-  window.keizoku().Command1()->click();
+  window.ContinueDialog().FirstButton()->click();
   Settle();
   Item(window, "DictCheck2")->trigger();
   Type(window, "kada");
@@ -262,7 +262,7 @@ TEST_F(MissingDictionaryTest, TheProgramGoesOnUnmarkedAndSaysSoOnce) {
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
   EXPECT_EQ(Count(analysis, QStringLiteral("★")), 0);
   EXPECT_EQ(Count(analysis, notice), 1);
-  analysis.A_Continue().Command1()->click();
+  analysis.ContinueDialog().FirstButton()->click();
   Settle();
   Type(analysis, "kanen");
   Enter(analysis);
@@ -270,7 +270,7 @@ TEST_F(MissingDictionaryTest, TheProgramGoesOnUnmarkedAndSaysSoOnce) {
   EXPECT_EQ(Count(analysis, QStringLiteral("分析 : ")), 3);
   EXPECT_EQ(Count(analysis, notice), 0);  // said once
 
-  analysis.A_Continue().Command2()->click();
+  analysis.ContinueDialog().SecondButton()->click();
   Shortcut(analysis, Qt::Key_Q);
   ConjugationWindow& table = TableOfGada();
   EXPECT_EQ(Count(table, QStringLiteral("過去終止形 : ")), 1);

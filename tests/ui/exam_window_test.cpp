@@ -1,7 +1,7 @@
 // The exercise window from Home: the default exercise file, a drill of ten
 // questions with its feedback and summary, Next_Ex, the pause, the record
 // operations through FileDialog and the record window, the menus and keys.
-#include "exercise/ui/exam_window.h"
+#include "ui/exercise/exam_window.h"
 
 #include <QElapsedTimer>
 #include <QShortcut>
@@ -16,9 +16,9 @@
 #include "exercise/drill.h"
 #include "exercise/records.h"
 #include "exercise/tsv_exercise_file.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
-#include "exercise/ui/record_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
+#include "ui/exercise/record_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -89,8 +89,8 @@ class ExamTest : public ProgramTest {
   // Names a file in the chooser's name box and presses Enter there.
   void ChooseName(const std::string& name) {
     ASSERT_TRUE(chooser().isVisible());
-    chooser().Text1()->setText(QString::fromStdString(name));
-    QTest::keyClick(chooser().Text1(), Qt::Key_Return);
+    chooser().NameBox()->setText(QString::fromStdString(name));
+    QTest::keyClick(chooser().NameBox(), Qt::Key_Return);
     Settle();
   }
   std::vector<QString> AskedTexts() {
@@ -113,9 +113,9 @@ TEST_F(ExamTest, OpensWithTheDefaultFileAndItsDesign) {
   EXPECT_FALSE(program->Home().isVisible());
   EXPECT_EQ(exam().windowTitle(), QStringLiteral("*** 用言活用形練習問題 ***"));
   EXPECT_GE(windows().ExerciseList().size(), 150u);
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("学習記録か練習モードをクリックしてください"));
-  EXPECT_EQ(exam().Label2()->text(), QStringLiteral("学習者名："));
-  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("学習記録か練習モードをクリックしてください"));
+  EXPECT_EQ(exam().LearnerNameCaption()->text(), QStringLiteral("学習者名："));
+  EXPECT_TRUE(exam().LearnerNameLabel()->text().isEmpty());
   EXPECT_EQ(exam().Surface().BackColor(), QColor(0, 0, 128));
   EXPECT_EQ(exam().Surface().ForeColor(), QColor(255, 255, 0));
   EXPECT_EQ(program->State().Draw.DrawWindow, &exam().Surface());
@@ -166,7 +166,7 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
   OpenWithDefaultFile();
   Key(exam(), Qt::Key_O, Qt::ControlModifier);  // sounds on
   Key(exam(), Qt::Key_F1);
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在終止形の練習》"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《現在終止形の練習》"));
   std::set<int> categories, entries;
   for (int n = 1; n <= 10; ++n) {
     ASSERT_EQ(drill().QuestionNumber, n);
@@ -186,7 +186,7 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
     if (!right) {
       EXPECT_EQ(Count(seen, QStringLiteral("正解")), 1) << n;
     }
-    EXPECT_EQ(drill().Questions[static_cast<std::size_t>(n)].Result, right ? 1 : 0);
+    EXPECT_EQ(drill().Questions[static_cast<std::size_t>(n)].Right, right);
   }
   EXPECT_EQ(categories.size(), 10u);
   EXPECT_EQ(entries.size(), 10u);
@@ -211,13 +211,13 @@ TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
   NextExerciseDialog& next = exam().NextDialog();
   ASSERT_TRUE(next.isVisible());
   EXPECT_EQ(next.windowTitle(), QStringLiteral("確認"));
-  EXPECT_EQ(next.Command1()->text(), QStringLiteral("O K"));
+  EXPECT_EQ(next.OkButton()->text(), QStringLiteral("O K"));
   Key(exam(), Qt::Key_Return);  // Enter after the tenth answer changes nothing
   EXPECT_EQ(drill().QuestionNumber, 11);
-  QTest::mouseClick(next.Command1(), Qt::LeftButton);
+  QTest::mouseClick(next.OkButton(), Qt::LeftButton);
   Settle();
   EXPECT_FALSE(next.isVisible());
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("学習記録か練習モードをクリックしてください"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("学習記録か練習モードをクリックしてください"));
   EXPECT_TRUE(exam().Surface().PrintedTexts().empty());
 }
 
@@ -260,7 +260,7 @@ TEST_F(ExamTest, PastEndingSecondFormIsShownAfterASlash) {
   EXPECT_EQ(drill().QuestionNumber, 1);
   EXPECT_EQ(PrintedNow(exam().Surface()).front(), QStringLiteral("問題"));  // coming back from Next_Ex cleared it
   Answer(CurrentAnswer().AltAnswer);
-  EXPECT_EQ(drill().Questions[1].Result, 1);
+  EXPECT_TRUE(drill().Questions[1].Right);
 }
 
 TEST_F(ExamTest, TheRealPauseLastsASecondWithTheFeedbackShown) {
@@ -290,21 +290,21 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   Key(exam(), Qt::Key_N, Qt::ControlModifier);  // 学習者名の登録
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_EQ(chooser().windowTitle(), QStringLiteral("練習問題用ファイル"));
-  EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.scr"));
+  EXPECT_EQ(chooser().TypeBox()->currentText(), QStringLiteral("*.scr"));
   EXPECT_TRUE(exam().isVisible());  // stays usable behind the chooser
-  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
   const std::string learner = (folder / "kim").string();
   ChooseName(learner);
   EXPECT_FALSE(chooser().isVisible());
   // The learner's name in the field, the record file's full name as its tooltip.
   const std::string recordFile = learner + ".scr";
-  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
-  EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("kim"));
+  EXPECT_EQ(exam().LearnerNameLabel()->toolTip(), QString::fromStdString(recordFile));
 
   RunDrill(Qt::Key_F1, [](int n) { return n <= 6; });
-  EXPECT_EQ(exercise().RecordMode, 2);
-  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));  // also once ".scr" was added to the name
-  EXPECT_EQ(exam().Label4()->toolTip(), QString::fromStdString(recordFile));
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Append);
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("kim"));  // also once ".scr" was added to the name
+  EXPECT_EQ(exam().LearnerNameLabel()->toolTip(), QString::fromStdString(recordFile));
   RecordFile first = ReadRecordFile(recordFile);
   ASSERT_TRUE(first.readable) << first.error;
   ASSERT_EQ(first.blocks.size(), 1u);
@@ -312,7 +312,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   EXPECT_EQ(first.blocks[0].CorrectCount, 6);
   EXPECT_EQ(first.blocks[0].Questions[9].Result, 0);
   EXPECT_EQ(first.blocks[0].Questions[0].EntryIndex, drill().Questions[1].EntryIndex);
-  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
   Settle();
 
   RunDrill(Qt::Key_F3, [](int) { return true; });
@@ -322,7 +322,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   EXPECT_EQ(both.blocks[0], first.blocks[0]);  // the first block untouched
   EXPECT_EQ(both.blocks[1].Kind, 3);
   EXPECT_EQ(both.blocks[1].CorrectCount, 10);
-  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
   Settle();
 
   // Simple display: one line per drill, then "よろしいですか？" and back to
@@ -330,9 +330,9 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   dialogs.asked.clear();
   Key(exam(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(exam().isVisible());
-  EXPECT_EQ(exercise().DisplayMode, 1);
-  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
-  QTest::mouseClick(chooser().Command1(), Qt::LeftButton);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Simple);
+  EXPECT_EQ(chooser().NameBox()->text(), QString::fromStdString(recordFile));
+  QTest::mouseClick(chooser().OkButton(), Qt::LeftButton);
   Settle();
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   Settle();
@@ -354,8 +354,8 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   dialogs.asked.clear();
   dialogs.yesNoAnswers = {false};
   Key(exam(), Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(exercise().DisplayMode, 2);
-  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(recordFile));
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Detailed);
+  EXPECT_EQ(chooser().NameBox()->text(), QString::fromStdString(recordFile));
   ChooseName(recordFile);
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   Settle();
@@ -378,7 +378,7 @@ TEST_F(ExamTest, RegisteringALearnerRecordsEachDrillAndTheDisplaysShowThem) {
   EXPECT_TRUE(exam().isVisible());
 
   // Record mode goes on into the learner's own file after the displays.
-  EXPECT_EQ(exercise().RecordMode, 2);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Append);
   EXPECT_EQ(exercise().ExerciseFileName, recordFile);
 }
 
@@ -405,17 +405,17 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
       dialogs.asked[0].text,
       QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
   EXPECT_EQ(dialogs.asked[0].defaultAnswer, DefaultAnswer::No);  // Enter keeps the results
-  EXPECT_EQ(exercise().RecordMode, 0);
-  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
+  EXPECT_TRUE(exam().LearnerNameLabel()->text().isEmpty());
   RunDrill(Qt::Key_F1, [](int) { return true; });
   EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
-  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
   Settle();
 
   dialogs.yesNoAnswers = {true};
   Key(exam(), Qt::Key_N, Qt::ControlModifier);
   ChooseName(learner);
-  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
   RunDrill(Qt::Key_F2, [](int) { return true; });
   RecordFile afresh = ReadRecordFile(learner + ".scr");
   ASSERT_EQ(afresh.blocks.size(), 1u);
@@ -434,8 +434,8 @@ TEST_F(ExamTest, RegisteringRefusesNoNameAndAsksAboutADamagedFile) {
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::Message);
   EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("学習者名が入力されていません")));
-  EXPECT_EQ(exercise().RecordMode, 0);
-  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
+  EXPECT_TRUE(exam().LearnerNameLabel()->text().isEmpty());
 
   const std::string learner = (folder / "park").string();
   DrillRecord old;
@@ -450,7 +450,7 @@ TEST_F(ExamTest, RegisteringRefusesNoNameAndAsksAboutADamagedFile) {
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
   EXPECT_TRUE(dialogs.asked[0].text.contains(QStringLiteral("読める学習記録が1回分")));
-  EXPECT_EQ(exercise().RecordMode, 0);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
   RunDrill(Qt::Key_F1, [](int) { return true; });
   EXPECT_EQ(ReadWholeFileForTest(learner + ".scr"), written);  // untouched
 }
@@ -487,18 +487,18 @@ TEST_F(ExamTest, CancellingTheChooserDuringADrillLeavesTheQuestionOpenAndRecords
   Key(exam(), Qt::Key_F2);
   Key(exam(), Qt::Key_N, Qt::ControlModifier);
   ASSERT_TRUE(chooser().isVisible());
-  QTest::mouseClick(chooser().Command2(), Qt::LeftButton);
+  QTest::mouseClick(chooser().CancelButton(), Qt::LeftButton);
   Settle();
   EXPECT_FALSE(chooser().isVisible());
   EXPECT_TRUE(exam().isVisible());
   EXPECT_TRUE(exercise().ExerciseFileName.empty());
-  EXPECT_EQ(exercise().RecordMode, 0);  // no name: nothing could be recorded
-  EXPECT_TRUE(exam().Label4()->text().isEmpty());
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);  // no name: nothing could be recorded
+  EXPECT_TRUE(exam().LearnerNameLabel()->text().isEmpty());
   EXPECT_TRUE(exam().Surface().PrintedTexts().empty());  // the window was cleared
 
   ASSERT_EQ(drill().QuestionNumber, 1);
   Answer(CurrentAnswer().MainAnswer);
-  EXPECT_EQ(drill().Questions[1].Result, 1);
+  EXPECT_TRUE(drill().Questions[1].Right);
   for (int n = 2; n <= 10; ++n) Answer({});
   EXPECT_TRUE(exam().NextDialog().isVisible());
   EXPECT_FALSE(fs::exists(".scr"));
@@ -508,31 +508,31 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   dialogs.yesNoAnswers = {false};
   Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
   ASSERT_TRUE(chooser().isVisible());
-  EXPECT_TRUE(chooser().Text1()->text().isEmpty());
+  EXPECT_TRUE(chooser().NameBox()->text().isEmpty());
   EXPECT_FALSE(exam().isVisible());
-  EXPECT_EQ(chooser().Combo1()->count(), 7);
-  EXPECT_EQ(chooser().Combo1()->itemText(3), QStringLiteral("*.txt; *.bas"));
+  EXPECT_EQ(chooser().TypeBox()->count(), 7);
+  EXPECT_EQ(chooser().TypeBox()->itemText(3), QStringLiteral("*.txt; *.bas"));
 
   // A folder of our own: one exercise file, two record files.
   fs::copy_file("data/exam.stm", folder / "lesson.stm");
   std::ofstream(folder / "a.scr") << "";
   std::ofstream(folder / "b.scr") << "";
   chooser().Model().ChangeDirectory(folder.string());
-  chooser().Combo1()->setEditText(QStringLiteral("*.scr"));
-  QTest::keyClick(chooser().Combo1(), Qt::Key_Return);  // Enter in the pattern box
+  chooser().TypeBox()->setEditText(QStringLiteral("*.scr"));
+  QTest::keyClick(chooser().TypeBox(), Qt::Key_Return);  // Enter in the pattern box
   Settle();
-  ASSERT_EQ(chooser().File1()->count(), 2);
-  EXPECT_EQ(chooser().Text3()->text(), QString::fromStdString(folder.string()));
-  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString((folder / "a.scr").string()));
+  ASSERT_EQ(chooser().FileList()->count(), 2);
+  EXPECT_EQ(chooser().FolderBox()->text(), QString::fromStdString(folder.string()));
+  EXPECT_EQ(chooser().NameBox()->text(), QString::fromStdString((folder / "a.scr").string()));
 
-  chooser().Combo1()->setEditText(QStringLiteral("*.stm"));
-  QTest::keyClick(chooser().Combo1(), Qt::Key_Return);
+  chooser().TypeBox()->setEditText(QStringLiteral("*.stm"));
+  QTest::keyClick(chooser().TypeBox(), Qt::Key_Return);
   Settle();
-  ASSERT_EQ(chooser().File1()->count(), 1);
-  QListWidgetItem* item = chooser().File1()->item(0);
+  ASSERT_EQ(chooser().FileList()->count(), 1);
+  QListWidgetItem* item = chooser().FileList()->item(0);
   // A double click as the window system gives it: press, release, double click, release.
-  const QPoint at = chooser().File1()->visualItemRect(item).center();
-  QWidget* viewport = chooser().File1()->viewport();
+  const QPoint at = chooser().FileList()->visualItemRect(item).center();
+  QWidget* viewport = chooser().FileList()->viewport();
   QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
   Settle();
@@ -541,7 +541,7 @@ TEST_F(ExamTest, TheChooserLoadsAnotherExerciseFile) {
   EXPECT_EQ(exercise().ExerciseFileName, (folder / "lesson.stm").string());
   EXPECT_GE(windows().ExerciseList().size(), 30u);
   Key(exam(), Qt::Key_F5);
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《仮　定　形の練習》"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《仮　定　形の練習》"));
   EXPECT_EQ(drill().QuestionNumber, 1);
 }
 
@@ -555,11 +555,11 @@ TEST_F(ExamTest, TheChooserLoadsAReadableExerciseFileWithItsProblemsByLine) {
   std::ofstream(folder / "Lesson.TSV", std::ios::binary) << *tsv.content << "# 間違い\n가\t1\t行く\n";
   std::ofstream(folder / "kim.scr") << "";
   chooser().Model().ChangeDirectory(folder.string());
-  chooser().Combo1()->setEditText(QStringLiteral("*.stm; *.tsv"));
-  QTest::keyClick(chooser().Combo1(), Qt::Key_Return);
+  chooser().TypeBox()->setEditText(QStringLiteral("*.stm; *.tsv"));
+  QTest::keyClick(chooser().TypeBox(), Qt::Key_Return);
   Settle();
-  ASSERT_EQ(chooser().File1()->count(), 1);
-  EXPECT_EQ(chooser().File1()->item(0)->text(), QStringLiteral("Lesson.TSV"));
+  ASSERT_EQ(chooser().FileList()->count(), 1);
+  EXPECT_EQ(chooser().FileList()->item(0)->text(), QStringLiteral("Lesson.TSV"));
 
   dialogs.asked.clear();
   ChooseName((folder / "Lesson.TSV").string());
@@ -621,7 +621,7 @@ TEST_F(ExamTest, ADrillStartedOverADrillShowsOneCleanQuestionAndKeysWaitForAQues
   const std::vector<QString> shown = PrintedNow(surface);
   EXPECT_EQ(Count(shown, QStringLiteral("残念ながらあなたは")), 0);
   EXPECT_EQ(Count(shown, QStringLiteral("問題")), 1);
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在連体形の練習》"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《現在連体形の練習》"));
 }
 
 // 問題ファイルを開く…: after a failed load, another exercise file is chosen
@@ -634,21 +634,21 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   ASSERT_TRUE(windows().ExerciseList().empty());
   Key(exam(), Qt::Key_N, Qt::ControlModifier);  // a learner, record mode on
   ChooseName((folder / "kim").string());
-  ASSERT_EQ(exercise().RecordMode, 1);
-  exercise().DisplayMode = 1;  // as after a simple display
+  ASSERT_EQ(exercise().RecordMode, RecordStep::Afresh);
+  exercise().DisplayMode = RecordDisplay::Simple;  // as after a simple display
   fs::copy_file("data/exam.stm", folder / "lesson.stm");
 
   Key(exam(), Qt::Key_L, Qt::ControlModifier);
   ASSERT_TRUE(chooser().isVisible());
-  EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.stm"));
-  ASSERT_EQ(chooser().File1()->count(), 0);
-  EXPECT_TRUE(chooser().Text1()->text().isEmpty());         // not the learner's name typed last: no file is in use
-  QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // キャンセル first: nothing changes
+  EXPECT_EQ(chooser().TypeBox()->currentText(), QStringLiteral("*.stm"));
+  ASSERT_EQ(chooser().FileList()->count(), 0);
+  EXPECT_TRUE(chooser().NameBox()->text().isEmpty());           // not the learner's name typed last: no file is in use
+  QTest::mouseClick(chooser().CancelButton(), Qt::LeftButton);  // キャンセル first: nothing changes
   Settle();
   EXPECT_TRUE(exam().isVisible());
-  EXPECT_EQ(exercise().RecordMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
   EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());
-  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("kim"));
 
   Key(exam(), Qt::Key_L, Qt::ControlModifier);
   ChooseName((folder / "lesson.stm").string());
@@ -656,14 +656,14 @@ TEST_F(ExamTest, OpenExerciseFileLoadsAnotherListAndLeavesTheRecordModes) {
   EXPECT_FALSE(windows().Records().isVisible());
   EXPECT_TRUE(exam().isVisible());
   EXPECT_EQ(windows().ExerciseList().size(), 60u);
-  EXPECT_EQ(exercise().RecordMode, 1);
-  EXPECT_EQ(exercise().DisplayMode, 1);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Afresh);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Simple);
   EXPECT_EQ(exercise().ExerciseFileName, (folder / "kim").string());  // results still go to the learner's file
-  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("kim"));
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("kim"));
   Key(exam(), Qt::Key_F1);
   EXPECT_EQ(drill().QuestionNumber, 1);
   Key(exam(), Qt::Key_L, Qt::ControlModifier);  // again: the file in use is proposed
-  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString((folder / "lesson.stm").string()));
+  EXPECT_EQ(chooser().NameBox()->text(), QString::fromStdString((folder / "lesson.stm").string()));
 }
 
 // Loading another exercise file, or leaving the window, ends the drill under
@@ -673,7 +673,7 @@ TEST_F(ExamTest, LoadingAFileOrLeavingTheWindowEndsTheDrill) {
   const std::string learner = (folder / "kim").string();
   Key(exam(), Qt::Key_N, Qt::ControlModifier);
   ChooseName(learner);
-  ASSERT_EQ(exercise().RecordMode, 1);
+  ASSERT_EQ(exercise().RecordMode, RecordStep::Afresh);
   fs::copy_file("data/exam.stm", folder / "lesson.stm");
   const auto leave = [&](int way) {
     if (way == 0) {  // 問題ファイルを開く… and another list
@@ -702,7 +702,7 @@ TEST_F(ExamTest, LoadingAFileOrLeavingTheWindowEndsTheDrill) {
     leave(way);
     ASSERT_TRUE(exam().isVisible());
     EXPECT_EQ(drill().QuestionNumber, 0);
-    EXPECT_EQ(exam().Label1()->text(), QString::fromUtf8(ExamWindow::kInstruction));
+    EXPECT_EQ(exam().TitleLabel()->text(), QString::fromUtf8(ExamWindow::kInstruction));
     for (int n = 5; n <= 10; ++n) Key(exam(), Qt::Key_Return);
     EXPECT_EQ(drill().QuestionNumber, 0);
     EXPECT_FALSE(exam().NextDialog().isVisible());
@@ -713,7 +713,7 @@ TEST_F(ExamTest, LoadingAFileOrLeavingTheWindowEndsTheDrill) {
 TEST_F(ExamTest, AListOfTooFewCategoriesRefusesTheDrill) {
   dialogs.yesNoAnswers = {false};
   Key(program->Home(), Qt::Key_E, Qt::ControlModifier);
-  QTest::mouseClick(chooser().Command2(), Qt::LeftButton);  // no exercise file at all
+  QTest::mouseClick(chooser().CancelButton(), Qt::LeftButton);  // no exercise file at all
   Settle();
   dialogs.asked.clear();
   Key(exam(), Qt::Key_F1);
@@ -729,26 +729,26 @@ TEST_F(ExamTest, SoundItemsQuitAndEsc) {
   QAction* off = exam().Action("SoundOff");
   EXPECT_FALSE(on->isChecked());
   EXPECT_TRUE(off->isChecked());
-  EXPECT_EQ(exercise().SoundEnabled, 0);
+  EXPECT_FALSE(exercise().SoundEnabled);
   Key(exam(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(on->isChecked());
   EXPECT_FALSE(off->isChecked());
-  EXPECT_EQ(exercise().SoundEnabled, 1);
+  EXPECT_TRUE(exercise().SoundEnabled);
 
   Key(exam(), Qt::Key_H, Qt::ControlModifier);  // 変則2ﾎﾞﾙ in all four mode menus
   EXPECT_EQ(CheckedModes(), (std::vector<int>{2, 2, 2, 2}));
 
   Key(exam(), Qt::Key_F4);
-  exercise().RecordMode = 2;
+  exercise().RecordMode = RecordStep::Append;
   windows().SetLearnerName("kim.scr");
   Key(exam(), Qt::Key_Q, Qt::ControlModifier);  // 練習モード終了
   EXPECT_FALSE(exam().isVisible());
   EXPECT_TRUE(program->Home().isVisible());
-  EXPECT_EQ(exercise().RecordMode, 0);
-  EXPECT_EQ(exercise().DisplayMode, 0);
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
+  EXPECT_EQ(exercise().DisplayMode, RecordDisplay::Off);
   EXPECT_TRUE(exercise().ExerciseFileName.empty());
-  EXPECT_TRUE(exam().Label4()->text().isEmpty());
-  EXPECT_EQ(exam().Label1()->text(), QString::fromUtf8(ExamWindow::kInstruction));  // the drill left has ended
+  EXPECT_TRUE(exam().LearnerNameLabel()->text().isEmpty());
+  EXPECT_EQ(exam().TitleLabel()->text(), QString::fromUtf8(ExamWindow::kInstruction));  // the drill left has ended
 
   // Back again: no question this time, the sound setting kept; Esc ends the program mid-drill.
   dialogs.asked.clear();
@@ -800,7 +800,7 @@ TEST_F(ExamTest, ReviewFromNextExUntilEachMistakeIsRight) {
   QTest::keyClick(&next, Qt::Key_F8);
   Settle();
   EXPECT_FALSE(next.isVisible());
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在連体形の復習》"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《現在連体形の復習》"));
   const std::vector<std::pair<int, bool>> asked = {{4, true}, {8, false}, {8, true}};
   for (const auto& [number, right] : asked) {
     ASSERT_EQ(drill().QuestionNumber, number);
@@ -828,10 +828,10 @@ TEST_F(ExamTest, ReviewFromNextExUntilEachMistakeIsRight) {
   EXPECT_NE(ReadWholeFileForTest(recordFile).find("\r\n+2 \r\n"), std::string::npos);
 
   // O K as ever; then the menu item, with nothing to review after an all-right drill.
-  QTest::mouseClick(next.Command1(), Qt::LeftButton);
+  QTest::mouseClick(next.OkButton(), Qt::LeftButton);
   Settle();
   RunDrill(Qt::Key_F1, [](int) { return true; });
-  QTest::mouseClick(next.Command1(), Qt::LeftButton);
+  QTest::mouseClick(next.OkButton(), Qt::LeftButton);
   Settle();
   dialogs.asked.clear();
   Key(exam(), Qt::Key_F8);
@@ -846,21 +846,21 @@ TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
   dialogs.asked.clear();
   Key(exam(), Qt::Key_F9);
   EXPECT_EQ(AskedTexts(), std::vector<QString>{QString::fromUtf8(kNoRecordsForWeakDrillMessage)});
-  EXPECT_EQ(exam().Label1()->text(), QStringLiteral("《現在終止形の練習》"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《現在終止形の練習》"));
   EXPECT_EQ(drill().QuestionNumber, 1);
 
   Key(exam(), Qt::Key_N, Qt::ControlModifier);
   const std::string recordFile = (folder / "choi.scr").string();
   ChooseName(recordFile);
   RunDrill(Qt::Key_F5, [](int n) { return n > 5; });
-  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
   Settle();
   dialogs.asked.clear();
   Key(exam(), Qt::Key_F9);
   EXPECT_TRUE(dialogs.asked.empty());
   // Only kind 5 has mistakes: its weight 1 + 9 × 5/11 against 1 for each other kind.
-  EXPECT_TRUE(exam().Label1()->text().endsWith(QStringLiteral("の練習（苦手な問題）》")))
-      << exam().Label1()->text().toStdString();
+  EXPECT_TRUE(exam().TitleLabel()->text().endsWith(QStringLiteral("の練習（苦手な問題）》")))
+      << exam().TitleLabel()->text().toStdString();
   std::set<int> categories, entries;
   for (int n = 1; n <= 10; ++n) {
     ASSERT_EQ(drill().QuestionNumber, n);

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "conjugation/ui/conjugation_window.h"
 #include "exercise/answers.h"
 #include "exercise/drill.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -143,14 +143,13 @@ TEST_F(ExplanationTest, F7OpensTheTableOfEachWrongWordInTurn) {
     ASSERT_TRUE(table.isVisible()) << wrong;
     const DrillQuestion& question = drill().Questions[static_cast<std::size_t>(wrong)];
     EXPECT_EQ(program->State().Conjugation.Stem, question.Stem) << wrong;
-    EXPECT_EQ(program->State().Conjugation.PartOfSpeech, static_cast<int16_t>(*CategoryPartOfSpeech(question.Category)))
-        << wrong;
+    EXPECT_EQ(program->State().Conjugation.PartOfSpeech, CategoryPartOfSpeech(question.Category)) << wrong;
     const auto& printed = table.Surface().PrintedTexts();
     EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [](const auto& t) {
       return t.text == QStringLiteral("現在終止形 : ");
     })) << wrong;
     // 終了 closes the table and goes back to no other window.
-    QTest::mouseClick(table.keizoku().Command2(), Qt::LeftButton);
+    QTest::mouseClick(table.ContinueDialog().SecondButton(), Qt::LeftButton);
     Settle();
     EXPECT_FALSE(table.isVisible());
     EXPECT_FALSE(program->Home().isVisible());

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <random>
 
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -27,8 +27,8 @@ class FileDialogNames : public ProgramTest {
   ExerciseWindowSet& windows() { return static_cast<ExerciseWindowSet&>(program->Exercises()); }
   FileDialogWindow& chooser() { return windows().Chooser(); }
   void ChoosePattern(const char* pattern) {
-    chooser().Combo1()->setEditText(QString::fromLatin1(pattern));
-    QTest::keyClick(chooser().Combo1(), Qt::Key_Return);
+    chooser().TypeBox()->setEditText(QString::fromLatin1(pattern));
+    QTest::keyClick(chooser().TypeBox(), Qt::Key_Return);
     Settle();
   }
 
@@ -49,7 +49,7 @@ TEST_F(FileDialogNames, AShiftJisFolderAndFileAreChosenAsTheyAreOnDisk) {
   ChoosePattern("*.stm");
 
   // The folder in the directory tree, shown decoded; Enter on it opens it.
-  QListWidget* tree = chooser().Dir1();
+  QListWidget* tree = chooser().FolderList();
   QListWidgetItem* sub = nullptr;
   for (int row = 0; row < tree->count(); ++row)
     if (tree->item(row)->text().trimmed() == QStringLiteral("テスト")) sub = tree->item(row);
@@ -58,13 +58,13 @@ TEST_F(FileDialogNames, AShiftJisFolderAndFileAreChosenAsTheyAreOnDisk) {
   QTest::keyClick(tree, Qt::Key_Return);
   Settle();
   EXPECT_EQ(chooser().Model().Directory(), (folder / folderName).string());
-  EXPECT_EQ(chooser().Text3()->text(), QString::fromStdString(folder.string()) + QStringLiteral("/テスト"));
+  EXPECT_EQ(chooser().FolderBox()->text(), QString::fromStdString(folder.string()) + QStringLiteral("/テスト"));
 
-  ASSERT_EQ(chooser().File1()->count(), 1);
-  EXPECT_EQ(chooser().File1()->item(0)->text(), QStringLiteral("問題.STM"));
-  EXPECT_EQ(chooser().Text1()->text(), QString::fromStdString(folder.string()) + QStringLiteral("/テスト/問題.STM"));
+  ASSERT_EQ(chooser().FileList()->count(), 1);
+  EXPECT_EQ(chooser().FileList()->item(0)->text(), QStringLiteral("問題.STM"));
+  EXPECT_EQ(chooser().NameBox()->text(), QString::fromStdString(folder.string()) + QStringLiteral("/テスト/問題.STM"));
 
-  QTest::keyClick(chooser().Text1(), Qt::Key_Return);  // OK
+  QTest::keyClick(chooser().NameBox(), Qt::Key_Return);  // OK
   Settle();
   EXPECT_FALSE(chooser().isVisible());
   const ExerciseState& exercise = program->State().Exercise;
@@ -79,10 +79,10 @@ TEST_F(FileDialogNames, ANameTypedInTheBoxIsTakenAsTyped) {
   fs::copy_file("data/exam.stm", folder / "練習.stm");
   chooser().Model().ChangeDirectory(folder.string());
   ChoosePattern("*.scr");  // no file: nothing selected
-  chooser().Text1()->clear();
+  chooser().NameBox()->clear();
   for (QChar c : QStringLiteral("練習.stm"))  // typed, one key event a character
-    QTest::sendKeyEvent(QTest::Click, chooser().Text1(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-  QTest::keyClick(chooser().Text1(), Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Click, chooser().NameBox(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+  QTest::keyClick(chooser().NameBox(), Qt::Key_Return);
   Settle();
   EXPECT_EQ(program->State().Exercise.ExerciseFileName, (folder / "練習.stm").string());
   EXPECT_GE(windows().ExerciseList().size(), 30u);

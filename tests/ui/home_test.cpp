@@ -2,8 +2,8 @@
 // all four windows kept in step.
 #include <QLabel>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -13,16 +13,16 @@ TEST_F(ProgramTest, HomeShowsItsTitleLabelsAndMenus) {
   HomeWindow& home = program->Home();
   EXPECT_TRUE(home.isVisible());
   EXPECT_EQ(home.windowTitle(), QStringLiteral("*** MESTUL ***"));
-  EXPECT_EQ(home.Label1()->text(), QStringLiteral("MESTUL"));
-  EXPECT_EQ(home.Label3()->text(), QStringLiteral("Ver.3.1"));
-  EXPECT_EQ(home.Label2()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
-  EXPECT_EQ(home.Label2()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
+  EXPECT_EQ(home.TitleLabel()->text(), QStringLiteral("MESTUL"));
+  EXPECT_EQ(home.VersionLabel()->text(), QStringLiteral("Ver.3.1"));
+  EXPECT_EQ(home.PromptLabel()->text(), QStringLiteral("作業か入力方式をクリックしてください"));
+  EXPECT_EQ(home.PromptLabel()->geometry(), QRect(104, 192, 297, 17));  // 1560, 2880, 4455, 255 twips
   // The first line tells a newcomer how to start, and the guide fits above the title.
   EXPECT_TRUE(home.Guide()->text().startsWith(QStringLiteral("はじめに：作業(J)で")));
   EXPECT_TRUE(home.Guide()->text().contains(QStringLiteral("発音ローマ字（Ctrl+Y）")));
   EXPECT_LE(home.Guide()->sizeHint().width(), home.Guide()->width());
   EXPECT_LE(home.Guide()->sizeHint().height(), home.Guide()->height());
-  EXPECT_FALSE(home.Guide()->geometry().intersects(home.Label1()->geometry()));
+  EXPECT_FALSE(home.Guide()->geometry().intersects(home.TitleLabel()->geometry()));
 
   struct ItemCase {
     const char* name;
@@ -101,7 +101,7 @@ TEST_F(ProgramTest, ChangingTheModeContinuesTheSyllableBeingTyped) {
   Shortcut(table, Qt::Key_K);
   Type(table, "k");  // ㅏ in 韓国2ﾎﾞﾙ
   EXPECT_EQ(program->State().Typing.InputJamo, "ㄱㅏ"_jamo);
-  EXPECT_EQ(program->State().Typing.InputState, 3);
+  EXPECT_EQ(program->State().Typing.InputState, CellState::OpenSyllable);
 }
 
 TEST_F(ProgramTest, QuitEndsTheProgram) {

@@ -1,16 +1,16 @@
 // The キー配列 window: F12 in every mode menu opens it beside the window it
 // was pressed in without taking the keyboard; it follows the mode and the
 // active window, and draws the keys of the mode in force.
-#include "session/keymap_window.h"
+#include "ui/session/keymap_window.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <functional>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -98,7 +98,7 @@ TEST_F(KeymapWindowTest, F12OpensTheMapBesideEachTypingWindowWhichKeepsTheKeyboa
     // The keyboard stays with the typing window: keys still type there.
     EXPECT_EQ(QApplication::activeWindow(), &window);
     program->State().Typing.InputJamo.clear();
-    program->State().Typing.InputState = kCellEmpty;
+    program->State().Typing.InputState = CellState::Empty;
     Type(window, "k");
     EXPECT_EQ(JamoToCompatUtf8(program->State().Typing.InputJamo), "ㄱ");
     PressF12(window);  // again: the map goes

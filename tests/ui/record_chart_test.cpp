@@ -2,7 +2,7 @@
 // then the record window with the scores per kind and the error rate per
 // category of the chosen file over the exercise list loaded now; closing it
 // brings the exercise window back and the other displays are as before.
-#include "exercise/ui/record_chart.h"
+#include "ui/exercise/record_chart.h"
 
 #include <QLineSeries>
 #include <QTabBar>
@@ -12,10 +12,10 @@
 
 #include "exercise/record_statistics.h"
 #include "exercise/records.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
-#include "exercise/ui/file_dialog.h"
-#include "exercise/ui/record_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/file_dialog.h"
+#include "ui/exercise/record_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -47,11 +47,11 @@ class RecordChartTest : public ProgramTest {
     exam().Action("Chart")->trigger();
     Settle();
     ASSERT_FALSE(exam().isVisible());
-    ASSERT_EQ(program->State().Exercise.DisplayMode, kDisplayChart);
+    ASSERT_EQ(program->State().Exercise.DisplayMode, RecordDisplay::Chart);
     FileDialogWindow& chooser = windows().Chooser();
     ASSERT_TRUE(chooser.isVisible());
-    chooser.Text1()->setText(QString::fromStdString(file));
-    QTest::keyClick(chooser.Text1(), Qt::Key_Return);
+    chooser.NameBox()->setText(QString::fromStdString(file));
+    QTest::keyClick(chooser.NameBox(), Qt::Key_Return);
     for (int i = 0; i < 20; ++i) Settle();
   }
 
@@ -172,8 +172,8 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   dialogs.asked.clear();
   QTest::keyClick(&exam(), Qt::Key_S, Qt::ControlModifier);
   Settle();
-  windows().Chooser().Text1()->setText(QString::fromStdString(file));
-  QTest::keyClick(windows().Chooser().Text1(), Qt::Key_Return);
+  windows().Chooser().NameBox()->setText(QString::fromStdString(file));
+  QTest::keyClick(windows().Chooser().NameBox(), Qt::Key_Return);
   QTRY_VERIFY_WITH_TIMEOUT(!dialogs.asked.empty(), 2000);
   EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("よろしいですか？"));
   EXPECT_FALSE(chart->isVisible());
@@ -212,7 +212,7 @@ TEST_F(RecordChartTest, TheEndMarkIsNoDamageAndReviewsAreCountedApart) {
   for (const std::string& tail : {std::string("\x1A"), std::string("\x1A\r\n")}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << blocks << tail;
     ShowChartOf(file);
-    RecordChartPanel* chart = records().Chart();
+    auto* chart = qobject_cast<RecordChartPanel*>(records().Chart());
     ASSERT_TRUE(chart && chart->isVisible());
     const QString note = chart->Note()->text();
     EXPECT_TRUE(note.startsWith(QStringLiteral("練習 1回（ほかに復習 1回、グラフには入れていません）")))

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "conjugation/table_layout.h"
-#include "conjugation/ui/conjugation_window.h"
 #include "dictionary/word_marks.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
-#include "platform/fonts.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/platform/fonts.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {

@@ -11,11 +11,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "analysis/ui/analysis_window.h"
-#include "conjugation/ui/conjugation_window.h"
-#include "exercise/ui/exam_window.h"
-#include "exercise/ui/exercise_window_set.h"
 #include "hangul/draw.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/conjugation/conjugation_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -99,7 +99,7 @@ TEST_P(TypedTextWindowTest, TheWindowTakesTheInputMethodAndACommitIsTypedAsItsJa
   Commit(QStringLiteral("읽"));
   Commit(QStringLiteral("어"));
   EXPECT_EQ(JamoToCompatUtf8(state().Typing.InputJamo), "ㅇㅣㄺㅇㅓ");
-  EXPECT_EQ(state().Typing.InputState, kCellOpenSyllable);
+  EXPECT_EQ(state().Typing.InputState, CellState::OpenSyllable);
   EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(12, 9, 23)));  // 읽
   EXPECT_TRUE(CellShows(1, ComposeOpenSyllable(12, 5)));        // 어
   EXPECT_EQ(beeper.count, 0);
@@ -117,11 +117,11 @@ TEST_P(TypedTextWindowTest, HangulAsTheTextOfAKeyPressIsTypedLikeACommit) {
 
 TEST_P(TypedTextWindowTest, TheKeyTypedAfterACommitGoesOnWithTheSyllable) {
   Commit(QStringLiteral("닭"));
-  EXPECT_EQ(state().Typing.InputState, kCellCompoundFinal);
+  EXPECT_EQ(state().Typing.InputState, CellState::CompoundFinal);
   EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(4, 1, 23)));  // 닭
   Type(*window, "k");                                          // ㅏ: the compound final splits
   EXPECT_EQ(JamoToCompatUtf8(state().Typing.InputJamo), "ㄷㅏㄹㄱㅏ");
-  EXPECT_EQ(state().Typing.InputState, kCellOpenSyllable);
+  EXPECT_EQ(state().Typing.InputState, CellState::OpenSyllable);
   EXPECT_TRUE(CellShows(0, ComposeClosedSyllable(4, 1, 6)));  // 달
   EXPECT_TRUE(CellShows(1, ComposeOpenSyllable(1, 1)));       // 가
   // And the other way: a commit after typed keys joins their syllable.
@@ -145,7 +145,7 @@ TEST_P(TypedTextWindowTest, TextThatIsNotHangulBeepsOnceAndChangesNothing) {
     EXPECT_EQ(beeper.count, beeps + 2) << text.toStdString();
   }
   EXPECT_EQ(state().Typing.InputJamo, "ㄱㅏ"_jamo);
-  EXPECT_EQ(state().Typing.InputState, kCellOpenSyllable);
+  EXPECT_EQ(state().Typing.InputState, CellState::OpenSyllable);
   EXPECT_EQ(window->Surface().Image(), before);
 }
 

@@ -12,9 +12,9 @@
 
 #include "app/application.h"
 #include "app/home_window.h"
-#include "platform/dialogs.h"
-#include "platform/program_window.h"
-#include "platform/sound.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/program_window.h"
+#include "ui/platform/sound.h"
 
 namespace mestul::testing {
 
