@@ -23,15 +23,47 @@ std::string Contraction(std::string_view stemVowel, std::string_view endingVowel
   return Compat(stemVowel) + kMeets + Compat(endingVowel) + kBecomes + Compat(merged);
 }
 
-// What every builder sees: the stem facts of the entry and its category, and
-// the trace the rule that applies writes (when one is asked for).
+// The classes of stems that end in a vowel, regular or irregular, and take -ㄴ and -ㄹ
+// (the copulas 이, 아니 among them).
+bool EndsInVowel(StemClass c) {
+  switch (c) {
+    case StemClass::VowelMerge:
+    case StemClass::VowelAeE:
+    case StemClass::VowelNoContract:
+    case StemClass::VowelO:
+    case StemClass::VowelOe:
+    case StemClass::VowelU:
+    case StemClass::VowelI:
+    case StemClass::VowelOStem:
+    case StemClass::Eu:
+    case StemClass::Reu:
+    case StemClass::Reo:
+    case StemClass::Pu:
+    case StemClass::Ha:
+    case StemClass::Eo:
+    case StemClass::HonorificExistential:
+    case StemClass::Copula: return true;
+    default: return false;
+  }
+}
+bool IsBClass(StemClass c) { return c == StemClass::BToO || c == StemClass::BToU; }
+bool IsHClass(StemClass c) { return c == StemClass::HAe || c == StemClass::HYae || c == StemClass::HYe; }
+
+// What every builder sees: the stem facts of the entry, the part of speech
+// and stem class of its category, and the trace the rule that applies writes
+// (when one is asked for).  A category outside the table has no class; below
+// it the answers read it as a verb, above it as an adjective.
 struct AnswerContext {
   StemFacts facts;
-  int category = 0;
+  PartOfSpeech part = PartOfSpeech::Verb;
+  StemClass cls = StemClass::Unclassified;
   AnswerTrace* trace = nullptr;
 
   const JamoString& s() const { return facts.Stem; }
-  bool In(CategorySet set) const { return set.Contains(category); }
+  bool Is(StemClass c) const { return cls == c; }
+  bool IsVerb() const { return part == PartOfSpeech::Verb; }
+  // Verbs and 있, 없 take -는 in the present prenominal form.
+  bool TakesNeun() const { return IsVerb() || cls == StemClass::Existential; }
 
   // The form a rule built, with what the class did to the stem and the ending.
   JamoString Record(JamoString result, std::string change, const JamoString& ending) const {
@@ -70,50 +102,50 @@ JamoString PresentEndingAnswer(const AnswerContext& a) {
 
 // Kind 2.
 JamoString PresentPrenominalAnswer(const AnswerContext& a) {
-  if (a.category < kFirstCategoryWithoutNeun)
-    return a.facts.StemType == kRieulStem ? a.Drop(1, "ㄴㅡㄴ"_jamo) : a.Keep("ㄴㅡㄴ"_jamo);
-  if (a.In(kVowelEndingNonVerbs)) return a.Keep("ㄴ"_jamo);
-  if (a.In(kBAdjectives)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo);
-  if (a.In(kSAdjectives)) return a.Drop(1, "ㅇㅡㄴ"_jamo);
-  if (a.In(kHAdjectives)) return a.Drop(1, "ㄴ"_jamo);
-  if (a.In(kRieulAdjectives)) return a.Drop(1, "ㄴ"_jamo);
+  if (a.TakesNeun()) return a.facts.StemType == kRieulStem ? a.Drop(1, "ㄴㅡㄴ"_jamo) : a.Keep("ㄴㅡㄴ"_jamo);
+  if (EndsInVowel(a.cls)) return a.Keep("ㄴ"_jamo);
+  if (IsBClass(a.cls)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo);
+  if (a.Is(StemClass::S)) return a.Drop(1, "ㅇㅡㄴ"_jamo);
+  if (IsHClass(a.cls)) return a.Drop(1, "ㄴ"_jamo);
+  if (a.Is(StemClass::Rieul)) return a.Drop(1, "ㄴ"_jamo);
   return a.Keep("ㅇㅡㄴ"_jamo);
 }
 
 // Kind 3.
 JamoString PastPrenominalAnswer(const AnswerContext& a) {
-  if (a.In(kVowelEndingVerbs)) return a.Keep("ㄴ"_jamo);
-  if (a.In(kConsonantVerbs)) return a.Keep("ㅇㅡㄴ"_jamo);
-  if (a.In(kBVerbs)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo);
-  if (a.In(kBShortVerbs)) return a.Drop(1, "ㄴ"_jamo);
-  if (a.In(kDVerbs)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㄴ"_jamo);
-  if (a.In(kSVerbs)) return a.Drop(1, "ㅇㅡㄴ"_jamo);
-  if (a.In(kRieulVerbs)) return a.Drop(1, "ㄴ"_jamo);
-  if (a.In(kNonVerbs)) return a.Keep("ㄷㅓㄴ"_jamo);
+  if (a.Is(StemClass::Unclassified)) return {};
+  if (!a.IsVerb()) return a.Keep("ㄷㅓㄴ"_jamo);
+  if (EndsInVowel(a.cls)) return a.Keep("ㄴ"_jamo);
+  if (a.Is(StemClass::Consonant)) return a.Keep("ㅇㅡㄴ"_jamo);
+  if (IsBClass(a.cls)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo);
+  if (a.Is(StemClass::BShort)) return a.Drop(1, "ㄴ"_jamo);
+  if (a.Is(StemClass::D)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㄴ"_jamo);
+  if (a.Is(StemClass::S)) return a.Drop(1, "ㅇㅡㄴ"_jamo);
+  if (a.Is(StemClass::Rieul)) return a.Drop(1, "ㄴ"_jamo);
   return {};
 }
 
 // Kind 4.
 JamoString FuturePrenominalAnswer(const AnswerContext& a) {
-  if (a.In(kVowelEndingVerbs | kVowelEndingNonVerbs)) return a.Keep("ㄹ"_jamo);
-  if (a.In(kBVerbs | kBAdjectives)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄹ"_jamo);
-  if (a.In(kBShortVerbs)) return a.Drop(1, "ㄹ"_jamo);
-  if (a.In(kDVerbs)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㄹ"_jamo);
-  if (a.In(kSVerbs | kSAdjectives)) return a.Drop(1, "ㅇㅡㄹ"_jamo);
+  if (EndsInVowel(a.cls)) return a.Keep("ㄹ"_jamo);
+  if (IsBClass(a.cls)) return a.Replace(1, "ㅇㅜ"_jamo, "ㄹ"_jamo);
+  if (a.Is(StemClass::BShort)) return a.Drop(1, "ㄹ"_jamo);
+  if (a.Is(StemClass::D)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㄹ"_jamo);
+  if (a.Is(StemClass::S)) return a.Drop(1, "ㅇㅡㄹ"_jamo);
   // The ㄹ-stem itself: its ㄹ goes, the ending's ㄹ takes its place.
-  if (a.In(kRieulVerbs | kRieulAdjectives)) return a.Record(a.s(), Compat(a.Last()) + kDropped, "ㄹ"_jamo);
-  if (a.In(kHAdjectives)) return a.Drop(1, "ㄹ"_jamo);
+  if (a.Is(StemClass::Rieul)) return a.Record(a.s(), Compat(a.Last()) + kDropped, "ㄹ"_jamo);
+  if (IsHClass(a.cls)) return a.Drop(1, "ㄹ"_jamo);
   return a.Keep("ㅇㅡㄹ"_jamo);
 }
 
 // Kind 5: vowel and ㄹ stems by stem type, consonant stems by category.
 JamoString ConditionalAnswer(const AnswerContext& a) {
   if (a.facts.StemType != kConsonantStem) return a.Keep("ㅁㅕㄴ"_jamo);
-  if (a.In(kDVerbs)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo);
-  if (a.In(kSVerbs | kSAdjectives)) return a.Drop(1, "ㅇㅡㅁㅕㄴ"_jamo);
-  if (a.In(kHAdjectives)) return a.Drop(1, "ㅁㅕㄴ"_jamo);
-  if (a.In(kBShortVerbs)) return a.Drop(1, "ㅁㅕㄴ"_jamo);
-  if (a.In(kBVerbs | kBAdjectives)) return a.Replace(1, "ㅇㅜ"_jamo, "ㅁㅕㄴ"_jamo);
+  if (a.Is(StemClass::D)) return a.Replace(1, "ㄹ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo);
+  if (a.Is(StemClass::S)) return a.Drop(1, "ㅇㅡㅁㅕㄴ"_jamo);
+  if (IsHClass(a.cls)) return a.Drop(1, "ㅁㅕㄴ"_jamo);
+  if (a.Is(StemClass::BShort)) return a.Drop(1, "ㅁㅕㄴ"_jamo);
+  if (IsBClass(a.cls)) return a.Replace(1, "ㅇㅜ"_jamo, "ㅁㅕㄴ"_jamo);
   return a.Keep("ㅇㅡㅁㅕㄴ"_jamo);
 }
 
@@ -142,45 +174,46 @@ ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
   // 아/어 of the ending merging into the stem's last vowel.
   const std::string merge = Contraction(a.Last(), a.HarmonyVowel(), a.Last());
 
-  if (a.In(kPastVowelMerges)) return only(a.Record(s + P, merge, H));
-  if (a.In(kPastAeE)) return both(a.Keep(H), s + P);
-  if (a.In(kPastWiUi)) return only(a.Keep(H));
-  if (a.In(kPastO)) return both(a.Keep(H), DropLastJamo(s) + "ㅘ"_jamo + P);
-  if (a.In(kPastOe)) return both(a.Keep(H), DropLastJamo(s) + "ㅙ"_jamo + P);
-  if (a.In(kPastU)) return both(a.Keep(H), DropLastJamo(s) + "ㅝ"_jamo + P);
-  if (a.In(kPastI)) return both(a.Keep(H), DropLastJamo(s) + "ㅕ"_jamo + P);
-  if (a.In(kPastOStem))
+  if (a.Is(StemClass::VowelMerge)) return only(a.Record(s + P, merge, H));
+  if (a.Is(StemClass::VowelAeE)) return both(a.Keep(H), s + P);
+  if (a.Is(StemClass::VowelNoContract)) return only(a.Keep(H));
+  if (a.Is(StemClass::VowelO)) return both(a.Keep(H), DropLastJamo(s) + "ㅘ"_jamo + P);
+  if (a.Is(StemClass::VowelOe)) return both(a.Keep(H), DropLastJamo(s) + "ㅙ"_jamo + P);
+  if (a.Is(StemClass::VowelU)) return both(a.Keep(H), DropLastJamo(s) + "ㅝ"_jamo + P);
+  if (a.Is(StemClass::VowelI) || a.Is(StemClass::HonorificExistential))
+    return both(a.Keep(H), DropLastJamo(s) + "ㅕ"_jamo + P);
+  if (a.Is(StemClass::VowelOStem))
     return only(a.Record(DropLastTwo(s) + "ㅇㅘ"_jamo + P, Contraction("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H));
-  if (a.In(kEuVerbs | kEuAdjectives)) return only(EuDropAnswer(a, DropLastJamo(s), Compat(a.Last()) + kDropped));
-  if (a.In(kReuVerbs | kReuAdjectives))
+  if (a.Is(StemClass::Eu)) return only(EuDropAnswer(a, DropLastJamo(s), Compat(a.Last()) + kDropped));
+  if (a.Is(StemClass::Reu))
     return only(EuDropAnswer(a, DropLastTwo(s) + "ㄹㄹ"_jamo, Compat(LastN(s, 2)) + kBecomes + Compat("ㄹㄹ"_jamo)));
   const JamoString eo = "ㅇㅓ"_jamo + P;
-  if (a.In(kReoVerbs | kReoAdjectives))
+  if (a.Is(StemClass::Reo))
     return only(a.Record(s + "ㄹㅓ"_jamo + P, Compat("ㅇㅓ"_jamo) + kBecomes + Compat("ㄹㅓ"_jamo), eo));
-  if (a.In(kPuVerbs)) return only(a.Record(DropLastJamo(s) + "ㅓ"_jamo + P, Compat(a.Last()) + kDropped, eo));
-  if (a.In(kHaVerbs | kHaAdjectives))
+  if (a.Is(StemClass::Pu)) return only(a.Record(DropLastJamo(s) + "ㅓ"_jamo + P, Compat(a.Last()) + kDropped, eo));
+  if (a.Is(StemClass::Ha))
     return both(a.Record(s + "ㅇㅕ"_jamo + P, Compat("ㅇㅏ"_jamo) + kBecomes + Compat("ㅇㅕ"_jamo), "ㅇㅏ"_jamo + P),
                 DropLastJamo(s) + "ㅐ"_jamo + P);
-  if (a.In(kEoVerbs | kEoAdjectives))
+  if (a.Is(StemClass::Eo))
     return only(a.Record(DropLastJamo(s) + "ㅐ"_jamo + P, Contraction(a.Last(), "ㅓ"_jamo, "ㅐ"_jamo), eo));
-  if (a.In(kBPastWa))
+  if (a.Is(StemClass::BToO))
     return only(a.Record(DropLastJamo(s) + "ㅇㅘ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅗ"_jamo),
                          "ㅇㅏ"_jamo + P));
-  if (a.In(kBPastWo))
+  if (a.Is(StemClass::BToU))
     return only(a.Record(DropLastJamo(s) + "ㅇㅝ"_jamo + P, Compat(a.Last()) + kBecomes + Compat("ㅇㅜ"_jamo), eo));
-  if (a.In(kBShortVerbs)) return both(a.Drop(1, eo), DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
-  if (a.In(kDVerbs)) return only(a.Replace(1, "ㄹ"_jamo, H));
-  if (a.In(kSVerbs | kSAdjectives)) return only(a.Drop(1, H));
+  if (a.Is(StemClass::BShort)) return both(a.Drop(1, eo), DropLastTwo(s) + ShortBieupContraction(DropLastJamo(s)) + P);
+  if (a.Is(StemClass::D)) return only(a.Replace(1, "ㄹ"_jamo, H));
+  if (a.Is(StemClass::S)) return only(a.Drop(1, H));
   // The ㅎ-irregular adjectives: the ㅎ goes and the vowel before it merges with 아/어.
   const JamoString beforeH = LastN(DropLastJamo(s), 1);
   const std::string hDrop = Compat(a.Last()) + kDropped + kAndThen;
-  if (a.In(kHPastYae))
+  if (a.Is(StemClass::HYae))
     return only(a.Record(DropLastTwo(s) + "ㅒ"_jamo + P, hDrop + Contraction(beforeH, a.HarmonyVowel(), "ㅒ"_jamo), H));
-  if (a.In(kHPastYe))
+  if (a.Is(StemClass::HYe))
     return only(a.Record(DropLastTwo(s) + "ㅖ"_jamo + P, hDrop + Contraction(beforeH, a.HarmonyVowel(), "ㅖ"_jamo), H));
-  if (a.In(kHAdjectives))
+  if (a.Is(StemClass::HAe))
     return only(a.Record(DropLastTwo(s) + "ㅐ"_jamo + P, hDrop + Contraction(beforeH, a.HarmonyVowel(), "ㅐ"_jamo), H));
-  if (a.In(kConsonantVerbs | kRieulVerbs | kExistentials | kCopulas | kConsonantAdjectives | kRieulAdjectives))
+  if (a.Is(StemClass::Consonant) || a.Is(StemClass::Rieul) || a.Is(StemClass::Existential) || a.Is(StemClass::Copula))
     return only(a.Keep(H));
   return {};
 }
@@ -188,7 +221,11 @@ ExerciseAnswer PastEndingAnswer(const AnswerContext& a) {
 }  // namespace
 
 ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace) {
-  const AnswerContext context{AnalyzeStem(stemText), category, trace};
+  const CategoryRow* row = FindCategory(category);
+  AnswerContext context{AnalyzeStem(stemText)};
+  context.part = row != nullptr ? row->Part : category < kFirstCategory ? PartOfSpeech::Verb : PartOfSpeech::Adjective;
+  context.cls = row != nullptr ? row->Class : StemClass::Unclassified;
+  context.trace = trace;
   if (trace != nullptr) *trace = AnswerTrace{false, context.s(), CategoryClass(category), {}, {}, {}};
   switch (kind) {
     case kPresentEndingKind: return {PresentEndingAnswer(context), {}};
@@ -216,49 +253,6 @@ std::string ExplanationLine(const AnswerTrace& trace) {
   return line;
 }
 
-std::optional<PartOfSpeech> CategoryPartOfSpeech(int category) {
-  for (PartOfSpeech part :
-       {PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Existential, PartOfSpeech::Copula})
-    if (IsValidCategory(category) && CategoryName(category).starts_with(PartOfSpeechName(part))) return part;
-  return std::nullopt;
-}
-
-std::string CategoryClass(int category) {
-  if (!IsValidCategory(category)) return "";
-  std::string_view name = CategoryName(category);
-  for (std::string_view part : {"動詞", "存在詞", "指定詞", "形容詞"})
-    if (name.starts_with(part)) {
-      name.remove_prefix(part.size());
-      break;
-    }
-  return std::string(name.substr(0, name.rfind('[')));
-}
-
-// clang-format off
-const std::array<std::string, kLastCategory + 1>& CategoryNames() {
-  static const std::array<std::string, kLastCategory + 1> names{
-      "",
-      "動詞母音陽語幹[1]]", "動詞母音陰語幹[2]]", "動詞母音陰語幹[3]]", "動詞母音陰語幹[4]]",
-      "動詞母音陽語幹[5]]", "動詞母音陰語幹[6]]", "動詞母音陰語幹[7]]", "動詞母音陰語幹[8]]",
-      "動詞母音陽語幹[9]]", "動詞母音陽語幹[10]]", "動詞子音陽語幹[11]]", "動詞子音陰語幹[12]]",
-      "動詞母音陽語幹[13]]", "動詞ㅇㅡ変則陽語幹[14]]", "動詞ㅇㅡ変則陰語幹[15]]", "動詞ㄹㅡ変則陽語幹[16]]",
-      "動詞ㄹㅡ変則陰語幹[17]]", "動詞ㄹㅓ変則[18]]", "動詞ㅍㅜ変則[19]]", "動詞ㅎㅏ変則[20]]",
-      "動詞ㅇㅓ変則[21]]", "動詞ㅂ変則陽語幹[22]]", "動詞ㅂ変則陰語幹[23]]", "動詞ㅂ変則特殊語幹[24]]",
-      "動詞ㄷ変則陽語幹[25]]", "動詞ㄷ変則陰語幹[26]]", "動詞ㅅ変則陽語幹[27]]", "動詞ㅅ変則陰語幹[28]]",
-      "動詞ㄹ語幹陽語幹[29]]", "動詞ㄹ語幹陰語幹[30]]", "存在詞存在[31]]", "存在詞非存在[32]]",
-      "存在詞敬語形[33]]", "指定詞肯定[34]]", "指定詞否定[35]]", "形容詞母音陽語幹[36]]",
-      "形容詞母音陰語幹[37]]", "形容詞母音陰語幹[38]]", "形容詞母音陽語幹[39]]", "形容詞母音陰語幹[40]]",
-      "形容詞母音陰語幹[41]]", "形容詞子音陽語幹[42]]", "形容詞子音陰語幹[43]]", "形容詞子音陽語幹[44]]",
-      "形容詞ㅇㅡ変則陽語幹[45]]", "形容詞ㅇㅡ変則陰語幹[46]]", "形容詞ㄹㅡ変則陽語幹[47]]", "形容詞ㄹㅡ変則陰語幹[48]]",
-      "形容詞ㄹㅓ変則[49]]", "形容詞ㅎㅏ変則[50]]", "形容詞ㅇㅓ変則[51]]", "形容詞ㅂ変則特殊語幹[52]]",
-      "形容詞ㅂ変則陽語幹[53]]", "形容詞ㅂ変則陰語幹[54]]", "形容詞ㅅ変則陽語幹[55]]", "形容詞ㅎ変則[56]]",
-      "形容詞ㅎ変則特殊語幹[57]]", "形容詞ㅎ変則[58]]", "形容詞ㅎ変則特殊語幹[59]]", "形容詞ㄹ語幹陽語幹[60]]",
-      "形容詞ㄹ語幹陰語幹[61]]",
-  };
-  return names;
-}
-// clang-format on
-
 const std::array<std::string, kLastExerciseKind + 1>& KindNames() {
   static const std::array<std::string, kLastExerciseKind + 1> names{
       "", "現在終止形", "現在連体形", "過去連体形", "未来連体形", "仮定形", "過去終止形",
@@ -278,10 +272,6 @@ const std::string& EmptyText() {
 }
 }  // namespace
 
-const std::string& CategoryName(int category) {
-  return IsValidCategory(category) ? CategoryNames()[static_cast<std::size_t>(category)] : EmptyText();
-}
-
 const std::string& KindName(int kind) {
   return IsValidExerciseKind(kind) ? KindNames()[static_cast<std::size_t>(kind)] : EmptyText();
 }
@@ -293,7 +283,6 @@ const std::string& ResultMark(int result) {
 }
 
 void InitExerciseNames() {
-  CategoryNames();
   KindNames();
   ResultMarks();
 }

@@ -1,8 +1,9 @@
 #include "exercise/stem_fit.h"
 
-#include <functional>
+#include <optional>
 #include <string_view>
 
+#include "conjugation/categories.h"
 #include "conjugation/stem.h"
 #include "exercise/answers.h"
 #include "exercise/entry_checks.h"
@@ -10,39 +11,40 @@
 namespace mestul {
 namespace {
 
-// A stem class as a category's name states it, and what the stem facts must show.
-struct StemClass {
-  std::string_view token;  // in the category name
-  std::string_view needs;  // what the stem must be, for the message
-  std::function<bool(const StemFacts&)> fits;
-};
-
 bool EndsIn(const StemFacts& facts, std::string_view tail) { return EndsWith(facts.Stem, tail); }
 
-const std::vector<StemClass>& IrregularClasses() {
-  static const std::vector<StemClass> classes{
-      {"ㅂ変則", "「ㅂ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalB; }},
-      {"ㄷ変則", "「ㄷ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalD; }},
-      {"ㅅ変則", "「ㅅ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalS; }},
-      {"ㅎ変則", "「ㅎ」で終わる語幹", [](const StemFacts& f) { return f.FinalType == kFinalH; }},
-      {"ㄹ語幹", "「ㄹ」で終わる語幹", [](const StemFacts& f) { return f.StemType == kRieulStem; }},
-      {"ㅇㅡ変則", "「ㅡ」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅡ"_jamo); }},
-      {"ㄹㅡ変則", "「르」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㄹㅡ"_jamo); }},
-      {"ㄹㅓ変則", "「르」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㄹㅡ"_jamo); }},
-      {"ㅍㅜ変則", "「푸」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅍㅜ"_jamo); }},
-      {"ㅎㅏ変則", "「하」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅎㅏ"_jamo); }},
-      // 그러다 → 그랬다, and the 하 adjectives whose past is 했- only.
-      {"ㅇㅓ変則", "「ㅓ」か「ㅏ」で終わる語幹",
-       [](const StemFacts& f) { return EndsIn(f, "ㅓ"_jamo) || EndsIn(f, "ㅏ"_jamo); }},
-      // The existentials and the copula are closed classes: 있다, 없다 (and
-      // words ending in them), 계시다-like honorifics, 이다 after a noun, 아니다.
-      {"存在詞存在", "「있」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅇㅣㅆ"_jamo); }},
-      {"存在詞非存在", "「없」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅇㅓㅄ"_jamo); }},
-      {"存在詞敬語形", "「시」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅅㅣ"_jamo); }},
-      {"指定詞肯定", "「이」で終わる語幹", [](const StemFacts& f) { return EndsIn(f, "ㅇㅣ"_jamo); }},
-      {"指定詞否定", "「아니」", [](const StemFacts& f) { return f.Stem == "ㅇㅏㄴㅣ"_jamo; }},
-  };
-  return classes;
+// What a category's fit test needs of the stem, for the message, and whether
+// the stem facts show it; nullopt for the regular classes, which the answers
+// decide (below).
+struct FitNeed {
+  std::string_view needs;
+  bool fits;
+};
+std::optional<FitNeed> Need(StemFitTest test, const StemFacts& f) {
+  switch (test) {
+    case StemFitTest::Regular: return std::nullopt;
+    case StemFitTest::EndsInB:
+    case StemFitTest::EndsInListedB: return FitNeed{"「ㅂ」で終わる語幹", f.FinalType == kFinalB};
+    case StemFitTest::EndsInD: return FitNeed{"「ㄷ」で終わる語幹", f.FinalType == kFinalD};
+    case StemFitTest::EndsInS: return FitNeed{"「ㅅ」で終わる語幹", f.FinalType == kFinalS};
+    case StemFitTest::EndsInH: return FitNeed{"「ㅎ」で終わる語幹", f.FinalType == kFinalH};
+    case StemFitTest::RieulStem: return FitNeed{"「ㄹ」で終わる語幹", f.StemType == kRieulStem};
+    case StemFitTest::EndsInEu: return FitNeed{"「ㅡ」で終わる語幹", EndsIn(f, "ㅡ"_jamo)};
+    case StemFitTest::EndsInReu: return FitNeed{"「르」で終わる語幹", EndsIn(f, "ㄹㅡ"_jamo)};
+    case StemFitTest::EndsInPu: return FitNeed{"「푸」で終わる語幹", EndsIn(f, "ㅍㅜ"_jamo)};
+    case StemFitTest::EndsInHa: return FitNeed{"「하」で終わる語幹", EndsIn(f, "ㅎㅏ"_jamo)};
+    // 그러다 → 그랬다, and the 하 adjectives whose past is 했- only.
+    case StemFitTest::EndsInEoOrA:
+      return FitNeed{"「ㅓ」か「ㅏ」で終わる語幹", EndsIn(f, "ㅓ"_jamo) || EndsIn(f, "ㅏ"_jamo)};
+    // The existentials and the copula are closed classes: 있다, 없다 (and
+    // words ending in them), 계시다-like honorifics, 이다 after a noun, 아니다.
+    case StemFitTest::EndsInIss: return FitNeed{"「있」で終わる語幹", EndsIn(f, "ㅇㅣㅆ"_jamo)};
+    case StemFitTest::EndsInEops: return FitNeed{"「없」で終わる語幹", EndsIn(f, "ㅇㅓㅄ"_jamo)};
+    case StemFitTest::EndsInSi: return FitNeed{"「시」で終わる語幹", EndsIn(f, "ㅅㅣ"_jamo)};
+    case StemFitTest::EndsInI: return FitNeed{"「이」で終わる語幹", EndsIn(f, "ㅇㅣ"_jamo)};
+    case StemFitTest::IsAni: return FitNeed{"「아니」", f.Stem == "ㅇㅏㄴㅣ"_jamo};
+  }
+  return std::nullopt;
 }
 
 // Every jamo of the form stands in a whole syllable (an initial and a vowel).
@@ -98,20 +100,18 @@ std::optional<std::string> ContractionReason(const JamoString& stem, int categor
   return std::nullopt;
 }
 
-std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts, int category) {
-  const std::string& name = CategoryName(category);
-  const PartOfSpeech part = name.rfind("形容詞", 0) == 0 ? PartOfSpeech::Adjective : PartOfSpeech::Verb;
-  for (const StemClass& stemClass : IrregularClasses()) {
-    if (name.find(stemClass.token) == std::string::npos) continue;
-    if (!stemClass.fits(facts)) return std::string(stemClass.needs) + "ではありません";
+std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts, const CategoryRow& row) {
+  const int category = row.Number;
+  const PartOfSpeech part = row.Part == PartOfSpeech::Adjective ? PartOfSpeech::Adjective : PartOfSpeech::Verb;
+  if (const std::optional<FitNeed> need = Need(row.Fit, facts)) {
+    if (!need->fits) return std::string(need->needs) + "ではありません";
     // The ㅂ verbs' list is whole (the table knows every ㅂ変則 verb): 잡다 is regular.
-    if (stemClass.token == "ㅂ変則" && part == PartOfSpeech::Verb && name.find("特殊語幹") == std::string::npos &&
-        IsBRegular(facts.Stem, part))
+    if (row.Fit == StemFitTest::EndsInListedB && IsBRegular(facts.Stem, part))
       return "規則どおり活用する語幹です（ㅂ変則ではありません）";
     return std::nullopt;
   }
 
-  if (name.find("母音") != std::string::npos || name.find("子音") != std::string::npos) {
+  {
     // The regular classes: the future prenominal answer joins ㄹ to a vowel and 을 to a consonant.
     const JamoString future = BuildAnswer(stem, category, kFuturePrenominalKind).MainAnswer;
     if (future == stem + "ㄹ"_jamo && facts.StemType != kVowelStem) return "母音で終わる語幹ではありません";
@@ -135,8 +135,9 @@ std::optional<std::string> Reason(const JamoString& stem, const StemFacts& facts
 }  // namespace
 
 std::optional<std::string> StemCategoryMisfit(const JamoString& stem, int category) {
-  if (stem.empty() || !IsJamoText(stem) || !IsValidCategory(category)) return std::nullopt;
-  const auto reason = Reason(stem, AnalyzeStem(stem), category);
+  const CategoryRow* row = FindCategory(category);
+  if (stem.empty() || !IsJamoText(stem) || row == nullptr) return std::nullopt;
+  const auto reason = Reason(stem, AnalyzeStem(stem), *row);
   if (!reason) return std::nullopt;
   return "「" + JamoToComposedUtf8(stem + "ㄷㅏ"_jamo) + "」は分類番号 " + std::to_string(category) + "（" +
          CategoryName(category) + "）に合いません：" + *reason;

@@ -168,10 +168,10 @@ TEST(BuildAnswer, OutOfRangeCategoriesAndKinds) {
 
 TEST(ExerciseNames, Tables) {
   InitExerciseNames();
-  EXPECT_EQ(CategoryNames()[1], "動詞母音陽語幹[1]]");
-  EXPECT_EQ(CategoryNames()[14], "動詞ㅇㅡ変則陽語幹[14]]");
-  EXPECT_EQ(CategoryNames()[24], "動詞ㅂ変則特殊語幹[24]]");
-  EXPECT_EQ(CategoryNames()[61], "形容詞ㄹ語幹陰語幹[61]]");
+  EXPECT_EQ(CategoryName(1), "動詞母音陽語幹[1]]");
+  EXPECT_EQ(CategoryName(14), "動詞ㅇㅡ変則陽語幹[14]]");
+  EXPECT_EQ(CategoryName(24), "動詞ㅂ変則特殊語幹[24]]");
+  EXPECT_EQ(CategoryName(61), "形容詞ㄹ語幹陰語幹[61]]");
   for (int n = 1; n <= kLastCategory; ++n) {
     const std::string& name = CategoryName(n);
     const std::string tail = "[" + std::to_string(n) + "]]";
@@ -191,58 +191,6 @@ TEST(ExerciseNames, Tables) {
   EXPECT_EQ(ResultMarks()[1], "○");
   EXPECT_EQ(ResultMark(1), "○");
   EXPECT_EQ(ResultMark(0), "×");
-}
-
-// The class sets the builders test agree with the category names: each of
-// 1..61 is in exactly one class, and its name holds the class's part of speech
-// and stem class (13, the ㅎ-final verbs, is named a vowel stem but conjugates
-// as a consonant stem).
-TEST(ExerciseNames, ClassSetsFollowTheCategoryNames) {
-  struct Class {
-    CategorySet set;
-    const char* nameHolds;
-  };
-  const Class classes[] = {
-      {kVowelVerbs, "動詞母音"},
-      {CategorySet::Range(11, 12), "動詞子音"},
-      {CategorySet{13}, "動詞母音"},
-      {kEuVerbs, "動詞ㅇㅡ変則"},
-      {kReuVerbs, "動詞ㄹㅡ変則"},
-      {kReoVerbs, "動詞ㄹㅓ変則"},
-      {kPuVerbs, "動詞ㅍㅜ変則"},
-      {kHaVerbs, "動詞ㅎㅏ変則"},
-      {kEoVerbs, "動詞ㅇㅓ変則"},
-      {kBVerbs, "動詞ㅂ変則"},
-      {kBShortVerbs, "動詞ㅂ変則特殊"},
-      {kDVerbs, "動詞ㄷ変則"},
-      {kSVerbs, "動詞ㅅ変則"},
-      {kRieulVerbs, "動詞ㄹ語幹"},
-      {kExistentials, "存在詞"},
-      {kHonorificExistentials, "存在詞敬語"},
-      {kCopulas, "指定詞"},
-      {kVowelAdjectives, "形容詞母音"},
-      {kConsonantAdjectives, "形容詞子音"},
-      {kEuAdjectives, "形容詞ㅇㅡ変則"},
-      {kReuAdjectives, "形容詞ㄹㅡ変則"},
-      {kReoAdjectives, "形容詞ㄹㅓ変則"},
-      {kHaAdjectives, "形容詞ㅎㅏ変則"},
-      {kEoAdjectives, "形容詞ㅇㅓ変則"},
-      {kBAdjectives, "形容詞ㅂ変則"},
-      {kSAdjectives, "形容詞ㅅ変則"},
-      {kHAdjectives, "形容詞ㅎ変則"},
-      {kRieulAdjectives, "形容詞ㄹ語幹"},
-  };
-  for (int n = kFirstCategory - 1; n <= kLastCategory + 1; ++n) {
-    int found = 0;
-    for (const Class& c : classes) {
-      if (!c.set.Contains(n)) continue;
-      ++found;
-      EXPECT_NE(CategoryName(n).find(c.nameHolds), std::string::npos) << n << " " << c.nameHolds;
-    }
-    EXPECT_EQ(found, IsValidCategory(n) ? 1 : 0) << n;
-  }
-  EXPECT_FALSE(kNonVerbs.Contains(30));
-  EXPECT_TRUE(kNonVerbs.Contains(31) && kNonVerbs.Contains(61));
 }
 
 }  // namespace
