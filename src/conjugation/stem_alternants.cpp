@@ -177,6 +177,8 @@ Predicate MakePredicate(const JamoString& base, PartOfSpeech part) {
   if (part == PartOfSpeech::Copula) {
     p.Shape = StemShape::Copula;
     p.VowelBeforeCopula = s.size() >= 3 && EndsWith(s, "ㅇㅣ"_jamo) && IsVowelJamo(s[s.size() - 3]);
+  } else if (part == PartOfSpeech::Existential && EndsWith(s, "ㅅㅣ"_jamo)) {
+    p.Shape = StemShape::Honorific;  // 계시, 있으시
   } else if (p.Facts.StemType == kVowelStem) {
     p.Shape = VowelShape(s, part);
   } else if (p.Facts.StemType == kRieulStem) {
