@@ -24,7 +24,8 @@ std::string_view StemChangeName(StemChange change) {
     case StemChange::HaYeo: return "하→하여/해";
     case StemChange::VowelContraction: return "母音縮約";
     case StemChange::EoToAe: return "어→애";
-    case StemChange::CopulaContraction: return "이の縮約・省略";
+    case StemChange::CopulaContraction: return "이縮約";
+    case StemChange::CopulaDrop: return "이省略";
     case StemChange::Honorific: return "시어→세";
   }
   return "";
@@ -270,7 +271,7 @@ FormWords WithConsonantEnding(const Predicate& p, std::string_view ending) {
             Word(Join(DropLastJamo(s), ending), StemChange::HDrop, p, e)};
   if (p.VowelBeforeCopula && ending != "ㄱㅔ"_jamo)  // 의사이고 and 의사고, but 의사이게 only
     return {Word(Join(s, ending), StemChange::None, p, e),
-            Word(Join(CopulaNoun(p), ending), StemChange::CopulaContraction, p, e)};
+            Word(Join(CopulaNoun(p), ending), StemChange::CopulaDrop, p, e)};
   return {Word(Join(s, ending), StemChange::None, p, e)};
 }
 
@@ -295,7 +296,7 @@ FormWords WithEuEnding(const Predicate& p, std::string_view ending) {
   }
   FormWords words{Word(Join(s, ending), StemChange::None, p, e)};
   if (p.VowelBeforeCopula && BeginsWithSyllable(ending))  // 의사이면 and 의사면, but 의사일 only
-    words.push_back(Word(Join(CopulaNoun(p), ending), StemChange::CopulaContraction, p, e));
+    words.push_back(Word(Join(CopulaNoun(p), ending), StemChange::CopulaDrop, p, e));
   return words;
 }
 

@@ -38,7 +38,8 @@ enum class StemChange : int16_t {
   HaYeo,              // 하 + 아/어 → 하여, 해
   VowelContraction,   // 母音縮約: 보아 → 봐, 가아 → 가, 마시어 → 마셔
   EoToAe,             // 어変則: 그러 + 어 → 그래
-  CopulaContraction,  // 指定詞の縮約・省略: 의사이에요 → 의사예요, 의사이고 → 의사고
+  CopulaContraction,  // 이縮約: 의사이에요 → 의사예요, 의사이어서 → 의사여서
+  CopulaDrop,         // 이省略: 의사이고 → 의사고, 의사이면 → 의사면
   Honorific,          // 계시 + 어요 → 계세요
 };
 // The Japanese name of a change ("ㄹ脱落", "ㅂ→우", "母音縮約"); "" for None.

@@ -163,7 +163,7 @@ FormWords Aseo(const Predicate& p) {
   // The copula also takes -라서: 학생이어서 / 학생이라서, 의사여서 / 의사라서 / 의사이어서 / 의사이라서.
   FormWords raseo;
   if (p.VowelBeforeCopula)
-    raseo.push_back(Fixed(p, Join(CopulaNoun(p), "ㄹㅏㅅㅓ"_jamo), StemChange::CopulaContraction, "ㄹㅏㅅㅓ"_jamo));
+    raseo.push_back(Fixed(p, Join(CopulaNoun(p), "ㄹㅏㅅㅓ"_jamo), StemChange::CopulaDrop, "ㄹㅏㅅㅓ"_jamo));
   raseo.push_back(Fixed(p, Join(p.Facts.Stem, "ㄹㅏㅅㅓ"_jamo), StemChange::None, "ㄹㅏㅅㅓ"_jamo));
   return Interleave(words, raseo);
 }
