@@ -40,18 +40,16 @@ nlohmann::ordered_json FormKnown(const Dictionary& dictionary, const JamoString&
 
 nlohmann::ordered_json FormsJson(const JamoString& base, PartOfSpeech part, const std::vector<BuiltForm>& forms,
                                  const Dictionary* dictionary, bool explain) {
-  const Predicate predicate = MakePredicate(base, part);
+  const Predicate predicate = PredicateFromAnalysis(AnalyzeStem(base), part);
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const BuiltForm& form : forms) {
-    nlohmann::ordered_json words = nlohmann::ordered_json::array(), known = nlohmann::ordered_json::array(),
-                           explanation = nlohmann::ordered_json::array();
-    for (const FormWord& word : form.Words) {
+    nlohmann::ordered_json words = nlohmann::ordered_json::array(), known = nlohmann::ordered_json::array();
+    for (const FormWord& word : form.Result.Words) {
       words.push_back(JamoToCompatUtf8(word.Jamo));
       if (dictionary) known.push_back(FormKnown(*dictionary, word.Jamo));
-      if (explain) explanation.push_back(WordExplanationLine(predicate, word));
     }
     nlohmann::ordered_json item{{"id", form.Row->Id}, {"name", form.Row->Name}, {"words", std::move(words)}};
-    if (explain) item["explanation"] = std::move(explanation);
+    if (explain) item["explanation"] = FormExplanationSteps(predicate, form.Result);
     if (dictionary) item["known"] = std::move(known);
     list.push_back(std::move(item));
   }
@@ -59,24 +57,23 @@ nlohmann::ordered_json FormsJson(const JamoString& base, PartOfSpeech part, cons
 }
 
 // One line per form, "name : word / word"; with a dictionary a word it does
-// not know is followed by "?"; with --explain each word's derivation below it.
+// not know is followed by "?"; with --explain how the main word was made below it.
 void PrintForms(const JamoString& base, PartOfSpeech part, const std::vector<BuiltForm>& forms,
                 const Dictionary* dictionary, bool explain) {
-  const Predicate predicate = MakePredicate(base, part);
+  const Predicate predicate = PredicateFromAnalysis(AnalyzeStem(base), part);
   for (const BuiltForm& form : forms) {
+    const std::vector<FormWord>& words = form.Result.Words;
     std::string line = std::string(form.Row->Name) + " : ";
-    for (std::size_t i = 0; i < form.Words.size(); ++i) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
       if (i > 0) line += " / ";
-      line += JamoToComposedUtf8(form.Words[i].Jamo);
+      line += JamoToComposedUtf8(words[i].Jamo);
       if (dictionary) {
-        const nlohmann::ordered_json known = FormKnown(*dictionary, form.Words[i].Jamo);
+        const nlohmann::ordered_json known = FormKnown(*dictionary, words[i].Jamo);
         if (known.is_boolean() && !known.get<bool>()) line += kUnknownMark;
       }
     }
     std::cout << line << '\n';
-    if (explain)
-      for (const FormWord& word : form.Words)
-        std::cout << "    " << ComposeMixedText(WordExplanationLine(predicate, word)) << '\n';
+    if (explain) std::cout << "    " << ComposeMixedText(FormExplanationLine(predicate, form.Result)) << '\n';
   }
 }
 

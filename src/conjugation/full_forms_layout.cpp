@@ -15,7 +15,7 @@ int WordWidth(const JamoString& jamo) { return MixedTextWidth(ToMixedText(jamo))
 
 // A word as the sheet draws it: the word, the room for its mark, its change.
 int WordCellWidth(const FormWord& word, int markRoom) {
-  return WordWidth(word.Jamo) + markRoom + Width(ChangeTag(word.Change));
+  return WordWidth(word.Jamo) + markRoom + Width(ChangeTag(word));
 }
 
 void Draw(DrawTarget& target, Point at, std::u32string_view text) {
@@ -26,9 +26,9 @@ void Draw(DrawTarget& target, Point at, std::u32string_view text) {
 
 }  // namespace
 
-std::string ChangeTag(StemChange change) {
-  const std::string_view name = StemChangeName(change);
-  return name.empty() ? std::string() : "〔" + std::string(name) + "〕";
+std::string ChangeTag(const FormWord& word) {
+  const std::string text = WordChangeText(word);
+  return text.empty() ? std::string() : "〔" + text + "〕";
 }
 
 std::u32string MixedFromUtf8(std::string_view utf8) {
@@ -59,22 +59,21 @@ int SheetLinesPerPage(const SheetSize& size) {
 std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, const SheetSize& size) {
   std::vector<SheetLine> lines;
   const int slash = Width(std::string(kSlash));
-  for (int g = 0; g < kFormGroupCount; ++g) {
-    const auto group = static_cast<FormGroup>(g);
+  for (std::size_t group = 0; group < std::size(kFormGroups); ++group) {
     bool headed = false;
     for (std::size_t f = 0; f < forms.size(); ++f) {
-      if (forms[f].Row->Group != group) continue;
+      if (forms[f].Row->Group != kFormGroups[group]) continue;
       if (!headed) lines.push_back({group, 0, 0, 0});
       headed = true;
       SheetLine line{std::nullopt, f, 0, 0};
       int x = kSheetWordsX;
-      for (std::size_t w = 0; w < forms[f].Words.size(); ++w) {
-        const int width = (line.WordCount > 0 ? slash : 0) + WordCellWidth(forms[f].Words[w], size.MarkRoom);
+      for (std::size_t w = 0; w < forms[f].Result.Words.size(); ++w) {
+        const int width = (line.WordCount > 0 ? slash : 0) + WordCellWidth(forms[f].Result.Words[w], size.MarkRoom);
         if (line.WordCount > 0 && x + width > size.Width - kSheetMarginX) {
           lines.push_back(line);
           line = {std::nullopt, f, w, 0};
           x = kSheetWordsX;
-          x += WordCellWidth(forms[f].Words[w], size.MarkRoom);
+          x += WordCellWidth(forms[f].Result.Words[w], size.MarkRoom);
         } else {
           x += width;
         }
@@ -118,21 +117,21 @@ SheetDrawing DrawFullFormsPage(const JamoString& base, PartOfSpeech part, const 
   if (page < pages.size())
     for (const SheetLine& line : pages[page]) {
       if (line.Group) {
-        Draw(target, {kSheetMarginX, top}, MixedFromUtf8("【" + std::string(FormGroupName(*line.Group)) + "】"));
+        Draw(target, {kSheetMarginX, top}, MixedFromUtf8("【" + std::string(kFormGroups[*line.Group]) + "】"));
       } else {
         const BuiltForm& form = forms[line.Form];
         if (line.FirstWord == 0) Draw(target, {kSheetMarginX + 16, top}, MixedFromUtf8(std::string(form.Row->Name)));
         int x = kSheetWordsX;
-        for (std::size_t w = line.FirstWord; w < line.FirstWord + line.WordCount && w < form.Words.size(); ++w) {
+        for (std::size_t w = line.FirstWord; w < line.FirstWord + line.WordCount && w < form.Result.Words.size(); ++w) {
           if (w > line.FirstWord) {
             Draw(target, {x, top}, slash);
             x = target.PenX;
           }
-          const FormWord& word = form.Words[w];
+          const FormWord& word = form.Result.Words[w];
           Draw(target, {x, top}, ToMixedText(word.Jamo));
           drawing.Words.push_back({word.Jamo, {target.PenX, target.PenY}});
           x = target.PenX + size.MarkRoom;
-          if (const std::string tag = ChangeTag(word.Change); !tag.empty()) {
+          if (const std::string tag = ChangeTag(word); !tag.empty()) {
             Draw(target, {x, top}, MixedFromUtf8(tag));
             x = target.PenX;
           }

@@ -27,8 +27,8 @@ inline constexpr int kSheetFooterLines = 2;  // the "?" legend and the keys
 // One line of a page: a group's heading, or a form's words from FirstWord
 // (a form whose words do not fit on one line goes on below its name).
 struct SheetLine {
-  std::optional<FormGroup> Group;  // a heading
-  std::size_t Form = 0;            // index into the forms
+  std::optional<std::size_t> Group;  // a heading: its index in kFormGroups
+  std::size_t Form = 0;              // index into the forms
   std::size_t FirstWord = 0;
   std::size_t WordCount = 0;
   friend bool operator==(const SheetLine&, const SheetLine&) = default;
@@ -49,8 +49,6 @@ int SheetLinesPerPage(const SheetSize& size);
 // a line of its own).
 std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, const SheetSize& size);
 
-// The text drawn after a word for its stem change ("〔ㄹ脱落〕"), "" for none.
-std::string ChangeTag(StemChange change);
 // Korean syllables of UTF-8 text as jamo, everything else as it is: what
 // DrawJamoText draws as Hangul in our glyphs and prints as text.
 std::u32string MixedFromUtf8(std::string_view utf8);
@@ -61,6 +59,9 @@ struct SheetDrawing {
   std::vector<WordPlace> Words;  // each word drawn and where its mark goes
   Point LegendAt;                // the line for the marks' legend
 };
+// The text after a word: its change as the table labels it ("〔ㄹ語幹〕"), "" for none.
+std::string ChangeTag(const FormWord& word);
+
 // Draws one page: the title (原形, part of speech, page n/m), the page's lines,
 // and the keys' line at the bottom.  The glyphs are drawn in
 // target.GlyphColor; text in the surface's colour.

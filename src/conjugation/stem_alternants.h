@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugation/conjugator.h"
 #include "conjugation/stem.h"
 
 namespace mestul {
@@ -45,64 +46,39 @@ enum class StemChange : int16_t {
 // The Japanese name of a change ("ㄹ脱落", "ㅂ→우", "母音縮約"); "" for None.
 std::string_view StemChangeName(StemChange change);
 
-// The stem classes the alternants are built for.
-enum class StemShape : int16_t {
-  Vowel,        // a regular vowel stem (by its last vowel)
-  Ha,           // 하
-  Eo,           // 그러 이러 저러 어쩌
-  Eu,           // ㅡ
-  Reu,          // 르 → ㄹㄹ
-  ReuEuDrop,    // 따르 치르 다다르 들르: 으 drops only
-  Reo,          // 푸르 노르 이르(至る) 누르(黄色い)
-  Pu,           // 푸
-  O,            // 오: 와 only
-  Rieul,        // ㄹ stem
-  Consonant,    // a regular consonant stem
-  B,            // ㅂ→우
-  BO,           // ㅂ→오 (돕 곱)
-  BShortStem,   // 뵙 만나뵙 여쭙
-  D,            // ㄷ→ㄹ
-  S,            // ㅅ drops
-  H,            // ㅎ adjectives
-  Existential,  // 있 없 and their compounds
-  Honorific,    // 계시
-  Copula,       // N + 이, 아니
-};
-// The Japanese name of a class ("ㄹ語幹", "ㅂ変則", "指定詞"), as the explanations print it.
-std::string_view StemShapeName(StemShape shape);
-
 // A word built from an alternant and an ending, with how it was built.
-struct FormWord {
+struct AlternantWord {
   JamoString Jamo;    // the word (a form of two words holds one blank between them)
   StemChange Change;  // what happened to the stem
-  JamoString Stem;    // the shape of the stem the ending was joined to
-  JamoString Ending;  // the ending as joined
-  friend bool operator==(const FormWord&, const FormWord&) = default;
+  JamoString Ending;  // the ending as joined (the trace's ending)
+  friend bool operator==(const AlternantWord&, const AlternantWord&) = default;
 };
-using FormWords = std::vector<FormWord>;
-
-// A predicate: its stem facts, part of speech and class.
-struct Predicate {
-  StemFacts Facts;
-  PartOfSpeech Part = PartOfSpeech::Verb;
-  StemShape Shape = StemShape::Vowel;
-  bool VowelBeforeCopula = false;  // N + 이 after a vowel (의사이): the 이 may drop
-};
-Predicate MakePredicate(const JamoString& base, PartOfSpeech part);
+using AlternantWords = std::vector<AlternantWord>;
 
 // Each of these joins `ending` to every alternant of the kind, in the order a
-// teacher lists them.
+// teacher lists them.  The predicate is the conjugator's: the stem facts,
+// the part of speech and the stem class.
 // An ending that begins with a consonant: 고 지 지요 지만 게 다 던 네 는데.
-FormWords WithConsonantEnding(const Predicate& p, std::string_view ending);
+AlternantWords WithConsonantEnding(const Predicate& p, std::string_view ending);
 // An ending after the linking vowel: `ending` is what follows 으 (ㅁㅕㄴ for
 // -(으)면, ㄹ for -(으)ㄹ, ㅅㅔㅇㅛ for -(으)세요).
-FormWords WithEuEnding(const Predicate& p, std::string_view ending);
+AlternantWords WithEuEnding(const Predicate& p, std::string_view ending);
 // An ending after 아/어: `ending` is what follows the vowel (ㅇㅛ for -아요,
 // ㅆㅇㅓㅇㅛ for -았어요, "" for -아/-어).
-FormWords WithVowelEnding(const Predicate& p, std::string_view ending);
+AlternantWords WithVowelEnding(const Predicate& p, std::string_view ending);
 // -습니다/-ㅂ니다 and -습니까/-ㅂ니까: `afterConsonant` and `afterVowel` are the two shapes.
-FormWords WithFormalEnding(const Predicate& p, std::string_view afterConsonant, std::string_view afterVowel);
+AlternantWords WithFormalEnding(const Predicate& p, std::string_view afterConsonant, std::string_view afterVowel);
 // The stem before 아/어 with the vowel joined (봐, 보아), most written first.
-FormWords VowelAlternants(const Predicate& p);
+AlternantWords VowelAlternants(const Predicate& p);
+
+// What the alternants read of a predicate beyond its class: a copula (N + 이,
+// 아니) and whether its 이 follows a vowel (의사이: the 이 may drop), the
+// honorific existential (계시, 있으시), a stem in 있/없 (맛있, 재미없).
+bool IsCopula(const Predicate& p);
+bool IsVowelCopula(const Predicate& p);
+bool IsHonorificExistential(const Predicate& p);
+bool EndsInExistential(const Predicate& p);
+// The noun of a copula after a vowel (의사 of 의사이).
+JamoString CopulaNoun(const Predicate& p);
 
 }  // namespace mestul

@@ -35,6 +35,7 @@ enum class StemClass : int16_t {
   HAe,                   // ㅎ drops; past in ㅐ (빨갛 → 빨갰, 그렇 → 그랬)
   HYae,                  // ㅎ drops; past in ㅒ (하얗 → 하얬)
   HYe,                   // ㅎ drops; past in ㅖ (부옇 → 부옜)
+  HE,                    // ㅎ drops; past in ㅔ after ㅓ (누렇 → 누렜)
   Existential,           // 있, 없
   HonorificExistential,  // 계시
   Copula,                // 이, 아니

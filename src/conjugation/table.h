@@ -1,16 +1,15 @@
-// The conjugation table as a model: six rows, each a caption and its text
-// lines, each line the items output on it from left to right.  The row
-// builders fill it; the layout (table_layout.h) draws it; the command line
-// prints it.
+// The conjugation table as a model: six rows (the forms of the forms table that have a row), each a caption and its
+// text lines, each line the items output on it from left to right.  The row builders fill it; the layout
+// (table_layout.h) draws it; the command line prints it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "conjugation/forms.h"
 #include "conjugation/stem.h"
 
 namespace mestul {
@@ -44,44 +43,14 @@ struct TableItem {
 
 using TableLine = std::vector<TableItem>;
 
-enum class RowKind { PresentFinal, PresentPrenominal, PastPrenominal, FuturePrenominal, Conditional, PastFinal };
-
 struct TableRow {
   RowKind Kind;
   std::string Caption;
   std::vector<TableLine> Lines;
 };
 
-// An error of the kind the table traps while it is built: 5 for a string
-// operation with an invalid argument, 6 for an overflow.
-struct ConjugationError : std::runtime_error {
-  explicit ConjugationError(int16_t number);
-  int16_t Number;
-};
-inline constexpr int16_t kInvalidArgumentError = 5;
-inline constexpr int16_t kOverflowError = 6;
 // "エラー" + number + "が発生しました"
 std::string ErrorMessageText(int16_t number);
-
-// The facts every row builder reads.
-struct RowInput {
-  JamoString Stem;
-  int16_t StemType = kVowelStem;
-  int16_t FinalType = 0;  // consulted for consonant stems only
-  int16_t Harmony = kDark;
-  PartOfSpeech Part = PartOfSpeech::Verb;
-};
-RowInput MakeRowInput(const StemFacts& facts, PartOfSpeech part);
-
-// The six row builders, in table order.  Each appends its row (caption first)
-// to `rows` and fills it as it goes, so that a ConjugationError thrown on the
-// way leaves the row with what it had output.
-void PresentFinalRow(const RowInput& in, std::vector<TableRow>& rows);
-void PresentPrenominalRow(const RowInput& in, std::vector<TableRow>& rows);
-void PastPrenominalRow(const RowInput& in, std::vector<TableRow>& rows);
-void FuturePrenominalRow(const RowInput& in, std::vector<TableRow>& rows);
-void ConditionalRow(const RowInput& in, std::vector<TableRow>& rows);
-void PastFinalRow(const RowInput& in, std::vector<TableRow>& rows);
 
 // A whole table for a base form and the learner's answer to the part-of-speech box.
 struct ConjugationTable {
@@ -92,7 +61,10 @@ struct ConjugationTable {
   std::vector<TableRow> Rows;        // what was output, the interrupted row included
 };
 ConjugationTable BuildConjugationTable(const JamoString& base, std::string_view partOfSpeechAnswer);
-// The rows for analysed facts and a part of speech; stops at a ConjugationError.
-void BuildRows(const RowInput& in, ConjugationTable& table);
+// The rows of the forms that have one, for a predicate; stops at a trapped error.
+void BuildRows(const Predicate& predicate, ConjugationTable& table);
+// A form's words as a row's items: each word, its label and its marker, a
+// word after the first on a line of its own (or after a separator).
+TableRow RowOfForm(RowKind kind, std::string caption, const FormResult& form, int16_t harmony);
 
 }  // namespace mestul

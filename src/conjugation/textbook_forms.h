@@ -1,52 +1,76 @@
-// Every form a first-year textbook teaches, one row each: the six forms of
-// the conjugation table first (their words are the table's), then the
-// 해요体, 해体・한다体, honorific, connective and attributive forms, each an
-// alternant of the stem (stem_alternants.h) followed by its ending.
+// The forms a first-year textbook teaches beyond the six of the conjugation
+// table: the builders of their rows in the forms table (forms.h), each an
+// alternant of the stem (stem_alternants.h) followed by its ending; and
+// every form of one predicate, the six first, for the 全活用表 and
+// `mestul-cli forms`.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "conjugation/forms.h"
 #include "conjugation/stem_alternants.h"
 
 namespace mestul {
 
-// The groups the full table shows, in its order.
-enum class FormGroup : int16_t { Formal, Polite, Plain, Honorific, Connective, Attributive };
-std::string_view FormGroupName(FormGroup group);  // "합니다体", "해요体", "해体・한다体", "尊敬", "接続形", "連体形"
-inline constexpr int kFormGroupCount = 6;
+// The builders of the textbook's rows, in row order.
+namespace textbook {
+void Seumnikka(FormMaker& m);
+void Eusimnida(FormMaker& m);
+void Eupsida(FormMaker& m);
+void Eusipsio(FormMaker& m);
+void Ayo(FormMaker& m);
+void Asseoyo(FormMaker& m);
+void EulGeoyeyo(FormMaker& m);
+void Euseyo(FormMaker& m);
+void Eusyeosseoyo(FormMaker& m);
+void Eulgeyo(FormMaker& m);
+void Eulkkayo(FormMaker& m);
+void Neyo(FormMaker& m);
+void Jiyo(FormMaker& m);
+void Neundeyo(FormMaker& m);
+void JiAnayo(FormMaker& m);
+void GoSipeoyo(FormMaker& m);
+void GoIsseoyo(FormMaker& m);
+void EulSuIsseoyo(FormMaker& m);
+void AyaHaeyo(FormMaker& m);
+void A(FormMaker& m);
+void Asseo(FormMaker& m);
+void Nda(FormMaker& m);
+void Atda(FormMaker& m);
+void Go(FormMaker& m);
+void Jiman(FormMaker& m);
+void Aseo(FormMaker& m);
+void Eunikka(FormMaker& m);
+void Eumyeonseo(FormMaker& m);
+void Euryeogo(FormMaker& m);
+void Neunde(FormMaker& m);
+void Ge(FormMaker& m);
+void Atdeon(FormMaker& m);
+}  // namespace textbook
 
-struct FormRow {
-  std::string_view Id;    // "seumnida", "ayo", ...
-  std::string_view Name;  // Japanese: "해요体 現在"
-  FormGroup Group;
-  uint8_t Parts;         // bit (1 << n) for part of speech n (1 動詞 .. 4 指定詞)
-  int16_t ExerciseKind;  // 1..6 for the six forms the exercises drill, 0 for the others
-  FormWords (*Build)(const Predicate& p);
-};
-
-// The rows: the six forms of the conjugation table, then the textbook's 32.
-std::span<const FormRow> FormRows();
-inline constexpr std::size_t kTableFormCount = 6;
-const FormRow* FindFormRow(std::string_view id);
-bool FormApplies(const FormRow& row, PartOfSpeech part);
+// The groups of the 全活用表, in its order.
+inline constexpr std::string_view kFormGroups[] = {"합니다体", "해요体", "해体・한다体", "尊敬", "接続形", "連体形"};
 
 struct BuiltForm {
   const FormRow* Row;
-  FormWords Words;  // the standard word first, then every accepted variant
+  FormResult Result;  // the standard word first, then every accepted variant (and another reading)
 };
-// Every form of the row set that applies to `part`, in row order.  The six
-// forms of the conjugation table take their words from the table's rows (a
-// word of a second line included); the others are built from the alternants.
+// Every form of the forms table built for `part`, in row order, from the
+// predicate the conjugation table reads of base.
 std::vector<BuiltForm> BuildAllForms(const JamoString& base, PartOfSpeech part);
 
-// How a word was built, as steps (UTF-8, jamo as compatibility jamo):
-// "ㅅㅏㄹ ＋ ㅅㅔㅇㅛ", "ㄹ語幹: ㄹ脱落", "ㅅㅏㅅㅔㅇㅛ".
-std::vector<std::string> WordExplanationSteps(const Predicate& p, const FormWord& word);
+// How a form's main word was made, from its trace (UTF-8, jamo as
+// compatibility jamo): "ㅅㅏㄹ ＋ ㅅㅔㅇㅛ", "ㄹ語幹: ㄹ脱落", "ㅅㅏㅅㅔㅇㅛ".
+// Empty when the form has no word.
+std::vector<std::string> FormExplanationSteps(const Predicate& p, const FormResult& result);
 // The steps joined by " → ".
-std::string WordExplanationLine(const Predicate& p, const FormWord& word);
+std::string FormExplanationLine(const Predicate& p, const FormResult& result);
+// The name of a stem class as the explanations print it ("ㄹ語幹", "ㅂ変則").
+std::string_view StemClassName(const Predicate& p);
+
+// What the 全活用表 shows after a word for how its stem changed, as the
+// conjugation table labels it ("ㄹ語幹", "ㅂ変則", "縮約形"); "" for nothing.
+std::string WordChangeText(const FormWord& word);
 
 }  // namespace mestul

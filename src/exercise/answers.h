@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "conjugation/categories.h"
+#include "conjugation/forms.h"
 #include "conjugation/stem.h"
 #include "hangul/jamo.h"
 
 namespace mestul {
 
-// The six exercise kinds, in the order of the kind menu and of KindNames.
+// The exercise kinds of the six forms of the table, the first rows of the
+// forms table (conjugation/forms.h holds the kinds and their names).
 enum ExerciseKindCode : int {
   kPresentEndingKind = 1,
   kPresentPrenominalKind = 2,
@@ -25,10 +27,6 @@ enum ExerciseKindCode : int {
   kConditionalKind = 5,
   kPastEndingKind = 6,
 };
-inline constexpr int kFirstExerciseKind = 1;
-inline constexpr int kLastExerciseKind = 6;
-
-constexpr bool IsValidExerciseKind(int kind) { return kind >= kFirstExerciseKind && kind <= kLastExerciseKind; }
 
 // MainAnswer is the form the learner must type; AltAnswer is the accepted
 // second (contracted) past ending form, empty when there is none.

@@ -80,12 +80,12 @@ TEST(FormsCli, PlainTextIsOneLinePerForm) {
   const Result r = RunCli({"forms", "--pos", "1", "가다"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "합니다体 現在 : 갑니다\n"
+            "現在終止形 : 갑니다\n"
             "現在連体形 : 가는\n"
             "過去連体形 : 간\n"
             "未来連体形 : 갈\n"
             "仮定形 : 가면\n"
-            "합니다体 過去 : 갔습니다\n"
+            "過去終止形 : 갔습니다\n"
             "합니다体 疑問 : 갑니까\n"
             "합니다体 尊敬 : 가십니다\n"
             "합니다体 勧誘 : 갑시다\n"
@@ -122,8 +122,8 @@ TEST(FormsCli, PlainTextIsOneLinePerForm) {
 
 TEST(FormsCli, ExplainGivesEachWordItsDerivation) {
   const json result = JsonLines(RunCli({"forms", "--pos", "1", "--json", "--explain", "돕다"}).out).at(0);
-  for (const json& form : result["forms"]) EXPECT_EQ(form["explanation"].size(), form["words"].size()) << form["id"];
-  EXPECT_EQ((*FormOf(result, "ayo"))["explanation"], json({"ㄷㅗㅂ ＋ ㅇㅏㅇㅛ → ㅂ変則: ㅂ→오 → ㄷㅗㅇㅘㅇㅛ"}));
+  for (const json& form : result["forms"]) EXPECT_EQ(form["explanation"].size(), 3u) << form["id"];
+  EXPECT_EQ((*FormOf(result, "ayo"))["explanation"], json({"ㄷㅗㅂ ＋ ㅇㅏㅇㅛ", "ㅂ変則: ㅂ→오", "ㄷㅗㅇㅘㅇㅛ"}));
   const Result plain = RunCli({"forms", "--pos", "1", "--explain", "돕다"});
   EXPECT_NE(plain.out.find("해요体 現在 : 도와요\n    돕 ＋ 아요 → ㅂ変則: ㅂ→오 → 도와요\n"), std::string::npos);
 }

@@ -1,5 +1,5 @@
 // The pages of the 全活用表: every word of every form once, in order, under
-// its group's heading; no page longer than the window holds, none ending in a
+// its group's heading (every form has a group the sheet shows); no page longer than the window holds, none ending in a
 // heading, nothing drawn past the window's right edge.
 #include "conjugation/full_forms_layout.h"
 
@@ -48,11 +48,11 @@ TEST(FullFormsLayout, EveryWordOnceInOrderWithinTheWindow) {
 
     // The words in group order, as the pages hold them and as the forms do.
     std::vector<JamoString> laidOut, expected;
-    for (int g = 0; g < kFormGroupCount; ++g)
+    for (const std::string_view group : kFormGroups)
       for (const BuiltForm& form : forms)
-        if (form.Row->Group == static_cast<FormGroup>(g))
-          for (const FormWord& w : form.Words) expected.push_back(w.Jamo);
-    std::optional<FormGroup> heading;
+        if (form.Row->Group == group)
+          for (const FormWord& w : form.Result.Words) expected.push_back(w.Jamo);
+    std::optional<std::size_t> heading;
     for (std::size_t p = 0; p < pages.size(); ++p) {
       const SheetPage& page = pages[p];
       EXPECT_LE(page.size(), static_cast<std::size_t>(SheetLinesPerPage(kWindow))) << c.base << " page " << p;
@@ -62,9 +62,11 @@ TEST(FullFormsLayout, EveryWordOnceInOrderWithinTheWindow) {
           heading = line.Group;
           continue;
         }
-        EXPECT_EQ(forms[line.Form].Row->Group, heading) << forms[line.Form].Row->Id << " under another heading";
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(forms[line.Form].Row->Group, kFormGroups[*heading])
+            << forms[line.Form].Row->Id << " under another heading";
         for (std::size_t w = line.FirstWord; w < line.FirstWord + line.WordCount; ++w)
-          laidOut.push_back(forms[line.Form].Words[w].Jamo);
+          laidOut.push_back(forms[line.Form].Result.Words[w].Jamo);
       }
       ExtentSurface surface;
       DrawTarget target;
@@ -74,12 +76,21 @@ TEST(FullFormsLayout, EveryWordOnceInOrderWithinTheWindow) {
       EXPECT_LT(drawing.LegendAt.y + kSheetLineStep, kWindow.Height);
     }
     EXPECT_EQ(laidOut, expected) << c.base;
+    std::size_t words = 0;
+    for (const BuiltForm& form : forms) words += form.Result.Words.size();
+    EXPECT_EQ(expected.size(), words) << c.base << ": a form outside the sheet's groups";
   }
 }
 
 TEST(FullFormsLayout, ChangeTagsAndMixedText) {
-  EXPECT_EQ(ChangeTag(StemChange::None), "");
-  EXPECT_EQ(ChangeTag(StemChange::RieulDrop), "〔ㄹ脱落〕");
+  FormWord word;
+  EXPECT_EQ(ChangeTag(word), "");
+  word.Marker = MarkerKind::Rieul;
+  EXPECT_EQ(ChangeTag(word), "〔ㄹ語幹〕");
+  word.Marker = MarkerKind::Irregular;
+  word.MarkerJamo = "ㄹㅡ"_jamo;
+  word.Label = WordLabel::Contracted;
+  EXPECT_EQ(ChangeTag(word), "〔ㄹㅡ変則・縮約形〕");
   // Syllables become jamo; the rest stays: what DrawJamoText draws as Hangul and prints as text.
   EXPECT_EQ(MixedFromUtf8("해요体 ㅂ→우"), U"ㅎㅐㅇㅛ体 ㅂ→ㅇㅜ");
   EXPECT_EQ(MixedTextWidth(U"ㅎㅐㅇㅛ体 "), 16 + 16 + 16 + 8);

@@ -188,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(VowelStems, PastFinalRowTest, ::testing::Values(
     RowCase{"쓰다", kVerb, {"썼습니다  < 으 変則 >"}},
     RowCase{"아프다", kAdjective, {"아팠습니다  < 으 変則 >"}},
     RowCase{"슬프다", kAdjective, {"슬펐습니다  < 으 変則 >"}},  // the vowel found left of ㄹㅍ
-    RowCase{"켜다", kVerb, {"켜었습니다  < 陰語幹 >", "켰습니다  < 縮約形 >"}},  // ㅕ contracts too
-    RowCase{"펴다", kVerb, {"펴었습니다  < 陰語幹 >", "폈습니다  < 縮約形 >"}},
+    RowCase{"켜다", kVerb, {"켰습니다  < 縮約形 >"}},  // ㅕ holds 어: the contraction is obligatory
+    RowCase{"펴다", kVerb, {"폈습니다  < 縮約形 >"}},
     RowCase{"쉬다", kVerb, {"쉬었습니다  < 陰語幹 >"}},
     RowCase{"다", kVerb, {"었습니다  < 陰語幹 >"}}));
 INSTANTIATE_TEST_SUITE_P(RuStems, PastFinalRowTest, ::testing::Values(
@@ -275,7 +275,7 @@ TEST(PastFinalRowTest, MendedFormsKeepTheirJamo) {
   };
   EXPECT_EQ(pastWords("여쭙다", kVerb),
             (std::vector<std::string>{"ㅇㅕㅉㅜㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅇㅕㅉㅝㅆㅅㅡㅂㄴㅣㄷㅏ"}));
-  EXPECT_EQ(pastWords("켜다", kVerb), (std::vector<std::string>{"ㅋㅕㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅋㅕㅆㅅㅡㅂㄴㅣㄷㅏ"}));
+  EXPECT_EQ(pastWords("켜다", kVerb), (std::vector<std::string>{"ㅋㅕㅆㅅㅡㅂㄴㅣㄷㅏ"}));
   EXPECT_EQ(pastWords("누렇다", kAdjective), (std::vector<std::string>{"ㄴㅜㄹㅔㅆㅅㅡㅂㄴㅣㄷㅏ"}));
 }
 

@@ -1,7 +1,6 @@
 // Every form of every predicate of the hand-written textbook table
 // (fixtures/textbook_forms.tsv), all its words in order, against what the
-// forms table builds; and the alternants' own derivation of the six table
-// forms against the same lines.
+// forms table builds, and the explanations from the forms' traces.
 #include "conjugation/textbook_forms.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +57,7 @@ JamoString Jamo(const std::string& korean) {
 }
 
 // The words as the table writes them: "봐요 / 보아요".
-std::string Composed(const FormWords& words) {
+std::string Composed(const std::vector<FormWord>& words) {
   std::string out;
   for (const FormWord& w : words) out += (out.empty() ? "" : " / ") + JamoToComposedUtf8(w.Jamo);
   return out;
@@ -76,7 +75,6 @@ using Key = std::tuple<std::string, int, std::string>;  // base, part of speech,
 // A line that comes out right must leave this list.
 const std::map<Key, std::string>& PendingTableFixes() {
   static const std::map<Key, std::string> pending{
-      {{"켜다", 1, "asseumnida"}, "ㅕ contracts obligatorily: 켰습니다 only"},
       {{"작다", 2, "eun"}, "adjective past attributive: 작던 and 작았던"},
       {{"길다", 2, "eun"}, "adjective past attributive: -던 and -었던"},
       {{"달다", 2, "eun"}, "adjective past attributive: -던 and -았던"},
@@ -148,7 +146,7 @@ const Predicates& Table() {
 
 TEST(TextbookForms, TableIsThere) {
   EXPECT_GE(Table().byPredicate.size(), 40u);
-  EXPECT_EQ(FormRows().size(), 38u);
+  EXPECT_EQ(Forms().size(), 38u);
 }
 
 // Every form of every predicate: the forms built are the table's, each with all its words in order.
@@ -168,7 +166,7 @@ TEST(TextbookForms, EveryFormOfEveryPredicate) {
         expected.insert(expected.end(), other->second.begin(), other->second.end());
       std::string built;
       for (const BuiltForm& f : forms)
-        if (f.Row->Id == line->id) built = Composed(f.Words);
+        if (f.Row->Id == line->id) built = Composed(f.Result.Words);
       if (PendingTableFixes().count(key)) {
         pendingSeen.insert(key);
         EXPECT_NE(built, Joined(expected)) << "line " << line->number << " (" << base << " " << line->id
@@ -182,52 +180,32 @@ TEST(TextbookForms, EveryFormOfEveryPredicate) {
     EXPECT_TRUE(pendingSeen.count(key)) << std::get<0>(key) << " " << std::get<2>(key) << ": no such line";
 }
 
-// The alternants derive the six table forms as grammar has them, the
-// teacher's corrections included (one reading of each homograph).
-TEST(TextbookForms, AlternantsDeriveTheSixTableForms) {
-  for (const Line& line : Table().lines) {
-    const FormRow* row = FindFormRow(line.id);
-    ASSERT_NE(row, nullptr) << line.id;
-    if (row->ExerciseKind == 0) continue;
-    const Predicate p = MakePredicate(Jamo(line.base), static_cast<PartOfSpeech>(line.pos));
-    EXPECT_EQ(Composed(row->Build(p)), Joined(line.words))
-        << "line " << line.number << ": " << line.base << " " << line.id;
-  }
-}
-
-// Each word's explanation names the change the stem went through and ends in the word.
+// The explanation of a form is the trace of its main word: the stem and the
+// ending, the class and what it did to the stem, the word.
 TEST(TextbookForms, ExplanationsNameTheChange) {
   struct Case {
     const char* base;
     PartOfSpeech part;
     const char* id;
-    std::vector<std::string> lines;
+    const char* line;
   };
   const std::vector<Case> cases{
-      {"살다",
-       PartOfSpeech::Verb,
-       "euseyo",
-       {"ㅅㅏㄹ ＋ ㅅㅔㅇㅛ → ㄹ語幹: ㄹ脱落 → ㅅㅏㅅㅔㅇㅛ", "ㅅㅏㄹ ＋ ㅅㅕㅇㅛ → ㄹ語幹: ㄹ脱落 → ㅅㅏㅅㅕㅇㅛ"}},
-      {"눕다", PartOfSpeech::Verb, "ayo", {"ㄴㅜㅂ ＋ ㅇㅓㅇㅛ → ㅂ変則: ㅂ→우 → ㄴㅜㅇㅝㅇㅛ"}},
-      {"쓰다", PartOfSpeech::Verb, "aseo", {"ㅆㅡ ＋ ㅇㅓㅅㅓ → 으変則: 으脱落 → ㅆㅓㅅㅓ"}},
-      {"보다",
-       PartOfSpeech::Verb,
-       "a",
-       {"ㅂㅗ ＋ ㅇㅏ → 母音語幹: 母音縮約 → ㅂㅘ", "ㅂㅗ ＋ ㅇㅏ → 母音語幹: 変化なし → ㅂㅗㅇㅏ"}},
-      {"먹다",
-       PartOfSpeech::Verb,
-       "eumyeonseo",
-       {"ㅁㅓㄱ ＋ ㅇㅡㅁㅕㄴㅅㅓ → 子音語幹: 変化なし → ㅁㅓㄱㅇㅡㅁㅕㄴㅅㅓ"}},
-      // the six table forms: the derivation of the table's own word
-      {"듣다", PartOfSpeech::Verb, "eumyeon", {"ㄷㅡㄷ ＋ ㅇㅡㅁㅕㄴ → ㄷ変則: ㄷ→ㄹ → ㄷㅡㄹㅇㅡㅁㅕㄴ"}},
+      {"살다", PartOfSpeech::Verb, "euseyo", "ㅅㅏㄹ ＋ ㅅㅔㅇㅛ → ㄹ語幹: ㄹ脱落 → ㅅㅏㅅㅔㅇㅛ"},
+      {"눕다", PartOfSpeech::Verb, "ayo", "ㄴㅜㅂ ＋ ㅇㅓㅇㅛ → ㅂ変則: ㅂ→우 → ㄴㅜㅇㅝㅇㅛ"},
+      {"쓰다", PartOfSpeech::Verb, "aseo", "ㅆㅡ ＋ ㅇㅓㅅㅓ → ㅇㅡ変則: 으脱落 → ㅆㅓㅅㅓ"},
+      {"보다", PartOfSpeech::Verb, "a", "ㅂㅗ ＋ ㅇㅏ → 母音語幹: 母音縮約 → ㅂㅘ"},
+      {"먹다", PartOfSpeech::Verb, "eumyeonseo",
+       "ㅁㅓㄱ ＋ ㅇㅡㅁㅕㄴㅅㅓ → 子音語幹: 変化なし → ㅁㅓㄱㅇㅡㅁㅕㄴㅅㅓ"},
+      {"의사이다", PartOfSpeech::Copula, "ayo", "ㅇㅢㅅㅏㅇㅣ ＋ ㅇㅔㅇㅛ → 指定詞: 이縮約 → ㅇㅢㅅㅏㅇㅖㅇㅛ"},
+      // a form of the conjugation table: its own builder's trace
+      {"듣다", PartOfSpeech::Verb, "eumyeon", "ㄷㅡㄷ ＋ ㅇㅡㅁㅕㄴ → ㄷ変則: ㄷ→ㄹ → ㄷㅡㄹㅇㅡㅁㅕㄴ"},
   };
   for (const Case& c : cases) {
-    const Predicate p = MakePredicate(Jamo(c.base), c.part);
-    std::vector<std::string> lines;
+    const Predicate p = PredicateFromAnalysis(AnalyzeStem(Jamo(c.base)), c.part);
+    std::string line;
     for (const BuiltForm& f : BuildAllForms(Jamo(c.base), c.part))
-      if (f.Row->Id == c.id)
-        for (const FormWord& w : f.Words) lines.push_back(WordExplanationLine(p, w));
-    EXPECT_EQ(lines, c.lines) << c.base << " " << c.id;
+      if (f.Row->Id == c.id) line = FormExplanationLine(p, f.Result);
+    EXPECT_EQ(line, c.line) << c.base << " " << c.id;
   }
 }
 

@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "conjugation/conjugator.h"
+#include "conjugation/forms.h"
+#include "exercise/exercise_file.h"
 
 namespace mestul {
 namespace {
@@ -164,6 +170,44 @@ TEST(BuildAnswer, OutOfRangeCategoriesAndKinds) {
   EXPECT_EQ(BuildAnswer(stem, -5, 6), ExerciseAnswer{});
   EXPECT_EQ(BuildAnswer(stem, 12, 0), ExerciseAnswer{});
   EXPECT_EQ(BuildAnswer(stem, 12, 7), ExerciseAnswer{});
+}
+
+// One conjugator: for every entry of the shipped exercise file, the table's
+// predicate (from the stem analysis and the category's part of speech) and
+// the answers' (from the category) give the same words wherever they have the
+// same class; the table adds only further readings.  The entries whose
+// category names another class than their stem shows are listed, so that a
+// change of either is seen.
+TEST(BuildAnswer, TheTableAndTheAnswersAreOneConjugator) {
+  const ExerciseFile file = LoadExerciseFile(std::string(MESTUL_REPO_DIR) + "/data/exam2.stm");
+  ASSERT_GT(file.entries.size(), 100u);
+  std::set<std::pair<std::string, int>> otherClass;
+  for (const ExerciseEntry& entry : file.entries) {
+    const Predicate byCategory = PredicateFromCategory(entry.Stem, entry.Category);
+    const Predicate byAnalysis = PredicateFromAnalysis(AnalyzeStem(entry.Stem), byCategory.Part);
+    if (byAnalysis.Class != byCategory.Class) {
+      otherClass.insert({JamoToComposedUtf8(entry.Stem), entry.Category});
+      continue;
+    }
+    for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+      std::vector<JamoString> tableWords;
+      for (const FormWord& word : BuildForm(*FormOfKind(kind), byAnalysis).Words)
+        if (!word.SecondReading) tableWords.push_back(word.Jamo);
+      const ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
+      std::vector<JamoString> answerWords{answer.MainAnswer};
+      if (!answer.AltAnswer.empty()) answerWords.push_back(answer.AltAnswer);
+      EXPECT_EQ(tableWords, answerWords) << JamoToComposedUtf8(entry.Stem) << " " << entry.Category << " kind " << kind;
+    }
+  }
+  const std::set<std::pair<std::string, int>> expected{
+      {"닫", 11},  // the table's ㄷ list (with the regular reading second)
+      {"잣", 27},  // not in the table's ㅅ list
+      {"맛있", 31},   {"재미있", 31}, {"맛없", 32}, {"재미없", 32},  // compounds of 있/없: consonant stems to the table
+      {"계시", 33},   {"있으시", 33},  // the honorific existential takes -ㄴ; the table reads a vowel stem in ㅣ
+      {"이", 34},     {"학생이", 34}, {"아니", 35},  // the copula: 이었 only; the table reads ㅣ (이었, 였)
+      {"피곤하", 51}, {"행복하", 51},                // 하 adjectives filed under 어変則
+  };
+  EXPECT_EQ(otherClass, expected);
 }
 
 TEST(ExerciseNames, Tables) {

@@ -22,11 +22,12 @@ TEST(TextbookFormsData, EveryEntryOfExam2GetsEveryFormOfItsPartOfSpeech) {
     const JamoString base = entry.Stem + "ㄷㅏ"_jamo;
     const std::vector<BuiltForm> forms = BuildAllForms(base, *part);
     std::size_t applying = 0;
-    for (const FormRow& row : FormRows()) applying += FormApplies(row, *part) ? 1 : 0;
+    for (const FormRow& row : Forms()) applying += row.AppliesTo(*part) ? 1 : 0;
     EXPECT_EQ(forms.size(), applying) << JamoToComposedUtf8(base);
     for (const BuiltForm& form : forms) {
-      EXPECT_FALSE(form.Words.empty()) << JamoToComposedUtf8(base) << " " << form.Row->Id;
-      for (const FormWord& word : form.Words) {
+      EXPECT_FALSE(form.Result.Words.empty()) << JamoToComposedUtf8(base) << " " << form.Row->Id;
+      EXPECT_FALSE(form.Result.Error) << JamoToComposedUtf8(base) << " " << form.Row->Id;
+      for (const FormWord& word : form.Result.Words) {
         EXPECT_FALSE(word.Jamo.empty()) << JamoToComposedUtf8(base) << " " << form.Row->Id;
         EXPECT_FALSE(word.Jamo.starts_with(' ') || word.Jamo.ends_with(' ')) << form.Row->Id;
       }

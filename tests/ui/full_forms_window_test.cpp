@@ -43,7 +43,7 @@ TEST_F(FullFormsWindowTest, F6OnKeizokuShowsEveryFormAndEscGoesBackToTheTable) {
   EXPECT_FALSE(table.keizoku().isVisible());
   EXPECT_EQ(forms->windowTitle(), QStringLiteral("*** 全活用表 ***"));
   EXPECT_EQ(forms->Forms().size(), 38u);
-  EXPECT_EQ(forms->Forms()[0].Words[0].Jamo, "ㅅㅏㅂㄴㅣㄷㅏ"_jamo);
+  EXPECT_EQ(forms->Forms()[0].Result.Words[0].Jamo, "ㅅㅏㅂㄴㅣㄷㅏ"_jamo);
   ASSERT_GE(forms->PageCount(), 2u);
   EXPECT_EQ(forms->Page(), 0u);
   EXPECT_TRUE(Printed(forms->Surface(), QStringLiteral("【")));  // a group heading

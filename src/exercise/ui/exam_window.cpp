@@ -131,22 +131,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   QMenuBar& bar = *menuBar();
   QMenu* exercise = bar.addMenu(QStringLiteral("練習モード(&E)"));
   exercise->setObjectName(QStringLiteral("Exercise"));
-  struct KindItem {
-    const char* name;
-    const char* caption;
-    Qt::Key key;
-  };
-  const KindItem kinds[] = {
-      {"PresentEndingForm", "現在終止形の練習(&G)", Qt::Key_F1},
-      {"PresentPrenominal", "現在連体形の練習(&N)", Qt::Key_F2},
-      {"PastPrenominal", "過去連体形の練習(&K)", Qt::Key_F3},
-      {"FuturePrenominal", "未来連体形の練習(&F)", Qt::Key_F4},
-      {"ConditionalForm", "仮定形の練習(&C)", Qt::Key_F5},
-      {"PastEndingForm", "過去終止形の練習(&P)", Qt::Key_F6},
-  };
-  for (int i = 0; i < 6; ++i) {
-    const int kind = i + 1;
-    QAction* item = AddItem(exercise, kinds[i].name, Text(kinds[i].caption), QKeySequence(kinds[i].key));
+  // One item per exercise kind, from the forms table: F1, F2, ... in kind order.
+  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+    const FormRow& form = *FormOfKind(kind);
+    const QString caption = Text(std::string(form.Name) + "の練習(&" + form.MenuAccelerator + ")");
+    QAction* item = AddItem(exercise, std::string(form.MenuObject).c_str(), caption,
+                            QKeySequence(static_cast<int>(Qt::Key_F1) + kind - kFirstExerciseKind));
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
   // F7, here and in Next_Ex: the conjugation table of a word of the last drill answered wrong.

@@ -30,16 +30,6 @@ const QColor kBack(0, 0, 128);
 const QColor kText(192, 255, 255);
 const QColor kGrid(48, 48, 168);
 const QColor kBar(255, 255, 0);
-// One line colour per kind (1..6), each clear on dark blue and from the others.
-const QColor kKindColors[kLastExerciseKind + 1] = {
-    {},
-    {255, 255, 0},    // 現在終止形: yellow
-    {128, 255, 128},  // 現在連体形: light green
-    {255, 128, 255},  // 過去連体形: light magenta
-    {255, 176, 64},   // 未来連体形: orange
-    {255, 255, 255},  // 仮定形: white
-    {255, 96, 96},    // 過去終止形: light red
-};
 // Below this many points a line marks its drills.
 constexpr int kMarkedPoints = 60;
 constexpr int kNameGap = 6;
@@ -305,7 +295,8 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
     if (line.points.empty()) continue;
     auto* series = new QLineSeries;
     series->setName(FromUtf8(KindName(kind)));
-    series->setPen(QPen(kKindColors[kind], 2));
+    const FormColor colour = FormOfKind(kind)->ChartColor;  // clear on dark blue and from the others
+    series->setPen(QPen(QColor(colour.Red, colour.Green, colour.Blue), 2));
     series->setPointsVisible(line.points.size() <= kMarkedPoints);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(line.points.size()));
