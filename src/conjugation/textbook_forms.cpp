@@ -152,8 +152,8 @@ void MarkChange(FormWord& word, StemChange change, const Predicate& p) {
     case StemChange::HaYeo: return irregular("ㅎㅏ"_jamo);
     case StemChange::EoToAe: return irregular("ㅇㅓ"_jamo);
     case StemChange::VowelContraction:
-      word.Label = p.Class == StemClass::VowelMerge || p.Class == StemClass::VowelOStem ? WordLabel::Obligatory
-                                                                                        : WordLabel::Contracted;
+      // as the table labels the past: 갔 縮約形, 왔 義務形
+      word.Label = p.Class == StemClass::VowelOStem ? WordLabel::Obligatory : WordLabel::Contracted;
       return;
     case StemChange::CopulaContraction:
     case StemChange::CopulaDrop:

@@ -3,7 +3,11 @@
 // to the table as it was; no table, no window.
 #include "conjugation/ui/full_forms_window.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "conjugation/ui/conjugation_window.h"
 #include "ui_fixture.h"
@@ -78,6 +82,58 @@ TEST_F(FullFormsWindowTest, TheMenuItemOpensThePredicateJustBuilt) {
   EXPECT_EQ(table.FullForms()->Forms().size(), 29u);  // the copula's forms
   Key(*table.FullForms(), Qt::Key_Return);
   EXPECT_FALSE(table.FullForms()->isVisible());
+}
+
+// A dictionary that knows a few forms of 가다: with 辞書チェック the others get
+// "?" and the legend below them.
+class FullFormsMarksTest : public ProgramTest {
+ protected:
+  FullFormsMarksTest() : ProgramTest(Folder().string() + "/ko_KR", true), table(program->Conjugation()) {
+    Shortcut(program->Home(), Qt::Key_C);
+  }
+  // The dictionary's folder, removed when the tests end.
+  struct TempDictionary {
+    TempDictionary()
+        : path(std::filesystem::temp_directory_path() /
+               ("mestul_forms_marks_" + std::to_string(std::random_device{}()))) {
+      std::filesystem::create_directories(path);
+      std::ofstream(path / "ko_KR.aff") << "SET UTF-8\n";
+      // 하다: the word the loader probes
+      std::ofstream(path / "ko_KR.dic") << "7\n하다\n갑니다\n가는\n간\n갈\n가면\n거예요\n";
+    }
+    ~TempDictionary() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+  };
+  static const std::filesystem::path& Folder() {
+    static const TempDictionary folder;
+    return folder.path;
+  }
+  ConjugationWindow& table;
+};
+
+TEST_F(FullFormsMarksTest, UnknownWordsGetTheirMarkAndTheLegend) {
+  Type(table, "kada");
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  QElapsedTimer waited;
+  waited.start();
+  while (!program->Marks().Ready() && waited.elapsed() < 10000) QTest::qWait(5);
+  Settle();
+  QTest::keyClick(&table.keizoku(), Qt::Key_F6);
+  Settle();
+  FullFormsWindow* forms = table.FullForms();
+  ASSERT_NE(forms, nullptr);
+  // Page 1: 갑니다 known; 갔습니다, 갑니까, 갑시다, 가십시오, 가요, 갔어요, 가세요, 가셔요 ... are not.
+  int marks = 0, legends = 0;
+  for (const auto& printed : forms->Surface().PrintedTexts()) {
+    marks += printed.text == QStringLiteral("?") ? 1 : 0;
+    legends += printed.text == FullFormsWindow::kMarkLegend ? 1 : 0;
+  }
+  EXPECT_GE(marks, 5);
+  EXPECT_EQ(legends, 1);
 }
 
 TEST_F(FullFormsWindowTest, WithoutATableF6OnlyBeeps) {
