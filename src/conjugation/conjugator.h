@@ -6,9 +6,11 @@
 // (one builder each) are the rows of the forms table (forms.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conjugation/stem.h"
@@ -85,6 +87,43 @@ struct FormResult {
   std::optional<int16_t> Error;  // a trapped error (the table's number) that stopped the form
 };
 
+// A jamo text as a constant, for the tables: JamoView<"ㅁㅕㄴ"> is the view of
+// "ㅁㅕㄴ"_jamo.  A blank may stand between the words of a two-word ending
+// ("ㄹ ㄱㅓㅇㅖㅇㅛ").
+namespace detail {
+template <Utf8Literal L>
+consteval auto EncodeEndingLiteral() {
+  struct Result {
+    std::array<char, sizeof(L.bytes)> bytes{};
+    std::size_t size = 0;
+  } result;
+  for (std::size_t i = 0; L.bytes[i] != 0;) {
+    const char32_t c = DecodeUtf8At(L.bytes, i);
+    const unsigned char b = c == U' ' ? static_cast<unsigned char>(' ') : JamoByteFromCompat(c);
+    if (b == 0) throw "an ending holds only compatibility jamo and blanks";
+    result.bytes[result.size++] = static_cast<char>(b);
+  }
+  return result;
+}
+template <Utf8Literal L>
+inline constexpr auto kEncodedEnding = EncodeEndingLiteral<L>();
+}  // namespace detail
+template <detail::Utf8Literal L>
+inline constexpr std::string_view JamoView{detail::kEncodedEnding<L>.bytes.data(), detail::kEncodedEnding<L>.size};
+
+// The endings a form joins, as its row in the forms table gives them: after
+// a vowel (and the ㄹ of a ㄹ stem, which drops before ㄴ ㅂ ㅅ and stands
+// for an ending's ㄹ) and after a consonant.  For the forms in 아/어 the
+// second is the rest of the ending after its vowel (아요: "ㅇㅛ").
+struct FormEndings {
+  std::string_view AfterVowel;
+  std::string_view AfterConsonant;
+  std::string_view ForVerbs = {};     // -는 (verbs and 있/없) where the others take -(으)ㄴ
+  std::string_view ForNonVerbs = {};  // -던 where verbs take -(으)ㄴ
+  // Vowel and ㄹ stems are told by the stem type, not by the class.
+  bool ByStemType = false;
+};
+
 // Builds the words of a form into `result`; a form's builder in the forms table.
 class FormMaker;
 using FormBuilder = void (*)(FormMaker&);
@@ -92,9 +131,11 @@ using FormBuilder = void (*)(FormMaker&);
 // What a builder writes with.
 class FormMaker {
  public:
-  FormMaker(const Predicate& predicate, FormResult& result) : p(predicate), result_(result) {}
+  FormMaker(const Predicate& predicate, const FormEndings& endings, FormResult& result)
+      : p(predicate), e(endings), result_(result) {}
 
   const Predicate& p;
+  const FormEndings& e;
   const JamoString& s() const { return p.Stem(); }
   bool Is(StemClass c) const { return p.Class == c; }
   bool IsVerb() const { return p.Part == PartOfSpeech::Verb; }

@@ -1,7 +1,7 @@
 // The forms and their builders.  Each builder is a rule table over the
-// predicate's stem class, written in the order the rules are tried; s is the
-// stem, S-1 the stem without its last jamo, S-2 without its last two, P the
-// past ending -ㅆ습니다.
+// predicate's stem class, written in the order the rules are tried, joining
+// the endings of its row; s is the stem, s1 the stem without its last jamo,
+// s2 without its last two.
 #include "conjugation/forms.h"
 
 #include <optional>
@@ -40,221 +40,220 @@ bool TakesNeun(const FormMaker& m) {
          (m.p.Part == PartOfSpeech::Existential && !m.Is(StemClass::HonorificExistential));
 }
 
-// ---- 現在終止形: by stem type only ----
-
-void PresentFinal(FormMaker& m) {
-  const int16_t type = m.p.Facts.StemType;
-  if (type == kVowelStem)
-    m.Keep("ㅂㄴㅣㄷㅏ"_jamo);
-  else if (type == kRieulStem)
-    RieulMark(m.Drop(1, "ㅂㄴㅣㄷㅏ"_jamo));
+// A ㄹ stem and an ending: the ㄹ drops before ㄴ ㅂ ㅅ (사는, 삽니다, 사세요) and
+// stands for the ending's own ㄹ (살, 살 거예요); before anything else it stays (살면).
+void AttachToRieul(FormMaker& m, const JamoString& ending) {
+  const JamoString first = ending.substr(0, 1);
+  if (IsOneOf(first, {"ㄴ"_jamo, "ㅂ"_jamo, "ㅅ"_jamo}))
+    RieulMark(m.Drop(1, ending));
+  else if (first == "ㄹ"_jamo)
+    RieulMark(m.Record(m.s() + ending.substr(1), CompatText(LastN(m.s(), 1)) + std::string(kDroppedText), ending));
   else
-    m.Keep("ㅅㅡㅂㄴㅣㄷㅏ"_jamo);
+    m.Keep(ending);
 }
 
-// ---- 現在連体形 ----
+// ---- One ending after a vowel, another after a consonant, by stem type only (-ㅂ니다/-습니다) ----
 
-void PresentPrenominal(FormMaker& m) {
+void VowelOrConsonantEnding(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const int16_t type = m.p.Facts.StemType;
+  if (type == kVowelStem)
+    m.Keep(afterVowel);
+  else if (type == kRieulStem)
+    AttachToRieul(m, afterVowel);
+  else
+    m.Keep(JamoString(m.e.AfterConsonant));
+}
+
+// ---- -는 for verbs and 있/없, -(으)ㄴ for the others (現在連体形) ----
+
+void NeunOrEun(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const JamoString afterConsonant(m.e.AfterConsonant);
   if (TakesNeun(m)) {
+    const JamoString neun(m.e.ForVerbs);
     if (m.p.Facts.StemType == kRieulStem)
-      RieulMark(m.Drop(1, "ㄴㅡㄴ"_jamo));
+      AttachToRieul(m, neun);
     else
-      m.Keep("ㄴㅡㄴ"_jamo);
+      m.Keep(neun);
     return;
   }
   const StemClass c = m.p.Class;
   if (m.p.RegularPresentPrenominal) {
-    m.Keep("ㅇㅡㄴ"_jamo);
+    m.Keep(afterConsonant);
   } else if (EndsInVowel(c)) {
-    m.Keep("ㄴ"_jamo);
+    m.Keep(afterVowel);
   } else if (IsBClass(c) || c == StemClass::BShort) {
-    Mark(m.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo), "ㅂ"_jamo);
-    if (m.p.SecondReading && IsGop(m.s())) RegularReading(m, "ㅇㅡㄴ"_jamo);
+    Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
+    if (m.p.SecondReading && IsGop(m.s())) RegularReading(m, afterConsonant);
   } else if (c == StemClass::S) {
-    Mark(m.Drop(1, "ㅇㅡㄴ"_jamo), "ㅅ"_jamo);
+    Mark(m.Drop(1, afterConsonant), "ㅅ"_jamo);
   } else if (IsHClass(c)) {
-    Mark(m.Drop(1, "ㄴ"_jamo), "ㅎ"_jamo);
+    Mark(m.Drop(1, afterVowel), "ㅎ"_jamo);
   } else if (c == StemClass::Rieul) {
-    RieulMark(m.Drop(1, "ㄴ"_jamo));
+    AttachToRieul(m, afterVowel);
   } else {
-    m.Keep("ㅇㅡㄴ"_jamo);
+    m.Keep(afterConsonant);
   }
 }
 
-// ---- 過去連体形 ----
+// ---- -(으)ㄴ for verbs, -던 for the others (過去連体形) ----
 
-void PastPrenominal(FormMaker& m) {
+void VerbEunOrDeon(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const JamoString afterConsonant(m.e.AfterConsonant);
   const StemClass c = m.p.Class;
   if (c == StemClass::Unclassified) return;
   if (!m.IsVerb() || c == StemClass::Existential) {
-    m.Keep("ㄷㅓㄴ"_jamo);
+    m.Keep(JamoString(m.e.ForNonVerbs));
   } else if (EndsInVowel(c)) {
-    m.Keep("ㄴ"_jamo);
+    m.Keep(afterVowel);
   } else if (c == StemClass::Consonant) {
-    m.Keep("ㅇㅡㄴ"_jamo);
+    m.Keep(afterConsonant);
   } else if (IsBClass(c)) {
-    Mark(m.Replace(1, "ㅇㅜ"_jamo, "ㄴ"_jamo), "ㅂ"_jamo);
-    if (m.p.SecondReading) RegularReading(m, "ㅇㅡㄴ"_jamo);
+    Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
   } else if (c == StemClass::BShort) {
-    Mark(m.Drop(1, "ㄴ"_jamo), "ㅂ"_jamo);
+    Mark(m.Drop(1, afterVowel), "ㅂ"_jamo);
   } else if (c == StemClass::D) {
-    Mark(m.Replace(1, "ㄹ"_jamo, "ㅇㅡㄴ"_jamo), "ㄷ"_jamo);
-    if (m.p.SecondReading) RegularReading(m, "ㅇㅡㄴ"_jamo);
+    Mark(m.Replace(1, "ㄹ"_jamo, afterConsonant), "ㄷ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
   } else if (c == StemClass::S) {
-    Mark(m.Drop(1, "ㅇㅡㄴ"_jamo), "ㅅ"_jamo);
+    Mark(m.Drop(1, afterConsonant), "ㅅ"_jamo);
   } else if (c == StemClass::Rieul) {
-    RieulMark(m.Drop(1, "ㄴ"_jamo));
+    AttachToRieul(m, afterVowel);
   }
 }
 
-// ---- 未来連体形 and 仮定形 share their irregular rules ----
+// ---- The (으) endings: -(으)ㄹ, -(으)면, ... ----
 
-// The endings of a prenominal-like form: after a vowel, after a consonant.
-struct AttachEndings {
-  const JamoString& AfterVowel;      // "ㄹ" / "ㅁㅕㄴ"
-  const JamoString& AfterConsonant;  // "ㅇㅡㄹ" / "ㅇㅡㅁㅕㄴ"
-};
-
-// The consonant classes of the future prenominal and conditional forms; false
-// when the stem's class has no rule of its own.
-bool ConsonantClassWithEnding(FormMaker& m, const AttachEndings& e) {
+// The consonant classes; false when the stem's class has no rule of its own.
+bool ConsonantClassWithEnding(FormMaker& m, const JamoString& afterVowel, const JamoString& afterConsonant) {
   const StemClass c = m.p.Class;
   if (c == StemClass::D) {
-    Mark(m.Replace(1, "ㄹ"_jamo, e.AfterConsonant), "ㄷ"_jamo);
-    if (m.p.SecondReading) RegularReading(m, e.AfterConsonant);
+    Mark(m.Replace(1, "ㄹ"_jamo, afterConsonant), "ㄷ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
   } else if (c == StemClass::S) {
-    Mark(m.Drop(1, e.AfterConsonant), "ㅅ"_jamo);
+    Mark(m.Drop(1, afterConsonant), "ㅅ"_jamo);
   } else if (IsHClass(c)) {
-    Mark(m.Drop(1, e.AfterVowel), "ㅎ"_jamo);
+    Mark(m.Drop(1, afterVowel), "ㅎ"_jamo);
   } else if (c == StemClass::BShort) {
-    Mark(m.Drop(1, e.AfterVowel), "ㅂ"_jamo);
+    Mark(m.Drop(1, afterVowel), "ㅂ"_jamo);
   } else if (IsBClass(c)) {
-    Mark(m.Replace(1, "ㅇㅜ"_jamo, e.AfterVowel), "ㅂ"_jamo);
-    if (m.p.SecondReading) RegularReading(m, e.AfterConsonant);
+    Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
+    if (m.p.SecondReading) RegularReading(m, afterConsonant);
   } else {
     return false;
   }
   return true;
 }
 
-void FuturePrenominal(FormMaker& m) {
+// Vowel and ㄹ stems take the ending after a vowel (a ㄹ stem by AttachToRieul),
+// told by their class or, where the row says so, by their stem type.
+void EuEnding(FormMaker& m) {
+  const JamoString afterVowel(m.e.AfterVowel);
+  const JamoString afterConsonant(m.e.AfterConsonant);
   const StemClass c = m.p.Class;
-  if (EndsInVowel(c)) {
-    m.Keep("ㄹ"_jamo);
-  } else if (c == StemClass::Rieul) {  // its ㄹ goes, the ending's ㄹ takes its place
-    RieulMark(m.Record(m.s(), CompatText(LastN(m.s(), 1)) + std::string(kDroppedText), "ㄹ"_jamo));
-  } else if (!ConsonantClassWithEnding(m, {"ㄹ"_jamo, "ㅇㅡㄹ"_jamo})) {
-    m.Keep("ㅇㅡㄹ"_jamo);
-  }
+  const int16_t type = m.p.Facts.StemType;
+  const bool rieul = m.e.ByStemType ? type == kRieulStem : c == StemClass::Rieul;
+  const bool vowel = m.e.ByStemType ? type == kVowelStem : EndsInVowel(c);
+  if (rieul)
+    AttachToRieul(m, afterVowel);
+  else if (vowel)
+    m.Keep(afterVowel);
+  else if (!ConsonantClassWithEnding(m, afterVowel, afterConsonant))
+    m.Keep(afterConsonant);
 }
 
-// Vowel and ㄹ stems by stem type (no ㄹ marker: the ㄹ stays before 면), consonant stems by class.
-void Conditional(FormMaker& m) {
-  if (m.p.Facts.StemType != kConsonantStem)
-    m.Keep("ㅁㅕㄴ"_jamo);
-  else if (!ConsonantClassWithEnding(m, {"ㅁㅕㄴ"_jamo, "ㅇㅡㅁㅕㄴ"_jamo}))
-    m.Keep("ㅇㅡㅁㅕㄴ"_jamo);
-}
+// ---- The endings in 아/어: -았습니다/-었습니다, ... ----
 
-// ---- 過去終止形 ----
-
-// x, a stem whose final ㅡ has dropped, in the past, the vowel of the ending
+// x, a stem whose final ㅡ has dropped, with 아/어 and the rest T, the vowel
 // read from the word built.  No vowel before x's last jamo is an error for the
 // table; the answers take ㅓ.
-void PastAfterEuDropWord(FormMaker& m, const JamoString& x, std::string change, const JamoString& marker,
-                         bool secondReading = false) {
-  const JamoString& P = PastEnding();
-  std::optional<JamoString> word = PastAfterEuDrop(x);
+void AfterEuDropWord(FormMaker& m, const JamoString& x, const JamoString& T, std::string change,
+                     const JamoString& marker, bool secondReading = false) {
+  std::optional<JamoString> word = AfterEuDrop(x, T);
   if (!word) {
     if (m.p.Strict) return m.Fail(kInvalidArgumentError);
-    word = x + "ㅓ"_jamo + P;
+    word = x + "ㅓ"_jamo + T;
   }
-  const JamoString ending = "ㅇ"_jamo + LastN(AllButLastN(*word, P.size()), 1) + P;
+  const JamoString ending = "ㅇ"_jamo + LastN(AllButLastN(*word, T.size()), 1) + T;
   FormWord& made = Mark(m.Record(std::move(*word), std::move(change), ending), marker);
   made.SecondReading = secondReading;
 }
 
-void PastFinal(FormMaker& m) {
+// The row's AfterConsonant is T, the rest of the ending after 아/어.
+void AEoEnding(FormMaker& m) {
   const JamoString& s = m.s();
-  const JamoString& P = PastEnding();
+  const JamoString T(m.e.AfterConsonant);
   const JamoString& vowel = m.p.Facts.Harmony == kBright ? "ㅏ"_jamo : "ㅓ"_jamo;  // by the whole stem's harmony
-  const JamoString H = "ㅇ"_jamo + vowel + P;
-  const JamoString eo = "ㅇㅓ"_jamo + P;
+  const JamoString H = "ㅇ"_jamo + vowel + T;
+  const JamoString eo = "ㅇㅓ"_jamo + T;
   const JamoString last = LastN(s, 1);
   const JamoString s1 = DropLastJamo(s);
   const JamoString s2 = DropLastTwo(s);
+  const std::string becomes(kBecomesText);
   auto harmony = [&] { Labelled(m.Keep(H), WordLabel::Harmony); };
   auto contracted = [&](JamoString word) { Labelled(m.Add(std::move(word)), WordLabel::Contracted); };
   // The ㅎ classes: the ㅎ goes and the vowel before it merges with 아/어.
   auto hDrop = [&](const JamoString& merged) {
     const std::string change = CompatText(last) + std::string(kDroppedText) + std::string(kAndThenText) +
                                ContractionText(LastN(s1, 1), vowel, merged);
-    Mark(m.Record(s2 + merged + P, change, H), "ㅎ"_jamo);
+    Mark(m.Record(s2 + merged + T, change, H), "ㅎ"_jamo);
   };
-  // A second, regular reading of a ㄷ or ㅂ stem: the harmony past of the whole stem.
+  // A second, regular reading of a ㄷ or ㅂ stem: the harmony form of the whole stem.
   auto harmonyReading = [&] {
     if (!m.p.SecondReading) return;
     FormWord& word = Labelled(m.Add(s + H), WordLabel::Harmony);
     word.SecondReading = true;
   };
+  const std::string reuChange = CompatText(LastN(s, 2)) + becomes + CompatText("ㄹㄹ"_jamo);
 
   switch (m.p.Class) {
     case StemClass::Unclassified: return;
     case StemClass::VowelMerge:
-      Labelled(m.Record(s + P, ContractionText(last, vowel, last), H), WordLabel::Contracted);
+      Labelled(m.Record(s + T, ContractionText(last, vowel, last), H), WordLabel::Contracted);
       return;
-    case StemClass::VowelAeE: harmony(), contracted(s + P); return;
+    case StemClass::VowelAeE: harmony(), contracted(s + T); return;
     case StemClass::VowelNoContract: harmony(); return;
-    case StemClass::VowelO: harmony(), contracted(s1 + "ㅘ"_jamo + P); return;
-    case StemClass::VowelOe: harmony(), contracted(s1 + "ㅙ"_jamo + P); return;
-    case StemClass::VowelU: harmony(), contracted(s1 + "ㅝ"_jamo + P); return;
+    case StemClass::VowelO: harmony(), contracted(s1 + "ㅘ"_jamo + T); return;
+    case StemClass::VowelOe: harmony(), contracted(s1 + "ㅙ"_jamo + T); return;
+    case StemClass::VowelU: harmony(), contracted(s1 + "ㅝ"_jamo + T); return;
     case StemClass::VowelI:
-    case StemClass::HonorificExistential: harmony(), contracted(s1 + "ㅕ"_jamo + P); return;
+    case StemClass::HonorificExistential: harmony(), contracted(s1 + "ㅕ"_jamo + T); return;
     case StemClass::VowelOStem:
-      Labelled(m.Record(s2 + "ㅇㅘ"_jamo + P, ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H),
+      Labelled(m.Record(s2 + "ㅇㅘ"_jamo + T, ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H),
                WordLabel::Obligatory);
       return;
-    case StemClass::Eu: PastAfterEuDropWord(m, s1, CompatText(last) + std::string(kDroppedText), "ㅇㅡ"_jamo); return;
-    case StemClass::Reu:
-      PastAfterEuDropWord(m, s2 + "ㄹㄹ"_jamo,
-                          CompatText(LastN(s, 2)) + std::string(kBecomesText) + CompatText("ㄹㄹ"_jamo), "ㄹㅡ"_jamo);
-      return;
+    case StemClass::Eu: AfterEuDropWord(m, s1, T, CompatText(last) + std::string(kDroppedText), "ㅇㅡ"_jamo); return;
+    case StemClass::Reu: AfterEuDropWord(m, s2 + "ㄹㄹ"_jamo, T, reuChange, "ㄹㅡ"_jamo); return;
     case StemClass::Reo:
-      Mark(m.Record(s + "ㄹㅓ"_jamo + P, CompatText("ㅇㅓ"_jamo) + std::string(kBecomesText) + CompatText("ㄹㅓ"_jamo),
-                    eo),
-           "ㄹㅓ"_jamo);
-      if (m.p.SecondReading)
-        PastAfterEuDropWord(m, s2 + "ㄹㄹ"_jamo,
-                            CompatText(LastN(s, 2)) + std::string(kBecomesText) + CompatText("ㄹㄹ"_jamo), "ㄹㅡ"_jamo,
-                            true);
+      Mark(m.Record(s + "ㄹㅓ"_jamo + T, CompatText("ㅇㅓ"_jamo) + becomes + CompatText("ㄹㅓ"_jamo), eo), "ㄹㅓ"_jamo);
+      if (m.p.SecondReading) AfterEuDropWord(m, s2 + "ㄹㄹ"_jamo, T, reuChange, "ㄹㅡ"_jamo, true);
       return;
     case StemClass::Pu:
-      Mark(m.Record(s1 + "ㅓ"_jamo + P, CompatText(last) + std::string(kDroppedText), eo), "ㅍㅜ"_jamo,
+      Mark(m.Record(s1 + "ㅓ"_jamo + T, CompatText(last) + std::string(kDroppedText), eo), "ㅍㅜ"_jamo,
            MarkerPlace::Pu);
       return;
-    case StemClass::Ha: {
-      m.Record(s + "ㅇㅕ"_jamo + P, CompatText("ㅇㅏ"_jamo) + std::string(kBecomesText) + CompatText("ㅇㅕ"_jamo),
-               "ㅇㅏ"_jamo + P);
-      Mark(m.Add(s1 + "ㅐ"_jamo + P), "ㅎㅏ"_jamo).SameLine = true;
+    case StemClass::Ha:
+      m.Record(s + "ㅇㅕ"_jamo + T, CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo), "ㅇㅏ"_jamo + T);
+      Mark(m.Add(s1 + "ㅐ"_jamo + T), "ㅎㅏ"_jamo).SameLine = true;
       return;
-    }
     case StemClass::Eo:
-      Mark(m.Record(s1 + "ㅐ"_jamo + P, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo), eo), "ㅇㅓ"_jamo);
+      Mark(m.Record(s1 + "ㅐ"_jamo + T, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo), eo), "ㅇㅓ"_jamo);
       return;
     case StemClass::BToO:
-      Mark(m.Record(s1 + "ㅇㅘ"_jamo + P, CompatText(last) + std::string(kBecomesText) + CompatText("ㅇㅗ"_jamo),
-                    "ㅇㅏ"_jamo + P),
+      Mark(m.Record(s1 + "ㅇㅘ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo), "ㅇㅏ"_jamo + T),
            "ㅂ"_jamo);
       harmonyReading();
       return;
     case StemClass::BToU:
-      Mark(m.Record(s1 + "ㅇㅝ"_jamo + P, CompatText(last) + std::string(kBecomesText) + CompatText("ㅇㅜ"_jamo), eo),
-           "ㅂ"_jamo);
+      Mark(m.Record(s1 + "ㅇㅝ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo), eo), "ㅂ"_jamo);
       harmonyReading();
       return;
     case StemClass::BShort:
       Mark(m.Drop(1, eo), "ㅂ"_jamo);
-      contracted(s2 + ShortBieupContraction(s1) + P);
+      contracted(s2 + ShortBieupContraction(s1) + T);
       return;
     case StemClass::D:
       Mark(Labelled(m.Replace(1, "ㄹ"_jamo, H), WordLabel::Harmony), "ㄷ"_jamo, MarkerPlace::AfterHarmonyLabel);
@@ -276,51 +275,51 @@ void PastFinal(FormMaker& m) {
 
 // clang-format off
 constexpr FormRow kForms[] = {
-  {"seumnida",   "現在終止形", "現在終止形", "-ㅂ니다/-습니다", "합니다体", kEveryPart, 1, RowKind::PresentFinal,
-   {255, 255, 0},   "PresentEndingForm", 'G', PresentFinal},
-  {"neun",       "現在連体形", "現在連体形", "-는/-(으)ㄴ",     "連体形",   kEveryPart, 2, RowKind::PresentPrenominal,
-   {128, 255, 128}, "PresentPrenominal", 'N', PresentPrenominal},
-  {"eun",        "過去連体形", "過去連体形", "-(으)ㄴ/-던",     "連体形",   kEveryPart, 3, RowKind::PastPrenominal,
-   {255, 128, 255}, "PastPrenominal",    'K', PastPrenominal},
-  {"eul",        "未来連体形", "未来連体形", "-(으)ㄹ",         "連体形",   kEveryPart, 4, RowKind::FuturePrenominal,
-   {255, 176, 64},  "FuturePrenominal",  'F', FuturePrenominal},
-  {"eumyeon",    "仮定形",     "仮　定　形", "-(으)면",         "接続形",   kEveryPart, 5, RowKind::Conditional,
-   {255, 255, 255}, "ConditionalForm",   'C', Conditional},
-  {"asseumnida", "過去終止形", "過去終止形", "-았습니다/-었습니다", "합니다体", kEveryPart, 6, RowKind::PastFinal,
-   {255, 96, 96},   "PastEndingForm",    'P', PastFinal},
+  {"seumnida", "現在終止形", "現在終止形", "-ㅂ니다/-습니다", {JamoView<"ㅂㄴㅣㄷㅏ">, JamoView<"ㅅㅡㅂㄴㅣㄷㅏ">},
+   "합니다体", kEveryPart, 1, RowKind::PresentFinal, {255, 255, 0}, "PresentEndingForm", 'G', VowelOrConsonantEnding},
+  {"neun", "現在連体形", "現在連体形", "-는/-(으)ㄴ", {JamoView<"ㄴ">, JamoView<"ㅇㅡㄴ">, JamoView<"ㄴㅡㄴ">},
+   "連体形", kEveryPart, 2, RowKind::PresentPrenominal, {128, 255, 128}, "PresentPrenominal", 'N', NeunOrEun},
+  {"eun", "過去連体形", "過去連体形", "-(으)ㄴ/-던", {JamoView<"ㄴ">, JamoView<"ㅇㅡㄴ">, {}, JamoView<"ㄷㅓㄴ">},
+   "連体形", kEveryPart, 3, RowKind::PastPrenominal, {255, 128, 255}, "PastPrenominal", 'K', VerbEunOrDeon},
+  {"eul", "未来連体形", "未来連体形", "-(으)ㄹ", {JamoView<"ㄹ">, JamoView<"ㅇㅡㄹ">},
+   "連体形", kEveryPart, 4, RowKind::FuturePrenominal, {255, 176, 64}, "FuturePrenominal", 'F', EuEnding},
+  {"eumyeon", "仮定形", "仮　定　形", "-(으)면", {JamoView<"ㅁㅕㄴ">, JamoView<"ㅇㅡㅁㅕㄴ">, {}, {}, true},
+   "接続形", kEveryPart, 5, RowKind::Conditional, {255, 255, 255}, "ConditionalForm", 'C', EuEnding},
+  {"asseumnida", "過去終止形", "過去終止形", "-았습니다/-었습니다", {{}, JamoView<"ㅆㅅㅡㅂㄴㅣㄷㅏ">},
+   "합니다体", kEveryPart, 6, RowKind::PastFinal, {255, 96, 96}, "PastEndingForm", 'P', AEoEnding},
   // The forms of a first-year textbook (textbook_forms.h), not drilled.
-  {"seumnikka", "합니다体 疑問", "", "-ㅂ니까/-습니까", "합니다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Seumnikka},
-  {"eusimnida", "합니다体 尊敬", "", "-(으)십니다", "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusimnida},
-  {"eupsida", "합니다体 勧誘", "", "-(으)ㅂ시다", "합니다体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eupsida},
-  {"eusipsio", "합니다体 命令", "", "-(으)십시오", "합니다体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusipsio},
-  {"ayo", "해요体 現在", "", "-아요/-어요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Ayo},
-  {"asseoyo", "해요体 過去", "", "-았어요/-었어요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Asseoyo},
-  {"eul-geoyeyo", "해요体 予定・推量", "", "-(으)ㄹ 거예요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::EulGeoyeyo},
-  {"euseyo", "해요体 尊敬", "", "-(으)세요", "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Euseyo},
-  {"eusyeosseoyo", "해요体 尊敬過去", "", "-(으)셨어요", "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusyeosseoyo},
-  {"eulgeyo", "意志", "", "-(으)ㄹ게요", "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eulgeyo},
-  {"eulkkayo", "提案・推量", "", "-(으)ㄹ까요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eulkkayo},
-  {"neyo", "詠嘆", "", "-네요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neyo},
-  {"jiyo", "確認", "", "-지요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Jiyo},
-  {"neundeyo", "婉曲", "", "-는데요/-(으)ㄴ데요", "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neundeyo},
-  {"ji-anayo", "否定", "", "-지 않아요", "해요体", kVerbBit | kAdjectiveBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::JiAnayo},
-  {"go-sipeoyo", "希望", "", "-고 싶어요", "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::GoSipeoyo},
-  {"go-isseoyo", "進行", "", "-고 있어요", "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::GoIsseoyo},
-  {"eul-su-isseoyo", "可能", "", "-(으)ㄹ 수 있어요", "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::EulSuIsseoyo},
-  {"aya-haeyo", "義務", "", "-아야/-어야 해요", "해요体", kVerbBit | kAdjectiveBit | kExistentialBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::AyaHaeyo},
-  {"a", "해体 現在", "", "-아/-어", "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::A},
-  {"asseo", "해体 過去", "", "-았어/-었어", "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Asseo},
-  {"nda", "한다体 現在", "", "-ㄴ다/-는다/-다", "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Nda},
-  {"atda", "한다体 過去", "", "-았다/-었다", "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Atda},
-  {"go", "並列", "", "-고", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Go},
-  {"jiman", "逆接", "", "-지만", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Jiman},
-  {"aseo", "理由・先行", "", "-아서/-어서", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Aseo},
-  {"eunikka", "理由", "", "-(으)니까", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eunikka},
-  {"eumyeonseo", "同時", "", "-(으)면서", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eumyeonseo},
-  {"euryeogo", "意図", "", "-(으)려고", "接続形", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Euryeogo},
-  {"neunde", "前置き", "", "-는데/-(으)ㄴ데", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neunde},
-  {"ge", "副詞形", "", "-게", "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Ge},
-  {"atdeon", "過去回想連体形", "", "-았던/-었던", "連体形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Atdeon},
+  {"seumnikka", "합니다体 疑問", "", "-ㅂ니까/-습니까", {}, "합니다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Seumnikka},
+  {"eusimnida", "합니다体 尊敬", "", "-(으)십니다", {}, "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusimnida},
+  {"eupsida", "합니다体 勧誘", "", "-(으)ㅂ시다", {}, "합니다体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eupsida},
+  {"eusipsio", "합니다体 命令", "", "-(으)십시오", {}, "합니다体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusipsio},
+  {"ayo", "해요体 現在", "", "-아요/-어요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Ayo},
+  {"asseoyo", "해요体 過去", "", "-았어요/-었어요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Asseoyo},
+  {"eul-geoyeyo", "해요体 予定・推量", "", "-(으)ㄹ 거예요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::EulGeoyeyo},
+  {"euseyo", "해요体 尊敬", "", "-(으)세요", {}, "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Euseyo},
+  {"eusyeosseoyo", "해요体 尊敬過去", "", "-(으)셨어요", {}, "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusyeosseoyo},
+  {"eulgeyo", "意志", "", "-(으)ㄹ게요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eulgeyo},
+  {"eulkkayo", "提案・推量", "", "-(으)ㄹ까요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eulkkayo},
+  {"neyo", "詠嘆", "", "-네요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neyo},
+  {"jiyo", "確認", "", "-지요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Jiyo},
+  {"neundeyo", "婉曲", "", "-는데요/-(으)ㄴ데요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neundeyo},
+  {"ji-anayo", "否定", "", "-지 않아요", {}, "해요体", kVerbBit | kAdjectiveBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::JiAnayo},
+  {"go-sipeoyo", "希望", "", "-고 싶어요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::GoSipeoyo},
+  {"go-isseoyo", "進行", "", "-고 있어요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::GoIsseoyo},
+  {"eul-su-isseoyo", "可能", "", "-(으)ㄹ 수 있어요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::EulSuIsseoyo},
+  {"aya-haeyo", "義務", "", "-아야/-어야 해요", {}, "해요体", kVerbBit | kAdjectiveBit | kExistentialBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::AyaHaeyo},
+  {"a", "해体 現在", "", "-아/-어", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::A},
+  {"asseo", "해体 過去", "", "-았어/-었어", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Asseo},
+  {"nda", "한다体 現在", "", "-ㄴ다/-는다/-다", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Nda},
+  {"atda", "한다体 過去", "", "-았다/-었다", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Atda},
+  {"go", "並列", "", "-고", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Go},
+  {"jiman", "逆接", "", "-지만", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Jiman},
+  {"aseo", "理由・先行", "", "-아서/-어서", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Aseo},
+  {"eunikka", "理由", "", "-(으)니까", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eunikka},
+  {"eumyeonseo", "同時", "", "-(으)면서", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eumyeonseo},
+  {"euryeogo", "意図", "", "-(으)려고", {}, "接続形", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Euryeogo},
+  {"neunde", "前置き", "", "-는데/-(으)ㄴ데", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neunde},
+  {"ge", "副詞形", "", "-게", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Ge},
+  {"atdeon", "過去回想連体形", "", "-았던/-었던", {}, "連体形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Atdeon},
 };
 // clang-format on
 
@@ -352,7 +351,7 @@ const FormRow* FormOfKind(int kind) {
 
 FormResult BuildForm(const FormRow& form, const Predicate& predicate) {
   FormResult result;
-  FormMaker maker(predicate, result);
+  FormMaker maker(predicate, form.Endings, result);
   form.Build(maker);
   return result;
 }

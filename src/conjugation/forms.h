@@ -1,7 +1,8 @@
 // The forms table: one row per conjugated form, read by the conjugation
 // table, the exercise answers and their explanations, the kind menus and
-// names, and the record chart.  Adding a form is adding a row (and its
-// builder, a function of the conjugator's FormMaker).
+// names, and the record chart.  Adding a form is adding a row: its endings
+// and one of the builders (or a new one, a function of the conjugator's
+// FormMaker).
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,8 @@ struct FormRow {
   std::string_view Id;              // short romanized: "seumnida", "asseumnida"
   std::string_view Name;            // Japanese: "現在終止形"
   std::string_view TableName;       // as the conjugation table's caption spells it: "仮　定　形"
-  std::string_view Ending;          // by stem shape: "-ㅂ니다/-습니다"
+  std::string_view Ending;          // as a textbook writes it: "-ㅂ니다/-습니다"
+  FormEndings Endings;              // the jamo its builder joins
   std::string_view Group;           // 합니다体, 連体形, 接続形 ...
   std::uint8_t Parts;               // PartBits of the parts of speech it is built for
   int Kind;                         // the exercise kind (1, 2, ...), 0 for a form not drilled

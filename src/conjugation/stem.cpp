@@ -184,15 +184,23 @@ JamoString PastWithHarmony(std::string_view x, int16_t harmony) {
   return PastWord(x, harmony == kBright ? "ㅇㅏ"_jamo : "ㅇㅓ"_jamo);
 }
 
-std::optional<JamoString> PastAfterEuDrop(std::string_view x) {
-  if (x.size() == 1) return PastWord(x, "ㅓ"_jamo);
+std::optional<JamoString> AfterEuDrop(std::string_view x, std::string_view tail) {
+  auto word = [&](std::string_view vowel) {
+    JamoString joined(x);
+    joined += vowel;
+    joined += tail;
+    return joined;
+  };
+  if (x.size() == 1) return word("ㅓ"_jamo);
   for (std::size_t i = x.size(); i-- > 1;) {
     const char jamo = x[i - 1];
     if (static_cast<unsigned char>(jamo) > kLastVowelByte) continue;  // a consonant: anything above ㅣ
-    return PastWord(x, IsBrightLastVowel(jamo) ? "ㅏ"_jamo : "ㅓ"_jamo);
+    return word(IsBrightLastVowel(jamo) ? "ㅏ"_jamo : "ㅓ"_jamo);
   }
   return std::nullopt;
 }
+
+std::optional<JamoString> PastAfterEuDrop(std::string_view x) { return AfterEuDrop(x, PastEnding()); }
 
 const JamoString& ShortBieupContraction(std::string_view withoutBieup) {
   return EndsWith(withoutBieup, "ㅜ"_jamo) ? "ㅝ"_jamo : "ㅙ"_jamo;

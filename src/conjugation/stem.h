@@ -94,6 +94,8 @@ JamoString PastWithHarmony(std::string_view x, int16_t harmony);
 // ㅓ otherwise or for a single jamo.  nullopt when x is empty or has no vowel
 // before its last jamo.
 std::optional<JamoString> PastAfterEuDrop(std::string_view x);
+// The same with any rest of an ending in 아/어 after its vowel (아요: "ㅇㅛ").
+std::optional<JamoString> AfterEuDrop(std::string_view x, std::string_view tail);
 // The vowel a short ㅂ stem without its ㅂ contracts to with 어: 뵈 → 봬 (ㅙ),
 // 여쭈 → 여쭤 (ㅝ after ㅜ).
 const JamoString& ShortBieupContraction(std::string_view withoutBieup);
