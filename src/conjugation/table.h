@@ -1,6 +1,7 @@
-// The conjugation table as a model: six rows (the forms of the forms table that have a row), each a caption and its
-// text lines, each line the items output on it from left to right.  The row builders fill it; the layout
-// (table_layout.h) draws it; the command line prints it.
+// The conjugation table as a model: six rows (the forms of the forms table
+// that have a row), each a caption and its text lines, each line the items
+// output on it from left to right.  The conjugator's words fill it (rows.cpp);
+// the layout (table_layout.h) draws it; the command line prints it.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The answers of an exercise question: the requested conjugated form of an
-// entry's predicate, built from its conjugation category (1..61) and the stem
-// facts, plus the display tables of the exercise subsystem (category names,
-// kind names, result marks).
+// entry's predicate, built by the conjugator from its conjugation category
+// (1..61, conjugation/categories.h) and the stem facts, plus the display
+// tables of the exercise subsystem (kind names from the forms table, result
+// marks).
 #pragma once
 
 #include <array>

@@ -14,8 +14,8 @@ namespace mestul {
 // all, which loading reports), otherwise the reason in Japanese.
 //
 // The fit comes from what the answers rest on: the stem facts of the stem
-// analysis (stem type, final consonant) checked against the stem class the
-// category's name states (ㅂ変則 needs a stem in ㅂ, ㄹ語幹 a ㄹ-stem, ...);
+// analysis (stem type, final consonant) checked against the fit test of the
+// category's row (ㅂ変則 needs a stem in ㅂ, ㄹ語幹 a ㄹ-stem, ...);
 // for the regular classes (母音, 子音) the ending the category's future
 // prenominal answer joins to the stem (ㄹ after a vowel, 을 after a
 // consonant); the irregular-stem lists of the conjugation table (a stem they
