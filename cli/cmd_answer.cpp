@@ -17,24 +17,6 @@ namespace {
 // The exit status when some stem did not fit the category (2 stays for usage errors).
 constexpr int kExitMisfit = 1;
 
-// Mixed text (UTF-8, jamo as compatibility jamo) with each run of jamo
-// composed into syllables, as plain output shows Korean.
-std::string ComposeMixedText(std::string_view mixed) {
-  std::string out;
-  std::string run;
-  const auto flush = [&] {
-    if (run.empty()) return;
-    AppendComposedUtf8(out, JamoFromKorean(run).value_or(JamoString()));
-    run.clear();
-  };
-  for (char32_t c : Utf8ToU32(mixed)) {
-    std::string& to = IsCompatJamo(c) ? run : (flush(), out);
-    to += U32ToUtf8(std::u32string_view(&c, 1));
-  }
-  flush();
-  return out;
-}
-
 // An integer option that must lie in first..last (a category or a kind that
 // does not exist is a usage error, not a question to build answers for).
 int RequiredInt(const Args& args, const std::string& name, int first, int last) {
