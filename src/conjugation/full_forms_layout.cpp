@@ -56,22 +56,46 @@ int SheetLinesPerPage(const SheetSize& size) {
   return std::max(1, room / kSheetLineStep);
 }
 
-std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, const SheetSize& size) {
-  std::vector<SheetLine> lines;
+namespace {
+
+// The pronunciation line cut where its rule list passes the room: at a "・"
+// between two rules, the rest going on on the next line below its rules.
+std::vector<std::string> SaidLines(const std::string& said, int room) {
+  std::vector<std::string> lines;
+  std::string rest = said;
+  while (Width(rest) > room) {
+    std::size_t cut = rest.rfind("・");
+    while (cut != std::string::npos && cut > 0 && Width(rest.substr(0, cut)) > room) cut = rest.rfind("・", cut - 1);
+    if (cut == std::string::npos || cut == 0) break;
+    lines.push_back(rest.substr(0, cut));
+    rest = "　　" + rest.substr(cut + std::string_view("・").size());
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
+}  // namespace
+
+std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, const SheetSize& size,
+                                       const std::vector<std::string>& pronunciations) {
+  // Blocks of lines that stay on one page: a heading with its first form, a form's words and what is said.
+  std::vector<std::vector<SheetLine>> blocks;
   const int slash = Width(std::string(kSlash));
+  const int room = size.Width - kSheetMarginX - kSheetWordsX;
   for (std::size_t group = 0; group < std::size(kFormGroups); ++group) {
     bool headed = false;
     for (std::size_t f = 0; f < forms.size(); ++f) {
       if (forms[f].Row->Group != kFormGroups[group]) continue;
-      if (!headed) lines.push_back({group, 0, 0, 0});
+      std::vector<SheetLine> block;
+      if (!headed) block.push_back({group, 0, 0, 0, false, {}});
       headed = true;
-      SheetLine line{std::nullopt, f, 0, 0};
+      SheetLine line{std::nullopt, f, 0, 0, false, {}};
       int x = kSheetWordsX;
       for (std::size_t w = 0; w < forms[f].Result.Words.size(); ++w) {
         const int width = (line.WordCount > 0 ? slash : 0) + WordCellWidth(forms[f].Result.Words[w], size.MarkRoom);
         if (line.WordCount > 0 && x + width > size.Width - kSheetMarginX) {
-          lines.push_back(line);
-          line = {std::nullopt, f, w, 0};
+          block.push_back(line);
+          line = {std::nullopt, f, w, 0, false, {}};
           x = kSheetWordsX;
           x += WordCellWidth(forms[f].Result.Words[w], size.MarkRoom);
         } else {
@@ -79,20 +103,28 @@ std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, cons
         }
         ++line.WordCount;
       }
-      lines.push_back(line);
+      block.push_back(line);
+      if (f < pronunciations.size() && !pronunciations[f].empty())
+        for (std::string& said : SaidLines(pronunciations[f], room))
+          block.push_back({std::nullopt, f, 0, 0, true, std::move(said)});
+      blocks.push_back(std::move(block));
     }
   }
-  // Pages of whole lines; a heading never ends a page.
   const auto perPage = static_cast<std::size_t>(SheetLinesPerPage(size));
   std::vector<SheetPage> pages;
   SheetPage page;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool headingAtEnd = lines[i].Group && page.size() + 1 == perPage;
-    if (page.size() == perPage || (headingAtEnd && !page.empty())) {
+  for (std::vector<SheetLine>& block : blocks) {
+    if (!page.empty() && page.size() + block.size() > perPage) {
       pages.push_back(std::move(page));
       page.clear();
     }
-    page.push_back(lines[i]);
+    for (SheetLine& line : block) {
+      if (page.size() == perPage) {  // a block longer than a page
+        pages.push_back(std::move(page));
+        page.clear();
+      }
+      page.push_back(std::move(line));
+    }
   }
   if (!page.empty()) pages.push_back(std::move(page));
   return pages;
@@ -118,6 +150,8 @@ SheetDrawing DrawFullFormsPage(const JamoString& base, PartOfSpeech part, const 
     for (const SheetLine& line : pages[page]) {
       if (line.Group) {
         Draw(target, {kSheetMarginX, top}, MixedFromUtf8("【" + std::string(kFormGroups[*line.Group]) + "】"));
+      } else if (line.Pronunciation) {
+        Draw(target, {kSheetWordsX, top}, MixedFromUtf8(line.Said));
       } else {
         const BuiltForm& form = forms[line.Form];
         if (line.FirstWord == 0) Draw(target, {kSheetMarginX + 16, top}, MixedFromUtf8(std::string(form.Row->Name)));

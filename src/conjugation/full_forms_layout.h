@@ -24,13 +24,16 @@ inline constexpr int kSheetLineStep = 22;
 inline constexpr int kSheetWordsX = 192;     // where a form's words begin
 inline constexpr int kSheetFooterLines = 2;  // the "?" legend and the keys
 
-// One line of a page: a group's heading, or a form's words from FirstWord
-// (a form whose words do not fit on one line goes on below its name).
+// One line of a page: a group's heading, a form's words from FirstWord
+// (a form whose words do not fit on one line goes on below its name), or the
+// pronunciation of a form's standard word, under its words.
 struct SheetLine {
   std::optional<std::size_t> Group;  // a heading: its index in kFormGroups
   std::size_t Form = 0;              // index into the forms
   std::size_t FirstWord = 0;
   std::size_t WordCount = 0;
+  bool Pronunciation = false;
+  std::string Said;  // a pronunciation line: its text (a long rule list goes on on the next line)
   friend bool operator==(const SheetLine&, const SheetLine&) = default;
 };
 using SheetPage = std::vector<SheetLine>;
@@ -46,8 +49,12 @@ int SheetLinesPerPage(const SheetSize& size);
 
 // The forms in group order, grouped under their headings and cut into pages;
 // no line runs past the width (a single word wider than the room still gets
-// a line of its own).
-std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, const SheetSize& size);
+// a line of its own).  pronunciations[f], when there and not empty, is the
+// line said under form f ("発音 [사세요]"), drawn from the words' column; a
+// rule list too long for the width goes on on the next line.  A form's lines
+// stay on one page, and a heading stays with the form after it.
+std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, const SheetSize& size,
+                                       const std::vector<std::string>& pronunciations = {});
 
 // Korean syllables of UTF-8 text as jamo, everything else as it is: what
 // DrawJamoText draws as Hangul in our glyphs and prints as text.

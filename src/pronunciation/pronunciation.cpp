@@ -407,4 +407,50 @@ std::string RuleNames(const Pronunciation& pronunciation) {
 
 std::span<const PronunciationRule> PronunciationRules() { return kRules; }
 
+std::optional<FormPronunciation> PronounceForm(std::string_view form, std::optional<std::size_t> endingStart) {
+  // Said as one breath group: the blanks taken out (the -(으)ㄹ before 거예요
+  // and 수 tenses the next word: 먹을 거예요 [머글 꺼예요]), then put back
+  // after the same syllables, as the pronunciation keeps the syllable count.
+  JamoString joined;
+  std::vector<std::size_t> wordSyllables;
+  std::size_t begin = 0;
+  while (begin <= form.size()) {
+    const std::size_t end = std::min(form.find(' ', begin), form.size());
+    const std::string_view word = form.substr(begin, end - begin);
+    if (!Pronounce(word)) return std::nullopt;  // each word whole syllables
+    wordSyllables.push_back(GroupSyllables(ToMixedText(word)).size());
+    joined += word;
+    begin = end + 1;
+  }
+  // A word of a form that another word follows and that ends in ㄹ ends in
+  // the -(으)ㄹ attributive (갈 수 있어요, 먹을 거예요): its ㄹ is the ending's.
+  const std::size_t firstWord = form.find(' ');
+  if (!endingStart && firstWord != std::string_view::npos && firstWord > 0 &&
+      form.substr(firstWord - 1, 1) == JamoFromKorean("ㄹ").value())
+    endingStart = firstWord - 1;
+  const std::optional<Pronunciation> whole = Pronounce(joined, endingStart);
+  if (!whole) return std::nullopt;
+  const std::u32string syllables = Utf8ToU32(whole->text);
+  FormPronunciation said;
+  std::size_t at = 0;
+  for (std::size_t w = 0; w < wordSyllables.size(); ++w) {
+    if (w > 0) {
+      said.text += ' ';
+      said.jamo += ' ';
+    }
+    const std::string piece = U32ToUtf8(std::u32string_view(syllables).substr(at, wordSyllables[w]));
+    said.text += piece;
+    said.jamo += JamoFromKorean(piece).value_or(JamoString());
+    at += wordSyllables[w];
+  }
+  said.ruleNames = RuleNames(*whole);
+  return said;
+}
+
+std::string PronunciationLine(std::string_view form, std::optional<std::size_t> endingStart) {
+  const std::optional<FormPronunciation> said = PronounceForm(form, endingStart);
+  if (!said) return "";
+  return "発音 [" + said->text + "]" + (said->ruleNames.empty() ? "" : " " + said->ruleNames);
+}
+
 }  // namespace mestul

@@ -101,6 +101,22 @@ std::optional<std::size_t> EndingStartFromBases(std::string_view word, std::span
 // joined by "・" ("連音化・濃音化"); empty when no rule applied.
 std::string RuleNames(const Pronunciation& pronunciation);
 
+// The pronunciation of a form that may be of several words (먹을 거예요):
+// each word said on its own, joined by one blank, and the names of the rules
+// of all of them, each once ("[머글 꺼예요] 連音化・濃音化" as text: see
+// PronunciationLine).  `endingStart` applies to the first word.  Nothing
+// when a word is not made of syllables.
+struct FormPronunciation {
+  JamoString jamo;   // the words' pronunciations, a blank between them
+  std::string text;  // the same as Hangul syllables
+  std::string ruleNames;
+};
+std::optional<FormPronunciation> PronounceForm(std::string_view form,
+                                               std::optional<std::size_t> endingStart = std::nullopt);
+// "発音 [머걷씀니다] 連音化・終声の代表音・濃音化・鼻音化" ("発音 [가요]" when no rule
+// applied); empty when the form has no pronunciation.
+std::string PronunciationLine(std::string_view form, std::optional<std::size_t> endingStart = std::nullopt);
+
 // The table of rules, in the order they apply.
 struct PronunciationRule {
   std::string_view name;

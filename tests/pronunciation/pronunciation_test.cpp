@@ -472,3 +472,39 @@ TEST(PronunciationTest, AnEndingPastTheWordIsNoEnding) {
 
 }  // namespace
 }  // namespace mestul
+
+namespace mestul {
+namespace {
+
+// A form of two words is said as one breath group: the -(으)ㄹ ending tenses
+// the next word's first consonant (표준 발음법 27: 할 것을 [할꺼슬]), and the
+// blank stays where it was written.
+TEST(FormPronunciation, FormsOfTwoWordsAreSaidTogether) {
+  struct FormCase {
+    const char* form;
+    std::optional<std::size_t> endingStart;
+    const char* line;
+  };
+  const FormCase cases[] = {
+      {"먹을 거예요", std::nullopt, "発音 [머글 꺼예요] 連音化・濃音化"},
+      {"갈 수 있어요", std::nullopt, "発音 [갈 쑤 이써요] 濃音化・連音化"},
+      {"먹고 싶어요", std::nullopt, "発音 [먹꼬 시퍼요] 濃音化・連音化"},
+      {"신고", std::size_t{3}, "発音 [신꼬] 濃音化"},  // the stem 신 given: its ending tenses
+      {"가요", std::nullopt, "発音 [가요]"},
+  };
+  for (const FormCase& c : cases) {
+    const JamoString form = [&] {
+      JamoString jamo;
+      std::string_view text = c.form;
+      for (std::size_t blank; (blank = text.find(' ')) != std::string_view::npos; text.remove_prefix(blank + 1))
+        jamo += *JamoFromKorean(text.substr(0, blank)) + " ";
+      return jamo + *JamoFromKorean(text);
+    }();
+    EXPECT_EQ(PronunciationLine(form, c.endingStart), c.line) << c.form;
+  }
+  EXPECT_EQ(PronunciationLine(*JamoFromKorean("가") + " " + *JamoFromKorean("ㄴ")),
+            "");  // a lone jamo has no pronunciation
+}
+
+}  // namespace
+}  // namespace mestul

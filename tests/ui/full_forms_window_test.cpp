@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "ui/conjugation/conjugation_window.h"
@@ -126,14 +127,50 @@ TEST_F(FullFormsMarksTest, UnknownWordsGetTheirMarkAndTheLegend) {
   Settle();
   FullFormsWindow* forms = table.FullForms();
   ASSERT_NE(forms, nullptr);
-  // Page 1: 갑니다 known; 갔습니다, 갑니까, 갑시다, 가십시오, 가요, 갔어요, 가세요, 가셔요 ... are not.
-  int marks = 0, legends = 0;
-  for (const auto& printed : forms->Surface().PrintedTexts()) {
-    marks += printed.text == QStringLiteral("?") ? 1 : 0;
-    legends += printed.text == FullFormsWindow::kMarkLegend ? 1 : 0;
+  // The first pages: 갑니다 known; 갔습니다, 갑니까, 갑시다, 가십시오, 가요, 갔어요, 가세요, 가셔요 ... are not.
+  int marks = 0;
+  for (std::size_t page = 0; page < 2 && page < forms->PageCount(); ++page) {
+    if (page > 0) {
+      QTest::keyClick(forms, Qt::Key_PageDown);
+      Settle();
+    }
+    int legends = 0;
+    for (const auto& printed : forms->Surface().PrintedTexts()) {
+      marks += printed.text == QStringLiteral("?") ? 1 : 0;
+      legends += printed.text == FullFormsWindow::kMarkLegend ? 1 : 0;
+    }
+    EXPECT_EQ(legends, 1);  // on each page
   }
   EXPECT_GE(marks, 5);
-  EXPECT_EQ(legends, 1);
+}
+
+// Under each form its standard word as it is said, with the rules that
+// changed it: 신다's -고 is [신꼬], its stem known from the form's trace.
+TEST_F(FullFormsWindowTest, EachFormIsFollowedByItsPronunciation) {
+  BuildTable("sinda", "1");
+  Key(table.ContinueDialog(), Qt::Key_F6);
+  FullFormsWindow* forms = table.FullForms();
+  ASSERT_NE(forms, nullptr);
+  std::size_t said = 0, formLines = 0;
+  bool goSaid = false;
+  for (std::size_t page = 0; page < forms->PageCount(); ++page) {
+    Key(*forms, page == 0 ? Qt::Key_Home : Qt::Key_PageDown);
+    // The text of each line, as the glyph drawing prints it character by character.
+    std::map<int, QString> lines;
+    for (const auto& printed : forms->Surface().PrintedTexts()) lines[printed.at.y] += printed.text;
+    for (const auto& [y, text] : lines) {
+      if (text.startsWith(QStringLiteral("発音 ["))) ++said;
+      if (text == QStringLiteral("発音 [] 濃音化")) goSaid = true;  // [신꼬]: its Hangul drawn as glyphs
+    }
+  }
+  for (const BuiltForm& form : forms->Forms())
+    if (!form.Result.Words.empty()) ++formLines;
+  EXPECT_EQ(said, formLines);
+  EXPECT_TRUE(goSaid);
+  for (std::size_t f = 0; f < forms->Forms().size(); ++f)
+    if (forms->Forms()[f].Row->Id == "go") {
+      EXPECT_EQ(forms->Pronunciations()[f], "発音 [신꼬] 濃音化");
+    }
 }
 
 TEST_F(FullFormsWindowTest, WithoutATableF6OnlyBeeps) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dictionary/word_marks.h"
+#include "pronunciation/pronunciation.h"
 
 namespace mestul {
 
@@ -21,6 +22,18 @@ std::string FormUnknownMark(const Dictionary& dictionary, const JamoString& form
     begin = end + 1;
   }
   return "";
+}
+
+// The line said under a form: its standard word, the ending's start known
+// from the trace when the word ends in the ending joined to the stem.
+std::string SaidLine(const BuiltForm& form) {
+  if (form.Result.Words.empty()) return "";
+  const JamoString& word = form.Result.Words.front().Jamo;
+  const FormTrace& trace = form.Result.Trace;
+  std::optional<std::size_t> endingStart;
+  if (trace.Rule && trace.Result == word && !trace.Ending.empty() && EndsWith(word, trace.Ending))
+    endingStart = word.size() - trace.Ending.size();
+  return PronunciationLine(word, endingStart);
 }
 
 }  // namespace
@@ -45,8 +58,10 @@ void FullFormsWindow::ShowForms(const JamoString& base, PartOfSpeech part) {
   base_ = base;
   part_ = part;
   forms_ = BuildAllForms(base, part);
+  pronunciations_.clear();
+  for (const BuiltForm& form : forms_) pronunciations_.push_back(SaidLine(form));
   ShowWindow();
-  pages_ = LayOutFullForms(forms_, Size());
+  pages_ = LayOutFullForms(forms_, Size(), pronunciations_);
   GoTo(0);
 }
 
@@ -75,8 +90,8 @@ void FullFormsWindow::PrintPendingMarks() {
 
 void FullFormsWindow::KeyPress(char32_t code) {
   switch (code) {
-    case 13:
-    case 27: Leave(); return;
+    case kEnterKey:
+    case kEscKey: Leave(); return;
     case ' ': GoTo(page_ + 1); return;
     case 8: GoTo(page_ > 0 ? page_ - 1 : 0); return;
     default: context_.beeper.Beep(); return;

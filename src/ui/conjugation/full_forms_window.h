@@ -28,6 +28,7 @@ class FullFormsWindow : public ProgramWindow {
   std::size_t PageCount() const { return pages_.size(); }
   std::size_t Page() const { return page_; }
   const std::vector<BuiltForm>& Forms() const { return forms_; }
+  const std::vector<std::string>& Pronunciations() const { return pronunciations_; }  // under each form
 
   static inline const QString kMarkLegend = QStringLiteral("?：辞書にない形");
 
@@ -49,6 +50,7 @@ class FullFormsWindow : public ProgramWindow {
   PartOfSpeech part_ = PartOfSpeech::Verb;
   std::vector<BuiltForm> forms_;
   std::vector<SheetPage> pages_;
+  std::vector<std::string> pronunciations_;  // the line said under each form
   std::size_t page_ = 0;
   DrawTarget pen_;  // the window's own pen: the shared one stays with the typing windows
   std::optional<PendingMarks> pendingMarks_;
