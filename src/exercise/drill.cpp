@@ -5,6 +5,7 @@
 #include <set>
 
 #include "conjugation/stem.h"
+#include "pronunciation/pronunciation.h"
 
 namespace mestul {
 
@@ -190,6 +191,18 @@ int Drill::PickQuestion(int n) {
   return chosen;
 }
 
+namespace {
+
+// Where the ending begins in the answer the trace built: known when the
+// answer ends in the ending joined to the stem (신 ＋ 고 → 신고: the ㄴ stem
+// tenses the ending, [신꼬]).
+std::optional<std::size_t> EndingStartOf(const AnswerTrace& trace) {
+  if (!trace.Rule || trace.Ending.empty() || !EndsWith(trace.Result, trace.Ending)) return std::nullopt;
+  return trace.Result.size() - trace.Ending.size();
+}
+
+}  // namespace
+
 void Drill::CheckAnswer(int kind) {
   if (!state_.QuestionOpen()) return;
   const int n = state_.QuestionNumber;
@@ -237,6 +250,16 @@ void Drill::CheckAnswer(int kind) {
     draw_.PenX = static_cast<int16_t>(correctLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
     DrawAtPen(Utf8ToU32(question.Explanation));
+    // How it is said, on the line after: "発音 [도와씀니다] 連音化・終声の代表音・濃音化・鼻音化".
+    if (const std::optional<FormPronunciation> said = PronounceForm(answer.MainAnswer, EndingStartOf(trace))) {
+      window_.EndLine();
+      draw_.PenX = static_cast<int16_t>(correctLeft);
+      draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
+      std::u32string line = Utf8ToU32(kPronunciationPrefix);
+      line += ToMixedText(said->jamo);
+      line += Utf8ToU32(said->ruleNames.empty() ? std::string("]") : "] " + said->ruleNames);
+      DrawAtPen(line);
+    }
   }
   window_.PauseOneSecond();
 

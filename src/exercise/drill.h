@@ -47,6 +47,8 @@ inline constexpr int kFeedbackColumn = 5;
 // The summary's derivations of the wrong answers, below them: a heading, then
 // each question's number as ExplanationNumber gives it and its derivation.
 inline constexpr const char* kExplanationsHeading = "【正解の作り方】";
+// Before the correct form's pronunciation, under its derivation.
+inline constexpr const char* kPronunciationPrefix = "発音 [";
 inline std::string ExplanationNumber(int n) { return "［" + std::to_string(n) + "］"; }
 
 // The title shown in Label1 while a drill of the kind runs ("" for others).

@@ -319,6 +319,29 @@ TEST_F(DrillFixture, WrongAnswerShowsTheCorrectForm) {
   EXPECT_TRUE(DrawnAt(seen, penX, label->at.y, PresentEnding(1)));
 }
 
+// Under the derivation, how the correct form is said: every one of the
+// vowel stems here says its -ㅂ니다 as [-ㅁ니다] (가 ＋ ㅂ니다 → [감니다] 鼻音化).
+TEST_F(DrillFixture, WrongAnswerShowsHowTheCorrectFormIsSaid) {
+  ASSERT_TRUE(drill.StartExercise(kPresentEndingKind));
+  Type(Asked(1).Stem + "ㅇ"_jamo);
+  drill.CheckAnswer(kPresentEndingKind);
+  const RecordingSurface& seen = window.pausedScreens.at(0);
+  const auto* label = window.Find(seen, "正解");
+  const auto said = std::find_if(seen.texts.begin(), seen.texts.end(),
+                                 [&](const auto& t) { return t.text == "発" && t.at.y > label->at.y; });
+  ASSERT_NE(said, seen.texts.end());
+  std::string line;
+  for (const auto& t : seen.texts)
+    if (t.at.y == said->at.y) line += t.text;
+  EXPECT_EQ(line, "発音 [] 鼻音化");  // the Hangul between the brackets is drawn in glyphs
+  std::u32string drawn = Utf8ToU32("発音 [");
+  drawn += ToMixedText(Asked(1).Stem + "ㅁㄴㅣㄷㅏ"_jamo);
+  for (const auto& [at, color] : DrawnAlone(said->at.x, said->at.y, drawn)) {
+    const auto found = seen.pixels.find(at);
+    ASSERT_TRUE(found != seen.pixels.end() && found->second == color) << at.first << "," << at.second;
+  }
+}
+
 TEST_F(DrillFixture, AnswersAreComparedExactly) {
   // ㄱㅐ of category 3: the past ending form has a second, contracted form.
   std::vector<ExerciseEntry> list = TwelveEntries();

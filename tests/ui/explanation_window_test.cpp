@@ -8,6 +8,7 @@
 
 #include "exercise/answers.h"
 #include "exercise/drill.h"
+#include "pronunciation/pronunciation.h"
 #include "ui/conjugation/conjugation_window.h"
 #include "ui/exercise/exam_window.h"
 #include "ui/exercise/exercise_window_set.h"
@@ -101,6 +102,13 @@ TEST_F(ExplanationTest, EveryDerivationOfExam2FitsTheWindow) {
       DrawJamoText(draw, Utf8ToU32(ExplanationLine(trace)));
       widest = std::max(widest, draw.PenX - left);
       EXPECT_LE(draw.PenX, surface.width()) << JamoToComposedUtf8(entry.Stem) << " kind " << kind;
+      // And the pronunciation line under it, from the correct form's place.
+      if (const auto said = PronounceForm(trace.Result)) {
+        draw.PenX = static_cast<int16_t>(feedbackLeft);
+        DrawJamoText(draw,
+                     Utf8ToU32(kPronunciationPrefix) + ToMixedText(said->jamo) + Utf8ToU32("] " + said->ruleNames));
+        EXPECT_LE(draw.PenX, surface.width()) << "said: " << JamoToComposedUtf8(entry.Stem) << " kind " << kind;
+      }
     }
   EXPECT_GT(widest, 300);  // the lines were drawn
   std::printf("widest derivation: %d px from x = %d in a %d px window\n", widest, left, surface.width());
