@@ -132,7 +132,7 @@ std::vector<SheetPage> LayOutFullForms(const std::vector<BuiltForm>& forms, cons
 
 SheetDrawing DrawFullFormsPage(const JamoString& base, PartOfSpeech part, const std::vector<BuiltForm>& forms,
                                const std::vector<SheetPage>& pages, std::size_t page, DrawTarget& target,
-                               const SheetSize& size) {
+                               const SheetSize& size, std::string_view keysLine) {
   SheetDrawing drawing;
   if (target.DrawWindow == nullptr) return drawing;
   std::u32string title = MixedFromUtf8("原形：");
@@ -175,7 +175,7 @@ SheetDrawing DrawFullFormsPage(const JamoString& base, PartOfSpeech part, const 
     }
   const int footer = size.Height - kSheetFooterLines * kSheetLineStep;
   drawing.LegendAt = {kSheetMarginX, footer};
-  Draw(target, {kSheetMarginX, footer + kSheetLineStep}, MixedFromUtf8(std::string(kSheetKeys)));
+  Draw(target, {kSheetMarginX, footer + kSheetLineStep}, MixedFromUtf8(std::string(keysLine)));
   return drawing;
 }
 

@@ -69,13 +69,14 @@ struct SheetDrawing {
 // The text after a word: its change as the table labels it ("〔ㄹ語幹〕"), "" for none.
 std::string ChangeTag(const FormWord& word);
 
+inline constexpr std::string_view kSheetKeys = "PageDown・Space：次の頁　PageUp：前の頁　P：発音を聞く　Esc：戻る";
+
 // Draws one page: the title (原形, part of speech, page n/m), the page's lines,
-// and the keys' line at the bottom.  The glyphs are drawn in
+// and the keys' line at the bottom (keysLine: what it says instead, such as
+// why a key cannot be used).  The glyphs are drawn in
 // target.GlyphColor; text in the surface's colour.
 SheetDrawing DrawFullFormsPage(const JamoString& base, PartOfSpeech part, const std::vector<BuiltForm>& forms,
                                const std::vector<SheetPage>& pages, std::size_t page, DrawTarget& target,
-                               const SheetSize& size);
-
-inline constexpr std::string_view kSheetKeys = "PageDown・Space：次の頁　PageUp：前の頁　Esc・Enter：活用表に戻る";
+                               const SheetSize& size, std::string_view keysLine = kSheetKeys);
 
 }  // namespace mestul

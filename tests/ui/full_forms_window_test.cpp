@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "support/fake_espeak.h"
 #include "ui/conjugation/conjugation_window.h"
 #include "ui_fixture.h"
 
@@ -171,6 +172,29 @@ TEST_F(FullFormsWindowTest, EachFormIsFollowedByItsPronunciation) {
     if (forms->Forms()[f].Row->Id == "go") {
       EXPECT_EQ(forms->Pronunciations()[f], "発音 [신꼬] 濃音化");
     }
+}
+
+// P says the page's forms as they are pronounced, not as they are spelt;
+// without espeak-ng it beeps and the keys' line says what to install.
+TEST_F(FullFormsWindowTest, PSpeaksThePagesPronunciations) {
+  BuildTable("sinda", "1");
+  Key(table.ContinueDialog(), Qt::Key_F6);
+  FullFormsWindow* forms = table.FullForms();
+  ASSERT_NE(forms, nullptr);
+  EXPECT_EQ(forms->PageSaid(), QStringLiteral("신씀니다, 시넏씀니다, 신씀니까, 시늡씨다, 시느십씨오"));
+  {
+    FakeEspeak espeak(/*installed=*/true);
+    QTest::keyClicks(forms, QStringLiteral("p"));
+    EXPECT_EQ(espeak.Spoken(3), (QStringList{"-v", "ko", forms->PageSaid()}));
+  }
+  FakeEspeak missing(/*installed=*/false);
+  const int beeps = beeper.count;
+  QTest::keyClicks(forms, QStringLiteral("p"));
+  Settle();
+  EXPECT_EQ(beeper.count, beeps + 1);
+  std::map<int, QString> lines;
+  for (const auto& printed : forms->Surface().PrintedTexts()) lines[printed.at.y] += printed.text;
+  EXPECT_EQ(lines.rbegin()->second, KoreanSpeaker::kMissingTip);
 }
 
 TEST_F(FullFormsWindowTest, WithoutATableF6OnlyBeeps) {

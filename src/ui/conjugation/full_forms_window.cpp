@@ -24,16 +24,16 @@ std::string FormUnknownMark(const Dictionary& dictionary, const JamoString& form
   return "";
 }
 
-// The line said under a form: its standard word, the ending's start known
-// from the trace when the word ends in the ending joined to the stem.
-std::string SaidLine(const BuiltForm& form) {
-  if (form.Result.Words.empty()) return "";
+// How a form's standard word is said, the ending's start known from the
+// trace when the word ends in the ending joined to the stem.
+std::optional<FormPronunciation> Said(const BuiltForm& form) {
+  if (form.Result.Words.empty()) return std::nullopt;
   const JamoString& word = form.Result.Words.front().Jamo;
   const FormTrace& trace = form.Result.Trace;
   std::optional<std::size_t> endingStart;
   if (trace.Rule && trace.Result == word && !trace.Ending.empty() && EndsWith(word, trace.Ending))
     endingStart = word.size() - trace.Ending.size();
-  return PronunciationLine(word, endingStart);
+  return PronounceForm(word, endingStart);
 }
 
 }  // namespace
@@ -59,7 +59,13 @@ void FullFormsWindow::ShowForms(const JamoString& base, PartOfSpeech part) {
   part_ = part;
   forms_ = BuildAllForms(base, part);
   pronunciations_.clear();
-  for (const BuiltForm& form : forms_) pronunciations_.push_back(SaidLine(form));
+  said_.clear();
+  for (const BuiltForm& form : forms_) {
+    const std::optional<FormPronunciation> said = Said(form);
+    said_.push_back(said ? said->text : std::string());
+    pronunciations_.push_back(
+        !said ? std::string() : "発音 [" + said->text + "]" + (said->ruleNames.empty() ? "" : " " + said->ruleNames));
+  }
   ShowWindow();
   pages_ = LayOutFullForms(forms_, Size(), pronunciations_);
   GoTo(0);
@@ -71,11 +77,11 @@ void FullFormsWindow::GoTo(std::size_t page) {
   DrawPage();
 }
 
-void FullFormsWindow::DrawPage() {
+void FullFormsWindow::DrawPage(std::string_view keysLine) {
   Surface().SetBackColor(PaletteColor(kDarkBlue));
   Surface().SetForeColor(PaletteColor(kYellow));
   Surface().Cls();
-  const SheetDrawing drawn = DrawFullFormsPage(base_, part_, forms_, pages_, page_, pen_, Size());
+  const SheetDrawing drawn = DrawFullFormsPage(base_, part_, forms_, pages_, page_, pen_, Size(), keysLine);
   pendingMarks_.reset();
   if (context_.dictionary.Enabled()) pendingMarks_ = PendingMarks{drawn.Words, drawn.LegendAt};
   PrintPendingMarks();
@@ -93,6 +99,8 @@ void FullFormsWindow::KeyPress(char32_t code) {
     case kEnterKey:
     case kEscKey: Leave(); return;
     case ' ': GoTo(page_ + 1); return;
+    case 'p':
+    case 'P': SpeakPage(); return;
     case 8: GoTo(page_ > 0 ? page_ - 1 : 0); return;
     default: context_.beeper.Beep(); return;
   }
@@ -111,6 +119,24 @@ void FullFormsWindow::keyPressEvent(QKeyEvent* event) {
     default: ProgramWindow::keyPressEvent(event); return;
   }
   event->accept();
+}
+
+QString FullFormsWindow::PageSaid() const {
+  QStringList words;
+  if (page_ < pages_.size())
+    for (const SheetLine& line : pages_[page_])
+      if (line.Pronunciation && line.Said.starts_with("発音") && !said_[line.Form].empty())
+        words << QString::fromStdString(said_[line.Form]);
+  return words.join(QStringLiteral(", "));
+}
+
+void FullFormsWindow::SpeakPage() {
+  if (!KoreanSpeaker::Available()) {
+    context_.beeper.Beep();
+    DrawPage(KoreanSpeaker::kMissingTip.toStdString());
+    return;
+  }
+  speaker_.Speak(PageSaid());
 }
 
 void FullFormsWindow::Leave() {

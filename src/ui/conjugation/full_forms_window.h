@@ -2,7 +2,8 @@
 // window has just built, grouped, each word in the program's glyphs with the
 // change its stem went through and, with 辞書チェック, the dictionary's "?".
 // Keyboard only: PageDown, Space and → page on, PageUp, Backspace and ← back,
-// Home and End to the first and last page, Esc or Enter back to the table.
+// Home and End to the first and last page, P says the page's forms as they
+// are pronounced (espeak-ng), Esc or Enter back to the table.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "conjugation/full_forms_layout.h"
 #include "ui/platform/program_window.h"
+#include "ui/platform/speaker.h"
 #include "ui/session/window_context.h"
 
 namespace mestul {
@@ -29,6 +31,8 @@ class FullFormsWindow : public ProgramWindow {
   std::size_t Page() const { return page_; }
   const std::vector<BuiltForm>& Forms() const { return forms_; }
   const std::vector<std::string>& Pronunciations() const { return pronunciations_; }  // under each form
+  // What P speaks on the page shown: each form's standard word as it is said, in order.
+  QString PageSaid() const;
 
   static inline const QString kMarkLegend = QStringLiteral("?：辞書にない形");
 
@@ -39,7 +43,8 @@ class FullFormsWindow : public ProgramWindow {
 
  private:
   void GoTo(std::size_t page);
-  void DrawPage();
+  void DrawPage(std::string_view keysLine = kSheetKeys);
+  void SpeakPage();
   void PrintPendingMarks();
   void Leave();
   SheetSize Size() const;
@@ -51,6 +56,8 @@ class FullFormsWindow : public ProgramWindow {
   std::vector<BuiltForm> forms_;
   std::vector<SheetPage> pages_;
   std::vector<std::string> pronunciations_;  // the line said under each form
+  std::vector<std::string> said_;            // each form's standard word as it is said (Hangul), "" for none
+  KoreanSpeaker speaker_;
   std::size_t page_ = 0;
   DrawTarget pen_;  // the window's own pen: the shared one stays with the typing windows
   std::optional<PendingMarks> pendingMarks_;
