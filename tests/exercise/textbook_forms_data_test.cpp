@@ -1,13 +1,16 @@
 // Every entry of the shipped exercise file data/exam2.stm gets every form of
 // its part of speech (the category's), each with at least one word, and no
-// word empty or left with a blank at either end.
+// word empty or left with a blank at either end; and every word has its
+// standard pronunciation, in Hangul syllables, a blank where the word has one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "conjugation/categories.h"
 #include "conjugation/textbook_forms.h"
 #include "exercise/exercise_file.h"
+#include "pronunciation/pronunciation.h"
 
 namespace mestul {
 namespace {
@@ -31,6 +34,12 @@ TEST(TextbookFormsData, EveryEntryOfExam2GetsEveryFormOfItsPartOfSpeech) {
       for (const FormWord& word : form.Result.Words) {
         EXPECT_FALSE(word.Jamo.empty()) << JamoToComposedUtf8(base) << " " << form.Row->Id;
         EXPECT_FALSE(word.Jamo.starts_with(' ') || word.Jamo.ends_with(' ')) << form.Row->Id;
+        const std::optional<FormPronunciation> said = PronounceForm(word.Jamo);
+        ASSERT_TRUE(said) << JamoToComposedUtf8(word.Jamo);
+        EXPECT_EQ(std::count(said->jamo.begin(), said->jamo.end(), ' '),
+                  std::count(word.Jamo.begin(), word.Jamo.end(), ' '));
+        for (const char32_t c : Utf8ToU32(said->text))
+          EXPECT_TRUE(c == U' ' || (c >= U'\uAC00' && c <= U'\uD7A3')) << JamoToComposedUtf8(word.Jamo);
       }
     }
   }
