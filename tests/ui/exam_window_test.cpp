@@ -15,6 +15,7 @@
 #include "exercise/answers.h"
 #include "exercise/drill.h"
 #include "exercise/records.h"
+#include "exercise/schedule_store.h"
 #include "exercise/tsv_exercise_file.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "exercise/ui/file_dialog.h"
@@ -871,6 +872,112 @@ TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
   EXPECT_EQ(categories.size(), 10u);
   EXPECT_EQ(entries.size(), 10u);
   EXPECT_EQ(ReadRecordFile(recordFile).blocks.size(), 2u);  // recorded like any drill
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// 今日の復習 over three days of the test's clock: the first day's ten new
+// pairs in their own forms, every answer (F10's and a plain drill's) in the
+// learner's schedule file beside the record file, the count of the pairs
+// due shown, and the next days' reviews starting with what is due.
+TEST_F(ExamTest, TodaysReviewAsksWhatIsDueByTheLearnersSchedule) {
+  StudyDay today = *ParseStudyDay("2027-03-01");
+  windows().SetClock([&today] { return today; });
+  OpenWithDefaultFile();
+  QAction* item = exam().Action("TodaysReview");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("今日の復習(&V)"));
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F10));
+  EXPECT_FALSE(exam().DueLine()->isVisible());  // no learner
+
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName((folder / "seo").string());
+  const fs::path scheduleFile = folder / "seo.review";
+  EXPECT_TRUE(exam().DueLine()->isVisible());
+  EXPECT_EQ(exam().DueLine()->text(), QStringLiteral("今日の復習：0問（F10）"));
+
+  // Day 1: ten new pairs; the title names each question's form.
+  Key(exam(), Qt::Key_F10);
+  std::vector<ReviewKey> first;
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_EQ(drill().QuestionNumber, n);
+    const FormRow& form = *FormOfKind(drill().ExerciseKind);
+    EXPECT_EQ(exam().Label1()->text(), QString::fromUtf8("《今日の復習：" + std::string(form.Name) + "》"));
+    first.push_back({drill().CurrentStem, drill().CurrentCategory, drill().ExerciseKind});
+    Answer(n <= 7 ? CurrentAnswer().MainAnswer : JamoString());
+  }
+  EXPECT_EQ(drill().QuestionNumber, 11);
+  EXPECT_TRUE(exam().NextDialog().isVisible());
+  EXPECT_FALSE(fs::exists(folder / "seo.scr"));  // F10 is no record block
+  ScheduleStore stored = ScheduleStore::Open((folder / "seo.scr").string());
+  ASSERT_TRUE(stored.Writable()) << stored.Problem();
+  EXPECT_EQ(stored.Schedule().Size(), 10u);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const ReviewCard* card = stored.Schedule().Find(first[i]);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Repetitions, i < 7 ? 1 : 0);
+    EXPECT_EQ(card->Due, today + std::chrono::days{1});
+  }
+  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  Settle();
+
+  // Day 2: the ten pairs of day 1 are due; they are asked.
+  today += std::chrono::days{1};
+  windows().ShowDueCount();
+  EXPECT_EQ(exam().DueLine()->text(), QStringLiteral("今日の復習：10問（F10）"));
+  Key(exam(), Qt::Key_F10);
+  std::set<ReviewKey> second;
+  for (int n = 1; n <= 10; ++n) {
+    second.insert({drill().CurrentStem, drill().CurrentCategory, drill().ExerciseKind});
+    Answer(CurrentAnswer().MainAnswer);
+  }
+  EXPECT_EQ(second, std::set<ReviewKey>(first.begin(), first.end()));
+  EXPECT_EQ(exam().DueLine()->text(), QStringLiteral("今日の復習：0問（F10）"));
+  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  Settle();
+
+  // A plain drill's answers go into the schedule as well, beside its record block.
+  RunDrill(Qt::Key_F2, [](int) { return true; });
+  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  Settle();
+  const ReviewSchedule afterDrill = ScheduleStore::Open((folder / "seo.scr").string()).Schedule();
+  for (int n = 1; n <= 10; ++n) {
+    const DrillQuestion& question = drill().Questions[static_cast<std::size_t>(n)];
+    const ReviewCard* card = afterDrill.Find({question.Stem, question.Category, 2});
+    ASSERT_TRUE(card) << "question " << n;
+    EXPECT_EQ(card->Last, today);
+  }
+  EXPECT_EQ(ReadRecordFile((folder / "seo.scr").string()).blocks.size(), 1u);
+
+  // The learner registered afresh: the schedule is read again from its file.
+  Key(exam(), Qt::Key_C, Qt::ControlModifier);  // 記録モード終了
+  EXPECT_FALSE(exam().DueLine()->isVisible());
+  Key(exam(), Qt::Key_A, Qt::ControlModifier);  // 学習記録の追加
+  ChooseName((folder / "seo.scr").string());
+  today += std::chrono::days{1};
+  windows().ShowDueCount();
+  const ReviewSchedule dayThree = ScheduleStore::Open((folder / "seo.scr").string()).Schedule();
+  EXPECT_EQ(windows().Schedule().Schedule().Serialize(), dayThree.Serialize());
+  // Questions 8 to 10 of day 1 (wrong, then right on day 2) are due again on day 3; the seven right twice are not.
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(dayThree.Find(first[i])->Due <= today, i >= 7) << i;
+  EXPECT_EQ(ReadWholeFileForTest(scheduleFile.string()), dayThree.Serialize());
+}
+
+// Without a learner F10 says so and runs on new pairs, storing nothing.
+TEST_F(ExamTest, TodaysReviewWithoutALearnerSaysSo) {
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_F10);
+  EXPECT_EQ(AskedTexts(), std::vector<QString>{QString::fromUtf8(kNoLearnerForTodaysReviewMessage)});
+  EXPECT_EQ(drill().QuestionNumber, 1);
+  EXPECT_TRUE(exam().Label1()->text().startsWith(QStringLiteral("《今日の復習：")));
+  for (int n = 1; n <= 10; ++n) Answer(CurrentAnswer().MainAnswer);
+  EXPECT_EQ(drill().QuestionNumber, 11);
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
   if (!fileName.empty() && (problem.empty() || std::filesystem::is_regular_file(fileName, ignored)))
     loadedExerciseFile_ = fileName;
   if (!problem.empty()) context_.dialogs.ShowMessage(QString::fromStdString(problem));
+  ShowDueCount();
 }
 
 void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
@@ -104,10 +105,17 @@ void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   QLabel* field = exam_->Label4();
   field->setText(QFontMetrics(field->font()).elidedText(name, Qt::ElideRight, field->width()));
   field->setToolTip(recordFile);
+  if (const std::string recordPath = RecordFilePathFor(fileName); ScheduleFilePathFor(recordPath) != schedule_.Path()) {
+    schedule_ = ScheduleStore::Open(recordPath);
+    if (!schedule_.Problem().empty()) context_.dialogs.ShowMessage(QString::fromStdString(schedule_.Problem()));
+  }
+  ShowDueCount();
 }
 
 void ExerciseWindowSet::ClearLearnerName() {
   learnerFile_.clear();
+  schedule_ = {};
+  ShowDueCount();
   exam_->Label4()->clear();
   exam_->Label4()->setToolTip(QString());
 }
@@ -120,6 +128,25 @@ void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
   if (result.written && !learnerFile_.empty()) SetLearnerName(exercise.ExerciseFileName);  // with ".scr" added
   if (recordMode == kRecordOff && !learnerFile_.empty()) ClearLearnerName();
   if (!result.message.empty()) context_.dialogs.ShowMessage(QString::fromStdString(result.message));
+}
+
+void ExerciseWindowSet::RecordAnswer(const ReviewKey& key, bool right) {
+  if (!HasLearner() || context_.state.Exercise.RecordMode == kRecordOff) return;
+  const std::string failure = schedule_.Record(key, right, Today());
+  // Said once until a write succeeds again, not after every answer of the drill.
+  if (!failure.empty() && failure != lastScheduleFailure_)
+    context_.dialogs.ShowMessage(QString::fromStdString(failure));
+  lastScheduleFailure_ = failure;
+  ShowDueCount();
+}
+
+void ExerciseWindowSet::ShowDueCount() {
+  if (!HasLearner() || !schedule_.Open()) {
+    exam_->ShowDueCount(QString());
+    return;
+  }
+  const std::size_t due = DueAmong(schedule_.Schedule(), ReviewPairsOf(exerciseList_), Today());
+  exam_->ShowDueCount(QString::fromStdString(DueTodayText(due)));
 }
 
 void ExerciseWindowSet::RestoreLearnerFile() {
