@@ -19,6 +19,7 @@
 #include "exercise/tsv_exercise_file.h"
 #include "exercise/ui/exercise_window_set.h"
 #include "exercise/ui/file_dialog.h"
+#include "exercise/ui/learner_dialog.h"
 #include "exercise/ui/record_window.h"
 #include "ui_fixture.h"
 
@@ -978,6 +979,93 @@ TEST_F(ExamTest, TodaysReviewWithoutALearnerSaysSo) {
   for (int n = 1; n <= 10; ++n) Answer(CurrentAnswer().MainAnswer);
   EXPECT_EQ(drill().QuestionNumber, 11);
   EXPECT_TRUE(fs::is_empty(folder));
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// 学習者: a learner added by a typed name drills into their file in the
+// user's data folder; the list shows them with their drills and last date
+// and chooses them again.  XDG_DATA_HOME is the test's folder.
+TEST_F(ExamTest, LearnersAreAddedByNameAndChosenFromTheList) {
+  struct DataHome {
+    QByteArray old = qgetenv("XDG_DATA_HOME");
+    ~DataHome() { old.isNull() ? (void)qunsetenv("XDG_DATA_HOME") : (void)qputenv("XDG_DATA_HOME", old); }
+  } restore;
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString((folder / "data").string()));
+  OpenWithDefaultFile();
+  QAction* item = exam().Action("Learners");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("学習者(&L)…"));
+  item->trigger();
+  Settle();
+  LearnerDialog& learners = windows().Learners();
+  ASSERT_TRUE(learners.isVisible());
+  EXPECT_EQ(learners.List()->topLevelItemCount(), 0);
+
+  // A bad name is refused and the dialog stays.
+  dialogs.asked.clear();
+  learners.NameBox()->setText(QStringLiteral("a/b"));
+  QTest::keyClick(learners.NameBox(), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(AskedTexts().size(), 1u) << AskedTexts().back().toStdString();
+  EXPECT_TRUE(learners.isVisible());
+
+  learners.NameBox()->setText(QStringLiteral("김민수"));
+  QTest::keyClick(learners.NameBox(), Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(learners.isVisible());
+  const fs::path recordFile = folder / "data" / "mestul" / "learners" / "김민수.scr";
+  EXPECT_TRUE(fs::exists(recordFile));
+  EXPECT_EQ(fs::status(folder / "data" / "mestul" / "learners").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("김민수"));
+  EXPECT_EQ(exercise().RecordMode, 2);
+  RunDrill(Qt::Key_F1, [](int n) { return n <= 8; });
+  QTest::mouseClick(exam().NextDialog().Command1(), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(ReadRecordFile(recordFile.string()).blocks.size(), 1u);
+  EXPECT_TRUE(fs::exists(folder / "data" / "mestul" / "learners" / "김민수.review"));
+
+  // Another learner, then the first chosen from the list.
+  Key(exam(), Qt::Key_C, Qt::ControlModifier);
+  item->trigger();
+  Settle();
+  learners.NameBox()->setText(QStringLiteral("taro"));
+  QTest::mouseClick(learners.AddButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("taro"));
+  item->trigger();
+  Settle();
+  ASSERT_EQ(learners.List()->topLevelItemCount(), 2);
+  QTreeWidgetItem* kim = learners.List()->topLevelItem(1);  // sorted by the names' bytes: Latin first
+  EXPECT_EQ(kim->text(0), QStringLiteral("김민수"));
+  EXPECT_EQ(kim->text(1), QStringLiteral("1"));
+  EXPECT_EQ(kim->text(2), QString::fromStdString(FormatRecordDate(TodayRecordDate())));
+  EXPECT_EQ(learners.List()->topLevelItem(0)->text(1), QStringLiteral("0"));
+  learners.List()->setCurrentItem(kim);
+  QTest::mouseClick(learners.ChooseButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(learners.isVisible());
+  EXPECT_EQ(exam().Label4()->text(), QStringLiteral("김민수"));
+  RunDrill(Qt::Key_F2, [](int) { return true; });
+  EXPECT_EQ(ReadRecordFile(recordFile.string()).blocks.size(), 2u);  // added to, not started afresh
+}
+
+// Registering starts with an empty name box, also after an exercise file
+// was chosen in the chooser and with record files in its folder.
+TEST_F(ExamTest, RegisteringStartsWithAnEmptyNameBox) {
+  OpenWithDefaultFile();
+  fs::copy_file("data/exam.stm", folder / "lesson.stm");
+  std::ofstream(folder / "kim.scr") << "";
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);  // 問題ファイルを開く
+  ChooseName((folder / "lesson.stm").string());
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(chooser().isVisible());
+  EXPECT_TRUE(chooser().Text1()->text().isEmpty()) << chooser().Text1()->text().toStdString();
+  EXPECT_EQ(chooser().Combo1()->currentText(), QStringLiteral("*.scr"));
 }
 
 }  // namespace

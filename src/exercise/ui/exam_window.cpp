@@ -163,6 +163,9 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
 
   QMenu* files = bar.addMenu(QStringLiteral("学習記録(&F)"));
   files->setObjectName(QStringLiteral("Files"));
+  connect(AddItem(files, "Learners", QStringLiteral("学習者(&L)…"), QKeySequence()), &QAction::triggered, this,
+          &ExamWindow::ChooseLearner);
+  files->addSeparator();
   connect(AddItem(files, "Name", QStringLiteral("学習者名の登録(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
           &QAction::triggered, this, &ExamWindow::RegisterLearner);
   connect(AddItem(files, "AddRecord", QStringLiteral("学習記録の追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A)),
@@ -407,8 +410,10 @@ void ExamWindow::QuitExam() {
   context_.navigator.ShowHome();
 }
 
+void ExamWindow::ChooseLearner() { windows_.ShowLearnerDialog(); }
+
 void ExamWindow::RegisterLearner() {
-  windows_.ShowFileChooserForRecords(false);
+  windows_.ShowFileChooserForNewLearner();
   context_.state.Exercise.RecordMode = kRecordAfresh;
   context_.state.Exercise.DisplayMode = kDisplayNone;
 }

@@ -85,6 +85,7 @@ class ExamWindow : public ProgramWindow {
   QLabel* DueLine() { return dueLine_; }
   void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
+  void ChooseLearner();  // 学習者…: a learner of the program's own folder, by name
   void RegisterLearner();
   void AddToRecord();
   void ShowSimpleRecords();

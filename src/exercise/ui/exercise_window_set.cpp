@@ -9,6 +9,7 @@
 #include "exercise/file_chooser.h"
 #include "exercise/ui/exam_window.h"
 #include "exercise/ui/file_dialog.h"
+#include "exercise/ui/learner_dialog.h"
 #include "exercise/ui/record_window.h"
 #include "platform/data_files.h"
 
@@ -79,6 +80,47 @@ void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
   Chooser().PrepareForRecordFiles(selectFirst);
   // The name typed at registration may lack ".scr": offer the file the results went to.
   if (selectFirst && !learnerFile_.empty()) Chooser().ProposeFile(RecordFilePathFor(learnerFile_));
+}
+
+void ExerciseWindowSet::ShowFileChooserForNewLearner() {
+  Chooser().ShowChooser();
+  Chooser().PrepareForNewLearner();
+}
+
+LearnerDialog& ExerciseWindowSet::Learners() {
+  if (!learners_) {
+    learners_ = new LearnerDialog(exam_.get());
+    QObject::connect(learners_, &LearnerDialog::Chosen, learners_,
+                     [this](const std::string& path) { UseLearner(path); });
+    QObject::connect(learners_, &LearnerDialog::AddRequested, learners_, [this](const std::string& typed) {
+      const AddedLearner added = AddLearner(LearnersFolder(), typed);
+      if (!added.Refusal.empty()) {
+        context_.dialogs.ShowMessage(QString::fromStdString(added.Refusal));
+        return;
+      }
+      UseLearner(added.Path);
+    });
+  }
+  return *learners_;
+}
+
+void ExerciseWindowSet::ShowLearnerDialog() {
+  Learners().ShowLearners(ListLearners(LearnersFolder()));
+  Learners().open();
+}
+
+void ExerciseWindowSet::UseLearner(const std::string& recordFile) {
+  if (const LearnerFileCheck check = CheckLearnerFile(recordFile, kRecordAppend); !check.refusal.empty()) {
+    context_.dialogs.ShowMessage(QString::fromStdString(check.refusal));
+    return;  // the dialog stays for another choice
+  }
+  if (learners_) learners_->accept();
+  ExerciseState& exercise = context_.state.Exercise;
+  exercise.RecordMode = kRecordAppend;
+  exercise.DisplayMode = kDisplayNone;
+  exercise.ExerciseFileName = recordFile;
+  SetLearnerName(recordFile);
+  ShowExam();  // back to the exercise window, also where no window manager does it
 }
 
 void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }

@@ -19,6 +19,7 @@ namespace mestul {
 class ExamWindow;
 class FileDialogWindow;
 class RecordWindow;
+class LearnerDialog;
 
 class ExerciseWindowSet : public ExerciseWindows {
  public:
@@ -44,6 +45,13 @@ class ExerciseWindowSet : public ExerciseWindows {
   // selected when selectFirst, which the displays ask for: they propose the
   // registered learner's own record file instead, when there is one).
   void ShowFileChooserForRecords(bool selectFirst);
+  // 学習者名の登録's chooser: "*.scr", the name box empty.
+  void ShowFileChooserForNewLearner();
+  // 学習者: the learners kept in LearnersFolder(), chosen or added by name;
+  // the learner's results are added to their record file from then on.
+  void ShowLearnerDialog();
+  LearnerDialog& Learners();  // made on first use
+  void UseLearner(const std::string& recordFile);
   void ShowRecordWindow();
   // The chooser for loading another exercise file ("*.stm"), whatever the
   // record and display modes are; they stay as they are.
@@ -85,6 +93,7 @@ class ExerciseWindowSet : public ExerciseWindows {
   std::unique_ptr<mestul::ExamWindow> exam_;
   std::unique_ptr<FileDialogWindow> chooser_;
   std::unique_ptr<RecordWindow> records_;
+  LearnerDialog* learners_ = nullptr;  // a child of Exam
 };
 
 }  // namespace mestul
