@@ -403,9 +403,9 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   ChooseName(learner);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
-  EXPECT_EQ(
-      dialogs.asked[0].text,
-      QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
+  EXPECT_EQ(dialogs.asked[0].text,
+            QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。今の記録は「" + learner +
+                                   ".scr.bak」に残します（次に新しく始めるまで）。記録を消して新しく始めますか？"));
   EXPECT_EQ(dialogs.asked[0].defaultAnswer, DefaultAnswer::No);  // Enter keeps the results
   EXPECT_EQ(exercise().RecordMode, 0);
   EXPECT_TRUE(exam().Label4()->text().isEmpty());
@@ -423,6 +423,7 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   ASSERT_EQ(afresh.blocks.size(), 1u);
   EXPECT_EQ(afresh.blocks[0].Kind, 2);
   EXPECT_EQ(afresh.blocks[0].CorrectCount, 10);
+  EXPECT_EQ(ReadWholeFileForTest(learner + ".scr.bak"), written);  // the record before, where the question said
 }
 
 // The name is checked when it is chosen, not after ten answers: no name is
