@@ -861,9 +861,8 @@ TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
   dialogs.asked.clear();
   Key(exam(), Qt::Key_F9);
   EXPECT_TRUE(dialogs.asked.empty());
-  // Only kind 5 has mistakes: its weight 1 + 9 × 5/11 against 1 for each other kind.
-  EXPECT_TRUE(exam().Label1()->text().endsWith(QStringLiteral("の練習（苦手な問題）》")))
-      << exam().Label1()->text().toStdString();
+  // Kind 5 is the only kind practised: it is drilled, whatever the draw.
+  EXPECT_EQ(exam().Label1()->text(), QString::fromStdString(WeakDrillTitle(5)));
   std::set<int> categories, entries;
   for (int n = 1; n <= 10; ++n) {
     ASSERT_EQ(drill().QuestionNumber, n);
