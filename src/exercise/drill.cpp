@@ -4,7 +4,9 @@
 #include <chrono>
 #include <set>
 
+#include "conjugation/forms.h"
 #include "conjugation/stem.h"
+#include "exercise/schedule_store.h"
 #include "pronunciation/pronunciation.h"
 
 namespace mestul {
@@ -100,6 +102,52 @@ bool Drill::StartReview() {
   return true;
 }
 
+std::string TodaysReviewTitle(int kind) {
+  const FormRow* form = FormOfKind(kind);
+  return form ? "《今日の復習：" + std::string(form->Name) + "》" : "";
+}
+
+int Drill::QuestionsAsked() const {
+  return mode_ == Mode::Today ? static_cast<int>(todays_.size()) : kQuestionsPerDrill;
+}
+
+bool Drill::StartTodaysReview(const ReviewSchedule& schedule, StudyDay today) {
+  if (entries_ == nullptr || entries_->empty()) {
+    window_.ShowMessage(kNoExerciseListMessage);
+    return false;
+  }
+  // The new pairs in a random order (the due ones come first whatever it is).
+  std::vector<ReviewKey> pairs = ReviewPairsOf(*entries_);
+  random_.Reseed();
+  for (std::size_t i = pairs.size(); i > 1; --i) {
+    const auto j = std::min(static_cast<std::size_t>(random_.NextUnit() * static_cast<double>(i)), i - 1);
+    std::swap(pairs[i - 1], pairs[j]);
+  }
+  const std::vector<ReviewKey> keys =
+      TodaysQuestions(schedule, pairs, today, static_cast<std::size_t>(kQuestionsPerDrill));
+  if (keys.empty()) {
+    window_.ShowMessage(kNothingToReviewMessage);
+    return false;
+  }
+  todays_.clear();
+  for (const ReviewKey& key : keys) {
+    const auto found = std::find_if(entries_->begin(), entries_->end(), [&](const ExerciseEntry& entry) {
+      return entry.Stem == key.Stem && entry.Category == key.Category && EntryIsUsable(entry);
+    });
+    todays_.push_back({*found, static_cast<int>(found - entries_->begin()) + 1, key.Kind});
+  }
+  mode_ = Mode::Today;
+  entryWeights_.clear();
+  lastDrill_ = {};  // F8 asks again the mistakes of a drill of one kind, which this is not
+  state_.CorrectCount = 0;
+  state_.Questions = {};
+  state_.QuestionNumber = 1;
+  state_.ExerciseKind = todays_.front().Kind;
+  window_.SetTitle(TodaysReviewTitle(state_.ExerciseKind));
+  AskQuestion(state_.ExerciseKind);
+  return true;
+}
+
 void Drill::PenToPrintPosition(int offset) {
   Point at = window_.Surface().PrintPosition();
   draw_.PenX = static_cast<int16_t>(at.x + offset);
@@ -121,7 +169,13 @@ void Drill::AskQuestion(int kind) {
   window_.PrintInline(": ");
 
   ExerciseEntry& entry = asked_[static_cast<std::size_t>(n)];
-  if (mode_ == Mode::Review) {
+  if (mode_ == Mode::Today) {
+    const TodaysQuestion& asked = todays_[static_cast<std::size_t>(n - 1)];
+    DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
+    question.EntryIndex = asked.EntryIndex;
+    question.Category = asked.Entry.Category;
+    entry = asked.Entry;
+  } else if (mode_ == Mode::Review) {
     const ReviewItem& item = review_.Current();
     DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
     question.EntryIndex = item.EntryIndex;
@@ -261,9 +315,23 @@ void Drill::CheckAnswer(int kind) {
       DrawAtPen(line);
     }
   }
+  window_.AnswerJudged({state_.CurrentStem, state_.CurrentCategory, kind}, right);
   window_.PauseOneSecond();
 
   window_.Clear();
+  if (mode_ == Mode::Today) {
+    ++state_.QuestionNumber;
+    if (state_.QuestionNumber <= QuestionsAsked()) {
+      state_.ExerciseKind = todays_[static_cast<std::size_t>(state_.QuestionNumber - 1)].Kind;
+      window_.SetTitle(TodaysReviewTitle(state_.ExerciseKind));
+      AskQuestion(state_.ExerciseKind);
+    } else {
+      state_.QuestionNumber = kQuestionsPerDrill + 1;
+      window_.SetTitle("《今日の復習》");  // the summary covers every form asked
+      ShowDrillResult();
+    }
+    return;
+  }
   if (mode_ == Mode::Review) {
     review_.Answer(right, question.CorrectText);
     if (review_.Done()) {
@@ -332,32 +400,35 @@ void Drill::ShowReviewResult() {
 }
 
 void Drill::ShowDrillResult() {
-  KeepForReview();
-  DrillRecord record;
-  record.Date = FormatRecordDate(TodayRecordDate());
-  record.Kind = state_.ExerciseKind;
-  record.CorrectCount = state_.CorrectCount;
-  for (int i = 1; i <= kQuestionsPerDrill; ++i) {
-    const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
-    record.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Right ? 1 : 0};
+  if (mode_ != Mode::Today) {
+    KeepForReview();
+    DrillRecord record;
+    record.Date = FormatRecordDate(TodayRecordDate());
+    record.Kind = state_.ExerciseKind;
+    record.CorrectCount = state_.CorrectCount;
+    for (int i = 1; i <= kQuestionsPerDrill; ++i) {
+      const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
+      record.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Right ? 1 : 0};
+    }
+    window_.StoreDrillResult(record);
   }
-  window_.StoreDrillResult(record);
+  const int asked = QuestionsAsked();
 
   DrawingSurface& surface = window_.Surface();
   surface.SetPrintPosition({30, window_.QuestionAreaTop() + 16});
-  if (state_.CorrectCount == kQuestionsPerDrill) {
+  if (state_.CorrectCount == asked) {
     if (window_.SoundEnabled()) window_.PlaySound(kAllRightSound);
     window_.PrintInline(kAllRightText);
     window_.EndLine();
   } else {
     window_.PrintInline(kWrongCountPrefix);
-    window_.PrintInline(StandardNumber(kQuestionsPerDrill - state_.CorrectCount));
+    window_.PrintInline(StandardNumber(asked - state_.CorrectCount));
     window_.PrintInline(kWrongCountSuffix);
     window_.EndLine();
     window_.TabTo(kFeedbackColumn);
     window_.PrintInline(kYourAnswersHeading);
     window_.EndLine();
-    for (int i = 1; i <= kQuestionsPerDrill; ++i) {
+    for (int i = 1; i <= asked; ++i) {
       const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
       if (question.Right) continue;
       window_.PrintInline("(");

@@ -19,6 +19,7 @@
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
 #include "exercise/review.h"
+#include "exercise/spaced_repetition.h"
 #include "hangul/draw.h"
 #include "hangul/typing.h"
 
@@ -122,6 +123,11 @@ class DrillWindow {
   virtual void StoreDrillResult(const DrillRecord& record) = 0;  // the record step (by RecordMode)
   virtual void ShowNextDialog() = 0;                             // Next_Ex, not modal
   virtual void ShowMessage(const std::string& text) = 0;         // OK box
+  // Every judged answer of every drill, for the learner's review schedule.
+  virtual void AnswerJudged(const ReviewKey& key, bool right) {
+    (void)key;
+    (void)right;
+  }
 };
 
 class Drill {
@@ -163,8 +169,23 @@ class Drill {
   bool StartReview();
   bool Reviewing() const { return mode_ == Mode::Review; }
 
+  // 今日の復習: up to ten (word, form) pairs of the list, those the schedule
+  // has due on `today` first (most overdue first), then pairs never answered
+  // in a random order; each question in its own form (Label1 names it).
+  // Summed up like a drill, but not stored as a record block (a block has
+  // one kind); its answers go to the schedule as every answer does.
+  // Refused with a message when the list gives no pair.
+  bool StartTodaysReview(const ReviewSchedule& schedule, StudyDay today);
+  bool InTodaysReview() const { return mode_ == Mode::Today; }
+
  private:
-  enum class Mode { Plain, Weak, Review };
+  enum class Mode { Plain, Weak, Review, Today };
+  struct TodaysQuestion {
+    ExerciseEntry Entry;
+    int EntryIndex = 0;
+    int Kind = 0;
+  };
+  int QuestionsAsked() const;  // ten, or the questions of 今日の復習
   // Starts question 1 of a drill of the kind; false (with the message) when the list cannot give one.
   bool BeginDrill(int kind, Mode mode, const std::string& title);
   void KeepForReview();
@@ -185,6 +206,7 @@ class Drill {
   std::array<ExerciseEntry, kQuestionsPerDrill + 1> asked_{};  // the entries asked, copied [1..10]
   ReviewSource lastDrill_;                                     // the last finished drill's mistakes
   ReviewQueue review_;
+  std::vector<TodaysQuestion> todays_;  // 今日の復習's questions, [0] for question 1
 };
 
 }  // namespace mestul

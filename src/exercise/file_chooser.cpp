@@ -344,6 +344,11 @@ void FileChooserModel::PrepareForRecordFiles(bool selectFirst) {
   if (selectFirst) ClickFile(0);
 }
 
+void FileChooserModel::PrepareForNewLearner() {
+  SetPattern("*.scr");
+  nameText_.clear();
+}
+
 AcceptDecision FileChooserModel::Accept(int displayMode, int recordMode) const {
   AcceptDecision decision;
   decision.fileName = ResolveChosenName(nameText_, directoryText_);

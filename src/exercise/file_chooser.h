@@ -129,6 +129,9 @@ class FileChooserModel {
   // The record operations' preparation: pattern "*.scr"; the first record
   // file's name into the name box; selected (as a click) when selectFirst.
   void PrepareForRecordFiles(bool selectFirst);
+  // Registering a learner: pattern "*.scr" and an empty name box (neither
+  // the exercise file's name nor another learner's, which Enter would take).
+  void PrepareForNewLearner();
 
   // The OK button.
   AcceptDecision Accept(int displayMode, int recordMode) const;

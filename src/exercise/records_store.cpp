@@ -191,8 +191,32 @@ LearnerFileCheck CheckLearnerFile(const std::string& chosenName, int recordMode)
     question += std::to_string(file.blocks.size()) + "回分の学習記録があります。";
   else
     question += "学習記録として読めない内容があります。";
-  return {{}, question + "記録を消して新しく始めますか？"};
+  return {{},
+          question + "今の記録は「" + RecordBackupPathFor(path) + "」に残します（次に新しく始めるまで）。" +
+              "記録を消して新しく始めますか？"};
 }
+
+std::string RecordBackupPathFor(const std::string& recordFile) { return recordFile + ".bak"; }
+
+namespace {
+
+// The backup of a record file about to be started afresh: its content, as a
+// whole new file over the backup before (never through a link, never into
+// anything but a regular file); "" or why there is none (Japanese).
+std::string BackUpRecordFile(const std::string& path, const WriteTarget& access) {
+  if (!access.exists || access.size == 0) return {};
+  const std::string backup = RecordBackupPathFor(path);
+  const std::string refused = "学習記録のバックアップ「" + backup + "」を作れないため、記録を新しく始めませんでした";
+  struct stat status {};
+  if (::lstat(backup.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    return refused + "（通常のファイルではありません）";
+  std::string content;
+  if (std::string error = ReadRecordFileContent(access.path, content); !error.empty()) return error;
+  if (std::string why = ReplaceRecordFile(InspectWriteTarget(backup), content); !why.empty()) return refused + why;
+  return {};
+}
+
+}  // namespace
 
 RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMode, const DrillRecord& record) {
   if (recordMode != kRecordAfresh && recordMode != kRecordAppend) return {};
@@ -215,6 +239,7 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
   const std::string notWritten = "学習記録ファイル「" + path + "」に書き込めませんでした";
 
   if (recordMode == kRecordAfresh) {
+    if (std::string refusal = BackUpRecordFile(path, access); !refusal.empty()) return {false, refusal};
     if (std::string why = ReplaceRecordFile(access, block); !why.empty()) return {false, notWritten + why};
     recordMode = kRecordAppend;
     return {true, {}};

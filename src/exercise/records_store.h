@@ -37,12 +37,19 @@ struct RecordWriteResult {
 // one block and mode 2 appends the block (creating the file when missing).
 // Afterwards mode 1 becomes 2.
 //
-// Safety: the block is written in one piece and flushed; mode 1 writes a
-// new file and puts it in place only when complete; mode 2 appends only to a
+// Safety: the block is written in one piece and flushed; mode 1 first
+// copies a file that is not empty to its backup (RecordBackupPathFor; no
+// backup, no afresh: a backup name that is a symbolic link or no regular file
+// refuses it), then writes a new file and puts it in place only when complete; mode 2 appends only to a
 // file made of whole blocks.  An empty file name (the chooser was cancelled)
 // writes nothing and ends record mode; every failure leaves the file as it
 // was and is reported in `message`.
 RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMode, const DrillRecord& record);
+
+// The backup a record file leaves when it is started afresh: NAME.scr.bak
+// beside it, the record as it was before, kept until the next afresh
+// replaces it.
+std::string RecordBackupPathFor(const std::string& recordFile);
 
 // The file a record step writes for a chosen name: the name itself when its
 // own extension is ".scr" (in any case: TARO.SCR), the name with ".scr"

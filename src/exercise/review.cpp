@@ -100,7 +100,11 @@ double WeaknessTable::CategoryWeight(int kind, int category) const {
 int WeaknessTable::ChooseKind(double u) const {
   std::vector<double> weights;
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) weights.push_back(KindWeight(kind));
-  const int chosen = ChooseWeighted(weights, std::vector<bool>(weights.size(), true), u);
+  // Only kinds the record shows answered: a kind never practised is no weakness.
+  std::vector<bool> practised;
+  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind)
+    practised.push_back(kindAsked_[static_cast<std::size_t>(kind)] > 0.0);
+  const int chosen = ChooseWeighted(weights, practised, u);
   return chosen < 0 ? kFirstExerciseKind : kFirstExerciseKind + chosen;
 }
 

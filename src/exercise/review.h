@@ -96,7 +96,8 @@ class ReviewQueue {
 //   1 + 9 × wrong / (asked + 1): 1 for what was never answered wrong (or
 //   never asked), approaching 10 for what is always answered wrong; one
 //   recent mistake gives 5.5.
-// * The drill chooses its kind with probability proportional to the kind
+// * The drill chooses its kind among the kinds practised (some answer of
+//   the kind counted above) with probability proportional to the kind
 //   weights, then each question among the entries still allowed (no entry
 //   and no category twice) with probability proportional to the weight of
 //   the entry's category in that kind.  With no mistakes recorded this is
@@ -117,8 +118,8 @@ class WeaknessTable {
   double Asked(int kind, int category) const { return At(asked_, kind, category); }
   double Wrong(int kind, int category) const { return At(wrong_, kind, category); }
 
-  // The kind drawn with probability proportional to KindWeight for a unit
-  // random number u in [0, 1).
+  // The kind drawn among those practised (Asked > 0 in some category) with
+  // probability proportional to KindWeight for a unit random number u in [0, 1).
   int ChooseKind(double u) const;
   // Per entry of the list (entry i at [i - 1]): the weight of its category in the kind.
   std::vector<double> EntryWeights(int kind, const std::vector<ExerciseEntry>& exerciseList) const;

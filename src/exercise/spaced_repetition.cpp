@@ -7,7 +7,6 @@
 namespace mestul {
 namespace {
 
-constexpr std::string_view kScheduleHeader = "# MESTUL review schedule 1";
 const JamoString& Da() { return "ㄷㅏ"_jamo; }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -68,6 +68,9 @@ inline constexpr int kLowestEaseMilli = 1300;
 // One SM-2 step: the card after an answer on `today`.
 ReviewCard NextCard(const ReviewCard& card, bool right, StudyDay today, bool firstAnswer);
 
+// The first line of a schedule file: a file without it is not the program's.
+inline constexpr std::string_view kScheduleHeader = "# MESTUL review schedule 1";
+
 struct ScheduleReadResult;
 
 class ReviewSchedule {

@@ -662,10 +662,15 @@ TEST(WeaknessTable, WeightsFromASmallRecordFile) {
   EXPECT_NEAR(table.KindWeight(1), 2.360538, 1e-5);  // 3 of 19 answers wrong (the entry beyond the list left out)
   EXPECT_NEAR(table.KindWeight(6), 5.5, 1e-9);
   EXPECT_NEAR(table.KindWeight(3), 1.0, 1e-9);
-  // The kind drawn: total 2.3606 + 4 + 5.5.
+  // The kind drawn among the two practised (kind 6 in a review only): total
+  // 2.3606 + 5.5, so kind 1 below u = 0.3003; the four kinds never answered never.
   EXPECT_EQ(table.ChooseKind(0.0), 1);
-  EXPECT_EQ(table.ChooseKind(0.25), 2);
+  EXPECT_EQ(table.ChooseKind(0.30), 1);
+  EXPECT_EQ(table.ChooseKind(0.31), 6);
   EXPECT_EQ(table.ChooseKind(0.99), 6);
+  std::set<int> drawn;
+  for (int i = 0; i < 1000; ++i) drawn.insert(table.ChooseKind(i / 1000.0));
+  EXPECT_EQ(drawn, (std::set<int>{1, 6}));
 
   // No records: no learner file, a missing file, an empty one, entries all beyond the list.
   EXPECT_FALSE(WeaknessFromRecordFile("", list).HasRecords());

@@ -238,8 +238,9 @@ TrialOutcome RunTrial(int trial, std::chrono::microseconds writeTime) {
   EXPECT_EQ(ReadBytes(file).value_or(""), content + EncodeRecordBlock(DistinctRecord(2, 0)));
 
   // Whatever the kill cut off, once the next write is done the folder holds
-  // the record file alone.
+  // the record file alone (and the backup a start afresh made of it).
   for (const auto &entry : fs::directory_iterator(folder)) {
+    if (entry.path() == RecordBackupPathFor(file.string())) continue;
     EXPECT_EQ(entry.path(), file) << "left behind after a kill " << delay.count()
                                   << " µs into a write and the next write";
   }

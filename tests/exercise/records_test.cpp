@@ -155,11 +155,38 @@ TEST_F(RecordWriting, RegisterThenAppend) {
   EXPECT_TRUE(WriteDrillRecord(name, mode, second).written);
   EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(first) + EncodeRecordBlock(second));
 
-  // Registering again empties the file: it holds the new block alone.
+  // Registering again empties the file: it holds the new block alone, the
+  // record before is kept as NAME.scr.bak until the next afresh.
   mode = kRecordAfresh;
   EXPECT_TRUE(WriteDrillRecord(name, mode, second).written);
   EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(second));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);  // no temporary left
+  EXPECT_EQ(ReadBytes(name + ".bak"), EncodeRecordBlock(first) + EncodeRecordBlock(second));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 2);  // no temporary left
+  mode = kRecordAfresh;
+  EXPECT_TRUE(WriteDrillRecord(name, mode, first).written);
+  EXPECT_EQ(ReadBytes(name + ".bak"), EncodeRecordBlock(second));
+}
+
+// A backup name that is not a regular file the program may replace refuses
+// the afresh: the record stays whole, and so does what the name stands for.
+TEST_F(RecordWriting, AfreshWithoutABackupIsRefused) {
+  const std::string kept = EncodeRecordBlock(SampleRecord(1, 3));
+  const std::string other = (folder / "other.txt").string();
+  std::ofstream(other, std::ios::binary) << "not mine";
+  for (const char* kind : {"link", "folder"}) {
+    std::string name = (folder / (std::string(kind) + ".scr")).string();
+    std::ofstream(name, std::ios::binary) << kept;
+    if (std::string(kind) == "link")
+      fs::create_symlink(other, name + ".bak");
+    else
+      fs::create_directory(name + ".bak");
+    int mode = kRecordAfresh;
+    const RecordWriteResult result = WriteDrillRecord(name, mode, SampleRecord(2, 9));
+    EXPECT_FALSE(result.written) << kind;
+    EXPECT_NE(result.message.find(".scr.bak」を作れない"), std::string::npos) << result.message;
+    EXPECT_EQ(ReadBytes(name), kept) << kind;
+  }
+  EXPECT_EQ(ReadBytes(other), "not mine");
 }
 
 TEST_F(RecordWriting, AppendCreatesAMissingFileAndModeZeroWritesNothing) {

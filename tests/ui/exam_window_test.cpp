@@ -15,9 +15,11 @@
 #include "exercise/answers.h"
 #include "exercise/drill.h"
 #include "exercise/records.h"
+#include "exercise/schedule_store.h"
 #include "exercise/tsv_exercise_file.h"
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/exercise/file_dialog.h"
+#include "ui/exercise/learner_dialog.h"
 #include "ui/exercise/record_window.h"
 #include "ui_fixture.h"
 
@@ -401,9 +403,9 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   ChooseName(learner);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].kind, ScriptedDialogs::Kind::YesNo);
-  EXPECT_EQ(
-      dialogs.asked[0].text,
-      QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。記録を消して新しく始めますか？"));
+  EXPECT_EQ(dialogs.asked[0].text,
+            QString::fromStdString("「" + learner + ".scr」には2回分の学習記録があります。今の記録は「" + learner +
+                                   ".scr.bak」に残します（次に新しく始めるまで）。記録を消して新しく始めますか？"));
   EXPECT_EQ(dialogs.asked[0].defaultAnswer, DefaultAnswer::No);  // Enter keeps the results
   EXPECT_EQ(exercise().RecordMode, RecordStep::Off);
   EXPECT_TRUE(exam().LearnerNameLabel()->text().isEmpty());
@@ -421,6 +423,7 @@ TEST_F(ExamTest, RegisteringOverAFileWithResultsAsksBeforeEmptyingIt) {
   ASSERT_EQ(afresh.blocks.size(), 1u);
   EXPECT_EQ(afresh.blocks[0].Kind, 2);
   EXPECT_EQ(afresh.blocks[0].CorrectCount, 10);
+  EXPECT_EQ(ReadWholeFileForTest(learner + ".scr.bak"), written);  // the record before, where the question said
 }
 
 // The name is checked when it is chosen, not after ten answers: no name is
@@ -858,9 +861,8 @@ TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
   dialogs.asked.clear();
   Key(exam(), Qt::Key_F9);
   EXPECT_TRUE(dialogs.asked.empty());
-  // Only kind 5 has mistakes: its weight 1 + 9 × 5/11 against 1 for each other kind.
-  EXPECT_TRUE(exam().TitleLabel()->text().endsWith(QStringLiteral("の練習（苦手な問題）》")))
-      << exam().TitleLabel()->text().toStdString();
+  // Kind 5 is the only kind practised: it is drilled, whatever the draw.
+  EXPECT_EQ(exam().TitleLabel()->text(), QString::fromStdString(WeakDrillTitle(5)));
   std::set<int> categories, entries;
   for (int n = 1; n <= 10; ++n) {
     ASSERT_EQ(drill().QuestionNumber, n);
@@ -871,6 +873,199 @@ TEST_F(ExamTest, WeakDrillFromTheLearnersRecordFile) {
   EXPECT_EQ(categories.size(), 10u);
   EXPECT_EQ(entries.size(), 10u);
   EXPECT_EQ(ReadRecordFile(recordFile).blocks.size(), 2u);  // recorded like any drill
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// 今日の復習 over three days of the test's clock: the first day's ten new
+// pairs in their own forms, every answer (F10's and a plain drill's) in the
+// learner's schedule file beside the record file, the count of the pairs
+// due shown, and the next days' reviews starting with what is due.
+TEST_F(ExamTest, TodaysReviewAsksWhatIsDueByTheLearnersSchedule) {
+  StudyDay today = *ParseStudyDay("2027-03-01");
+  windows().SetClock([&today] { return today; });
+  OpenWithDefaultFile();
+  QAction* item = exam().Action("TodaysReview");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("今日の復習(&V)"));
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F10));
+  EXPECT_FALSE(exam().DueLine()->isVisible());  // no learner
+
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ChooseName((folder / "seo").string());
+  const fs::path scheduleFile = folder / "seo.review";
+  EXPECT_TRUE(exam().DueLine()->isVisible());
+  EXPECT_EQ(exam().DueLine()->text(), QStringLiteral("今日の復習：0問（F10）"));
+
+  // Day 1: ten new pairs; the title names each question's form.
+  Key(exam(), Qt::Key_F10);
+  std::vector<ReviewKey> first;
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_EQ(drill().QuestionNumber, n);
+    const FormRow& form = *FormOfKind(drill().ExerciseKind);
+    EXPECT_EQ(exam().TitleLabel()->text(), QString::fromUtf8("《今日の復習：" + std::string(form.Name) + "》"));
+    first.push_back({drill().CurrentStem, drill().CurrentCategory, drill().ExerciseKind});
+    Answer(n <= 7 ? CurrentAnswer().MainAnswer : JamoString());
+  }
+  EXPECT_EQ(drill().QuestionNumber, 11);
+  EXPECT_TRUE(exam().NextDialog().isVisible());
+  EXPECT_FALSE(fs::exists(folder / "seo.scr"));  // F10 is no record block
+  ScheduleStore stored = ScheduleStore::Open((folder / "seo.scr").string());
+  ASSERT_TRUE(stored.Writable()) << stored.Problem();
+  EXPECT_EQ(stored.Schedule().Size(), 10u);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const ReviewCard* card = stored.Schedule().Find(first[i]);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Repetitions, i < 7 ? 1 : 0);
+    EXPECT_EQ(card->Due, today + std::chrono::days{1});
+  }
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+
+  // Day 2: the ten pairs of day 1 are due; they are asked.
+  today += std::chrono::days{1};
+  windows().ShowDueCount();
+  EXPECT_EQ(exam().DueLine()->text(), QStringLiteral("今日の復習：10問（F10）"));
+  Key(exam(), Qt::Key_F10);
+  std::set<ReviewKey> second;
+  for (int n = 1; n <= 10; ++n) {
+    second.insert({drill().CurrentStem, drill().CurrentCategory, drill().ExerciseKind});
+    Answer(CurrentAnswer().MainAnswer);
+  }
+  EXPECT_EQ(second, std::set<ReviewKey>(first.begin(), first.end()));
+  EXPECT_EQ(exam().DueLine()->text(), QStringLiteral("今日の復習：0問（F10）"));
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+
+  // A plain drill's answers go into the schedule as well, beside its record block.
+  RunDrill(Qt::Key_F2, [](int) { return true; });
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+  const ReviewSchedule afterDrill = ScheduleStore::Open((folder / "seo.scr").string()).Schedule();
+  for (int n = 1; n <= 10; ++n) {
+    const DrillQuestion& question = drill().Questions[static_cast<std::size_t>(n)];
+    const ReviewCard* card = afterDrill.Find({question.Stem, question.Category, 2});
+    ASSERT_TRUE(card) << "question " << n;
+    EXPECT_EQ(card->Last, today);
+  }
+  EXPECT_EQ(ReadRecordFile((folder / "seo.scr").string()).blocks.size(), 1u);
+
+  // The learner registered afresh: the schedule is read again from its file.
+  Key(exam(), Qt::Key_C, Qt::ControlModifier);  // 記録モード終了
+  EXPECT_FALSE(exam().DueLine()->isVisible());
+  Key(exam(), Qt::Key_A, Qt::ControlModifier);  // 学習記録の追加
+  ChooseName((folder / "seo.scr").string());
+  today += std::chrono::days{1};
+  windows().ShowDueCount();
+  const ReviewSchedule dayThree = ScheduleStore::Open((folder / "seo.scr").string()).Schedule();
+  EXPECT_EQ(windows().Schedule().Schedule().Serialize(), dayThree.Serialize());
+  // Questions 8 to 10 of day 1 (wrong, then right on day 2) are due again on day 3; the seven right twice are not.
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(dayThree.Find(first[i])->Due <= today, i >= 7) << i;
+  EXPECT_EQ(ReadWholeFileForTest(scheduleFile.string()), dayThree.Serialize());
+}
+
+// Without a learner F10 says so and runs on new pairs, storing nothing.
+TEST_F(ExamTest, TodaysReviewWithoutALearnerSaysSo) {
+  OpenWithDefaultFile();
+  dialogs.asked.clear();
+  Key(exam(), Qt::Key_F10);
+  EXPECT_EQ(AskedTexts(), std::vector<QString>{QString::fromUtf8(kNoLearnerForTodaysReviewMessage)});
+  EXPECT_EQ(drill().QuestionNumber, 1);
+  EXPECT_TRUE(exam().TitleLabel()->text().startsWith(QStringLiteral("《今日の復習：")));
+  for (int n = 1; n <= 10; ++n) Answer(CurrentAnswer().MainAnswer);
+  EXPECT_EQ(drill().QuestionNumber, 11);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// 学習者: a learner added by a typed name drills into their file in the
+// user's data folder; the list shows them with their drills and last date
+// and chooses them again.  XDG_DATA_HOME is the test's folder.
+TEST_F(ExamTest, LearnersAreAddedByNameAndChosenFromTheList) {
+  struct DataHome {
+    QByteArray old = qgetenv("XDG_DATA_HOME");
+    ~DataHome() { old.isNull() ? (void)qunsetenv("XDG_DATA_HOME") : (void)qputenv("XDG_DATA_HOME", old); }
+  } restore;
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString((folder / "data").string()));
+  OpenWithDefaultFile();
+  QAction* item = exam().Action("Learners");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("学習者(&L)…"));
+  item->trigger();
+  Settle();
+  LearnerDialog& learners = windows().Learners();
+  ASSERT_TRUE(learners.isVisible());
+  EXPECT_EQ(learners.List()->topLevelItemCount(), 0);
+
+  // A bad name is refused and the dialog stays.
+  dialogs.asked.clear();
+  learners.NameBox()->setText(QStringLiteral("a/b"));
+  QTest::keyClick(learners.NameBox(), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(AskedTexts().size(), 1u) << AskedTexts().back().toStdString();
+  EXPECT_TRUE(learners.isVisible());
+
+  learners.NameBox()->setText(QStringLiteral("김민수"));
+  QTest::keyClick(learners.NameBox(), Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(learners.isVisible());
+  const fs::path recordFile = folder / "data" / "mestul" / "learners" / "김민수.scr";
+  EXPECT_TRUE(fs::exists(recordFile));
+  EXPECT_EQ(fs::status(folder / "data" / "mestul" / "learners").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("김민수"));
+  EXPECT_EQ(exercise().RecordMode, RecordStep::Append);
+  RunDrill(Qt::Key_F1, [](int n) { return n <= 8; });
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(ReadRecordFile(recordFile.string()).blocks.size(), 1u);
+  EXPECT_TRUE(fs::exists(folder / "data" / "mestul" / "learners" / "김민수.review"));
+
+  // Another learner, then the first chosen from the list.
+  Key(exam(), Qt::Key_C, Qt::ControlModifier);
+  item->trigger();
+  Settle();
+  learners.NameBox()->setText(QStringLiteral("taro"));
+  QTest::mouseClick(learners.AddButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("taro"));
+  item->trigger();
+  Settle();
+  ASSERT_EQ(learners.List()->topLevelItemCount(), 2);
+  QTreeWidgetItem* kim = learners.List()->topLevelItem(1);  // sorted by the names' bytes: Latin first
+  EXPECT_EQ(kim->text(0), QStringLiteral("김민수"));
+  EXPECT_EQ(kim->text(1), QStringLiteral("1"));
+  EXPECT_EQ(kim->text(2), QString::fromStdString(FormatRecordDate(TodayRecordDate())));
+  EXPECT_EQ(learners.List()->topLevelItem(0)->text(1), QStringLiteral("0"));
+  learners.List()->setCurrentItem(kim);
+  QTest::mouseClick(learners.ChooseButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(learners.isVisible());
+  EXPECT_EQ(exam().LearnerNameLabel()->text(), QStringLiteral("김민수"));
+  RunDrill(Qt::Key_F2, [](int) { return true; });
+  EXPECT_EQ(ReadRecordFile(recordFile.string()).blocks.size(), 2u);  // added to, not started afresh
+}
+
+// Registering starts with an empty name box, also after an exercise file
+// was chosen in the chooser and with record files in its folder.
+TEST_F(ExamTest, RegisteringStartsWithAnEmptyNameBox) {
+  OpenWithDefaultFile();
+  fs::copy_file("data/exam.stm", folder / "lesson.stm");
+  std::ofstream(folder / "kim.scr") << "";
+  Key(exam(), Qt::Key_L, Qt::ControlModifier);  // 問題ファイルを開く
+  ChooseName((folder / "lesson.stm").string());
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(chooser().isVisible());
+  EXPECT_TRUE(chooser().NameBox()->text().isEmpty()) << chooser().NameBox()->text().toStdString();
+  EXPECT_EQ(chooser().TypeBox()->currentText(), QStringLiteral("*.scr"));
 }
 
 }  // namespace

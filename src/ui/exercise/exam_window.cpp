@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -110,6 +111,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
     exam_.next_->ShowDialog(drawn);
   }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(Text(text)); }
+  void AnswerJudged(const ReviewKey& key, bool right) override { exam_.windows_.RecordAnswer(key, right); }
 
  private:
   ExamWindow& exam_;
@@ -151,6 +153,8 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
       &QAction::triggered, this, &ExamWindow::StartReview);
   connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
           this, &ExamWindow::StartWeakExercise);
+  connect(AddItem(exercise, "TodaysReview", QStringLiteral("今日の復習(&V)"), kTodaysReviewKey), &QAction::triggered,
+          this, &ExamWindow::StartTodaysReview);
   exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
@@ -160,6 +164,9 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
 
   QMenu* files = bar.addMenu(QStringLiteral("学習記録(&F)"));
   files->setObjectName(QStringLiteral("Files"));
+  connect(AddItem(files, "Learners", QStringLiteral("学習者(&L)…"), QKeySequence()), &QAction::triggered, this,
+          &ExamWindow::ChooseLearner);
+  files->addSeparator();
   connect(AddItem(files, "Name", QStringLiteral("学習者名の登録(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
           &QAction::triggered, this, &ExamWindow::RegisterLearner);
   connect(AddItem(files, "AddRecord", QStringLiteral("学習記録の追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A)),
@@ -176,7 +183,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
 
   context.AcceptTypedText(*this,
                           context.modes.AddModeMenu(bar, {"KeyMode4", {"Roman4", "KOA4", "Korean4", "Romaja4"}}));
-  context.modes.AddModeLine(*this);
+  QLabel* modeLine = context.modes.AddModeLine(*this);
+  dueLine_ = new QLabel;
+  dueLine_->setObjectName(QStringLiteral("DueLine"));
+  dueLine_->setFont(modeLine->font());
+  dueLine_->hide();
+  statusBar()->insertPermanentWidget(0, dueLine_);  // left of the layout's line
 
   QMenu* sound = bar.addMenu(QStringLiteral("サウンド(&S)"));
   sound->setObjectName(QStringLiteral("SoundOnOff"));
@@ -250,6 +262,7 @@ void ExamWindow::Load() {
 
 void ExamWindow::Activate() {
   context_.state.Draw.DrawWindow = &Surface();
+  windows_.ShowDueCount();  // the day may have turned meanwhile
   Surface().Cls();
   if (reviewAfterActivation_) {
     reviewAfterActivation_ = false;
@@ -344,6 +357,20 @@ void ExamWindow::StartWeakExercise() {
   drill_->StartWeakExercise(weakness);
 }
 
+void ExamWindow::StartTodaysReview() {
+  ExerciseState& exercise = context_.state.Exercise;
+  const bool learner = exercise.RecordMode != RecordStep::Off && windows_.HasLearner();
+  if (!learner) context_.dialogs.ShowMessage(Text(kNoLearnerForTodaysReviewMessage));
+  if (!windows_.ExerciseList().empty()) ClearForNewDrill();
+  const ReviewSchedule none;
+  drill_->StartTodaysReview(learner ? windows_.Schedule().Schedule() : none, windows_.Today());
+}
+
+void ExamWindow::ShowDueCount(const QString& text) {
+  dueLine_->setText(text);
+  dueLine_->setVisible(!text.isEmpty());
+}
+
 void ExamWindow::StartReview() {
   // Like a new drill: on a clean window, Next_Ex gone; refused (a message) with no mistakes to review.
   if (drill_->CanReview()) ClearForNewDrill();
@@ -384,8 +411,10 @@ void ExamWindow::QuitExam() {
   context_.navigator.ShowHome();
 }
 
+void ExamWindow::ChooseLearner() { windows_.ShowLearnerDialog(); }
+
 void ExamWindow::RegisterLearner() {
-  windows_.ShowFileChooserForRecords(false);
+  windows_.ShowFileChooserForNewLearner();
   context_.state.Exercise.RecordMode = RecordStep::Afresh;
   context_.state.Exercise.DisplayMode = RecordDisplay::Off;
 }

@@ -54,6 +54,8 @@ class ExamWindow : public ProgramWindow {
 
   // 苦手な問題の練習 and 間違えた問題をもう一度 (F1 to F6 start the drills).
   static inline const QKeySequence kWeakDrillKey{Qt::Key_F9};
+  // 今日の復習: the learner's due (word, form) pairs, then new ones.
+  static inline const QKeySequence kTodaysReviewKey{Qt::Key_F10};
 
   // 問題ファイルを開く…: Ctrl+O, the usual key for it, is 鳴らす's in this window.
   static inline const QKeySequence kOpenExerciseFileKey{Qt::CTRL | Qt::Key_L};
@@ -77,8 +79,13 @@ class ExamWindow : public ProgramWindow {
   void StartExercise(int kind);
   void StartWeakExercise();  // 苦手な問題の練習: weighted by the registered learner's record file
   void StartReview();        // 間違えた問題をもう一度: the last drill's wrong questions
-  void OpenExerciseFile();   // 問題ファイルを開く…: the chooser loads another exercise file
+  void StartTodaysReview();  // 今日の復習: by the registered learner's review schedule
+  // The count of the pairs due today, in the status bar left of the layout (hidden when empty).
+  void ShowDueCount(const QString& text);
+  QLabel* DueLine() { return dueLine_; }
+  void OpenExerciseFile();  // 問題ファイルを開く…: the chooser loads another exercise file
   void QuitExam();
+  void ChooseLearner();  // 学習者…: a learner of the program's own folder, by name
   void RegisterLearner();
   void AddToRecord();
   void ShowSimpleRecords();
@@ -115,6 +122,7 @@ class ExamWindow : public ProgramWindow {
   QLabel* label1_;
   QLabel* label2_;
   QLabel* label4_;
+  QLabel* dueLine_;
   QAction* soundOn_ = nullptr;
   QAction* soundOff_ = nullptr;
   NextExerciseDialog* next_;

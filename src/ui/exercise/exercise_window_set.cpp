@@ -10,6 +10,7 @@
 #include "ui/exercise/exam_window.h"
 #include "ui/exercise/exercise_state.h"
 #include "ui/exercise/file_dialog.h"
+#include "ui/exercise/learner_dialog.h"
 #include "ui/exercise/record_window.h"
 #include "ui/platform/data_files.h"
 
@@ -72,6 +73,7 @@ void ExerciseWindowSet::LoadExerciseList(const std::string& fileName) {
   if (!fileName.empty() && (problem.empty() || std::filesystem::is_regular_file(fileName, ignored)))
     loadedExerciseFile_ = fileName;
   if (!problem.empty()) context_.dialogs.ShowMessage(QString::fromStdString(problem));
+  ShowDueCount();
 }
 
 void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
@@ -79,6 +81,47 @@ void ExerciseWindowSet::ShowFileChooserForRecords(bool selectFirst) {
   Chooser().PrepareForRecordFiles(selectFirst);
   // The name typed at registration may lack ".scr": offer the file the results went to.
   if (selectFirst && !learnerFile_.empty()) Chooser().ProposeFile(RecordFilePathFor(learnerFile_));
+}
+
+void ExerciseWindowSet::ShowFileChooserForNewLearner() {
+  Chooser().ShowChooser();
+  Chooser().PrepareForNewLearner();
+}
+
+LearnerDialog& ExerciseWindowSet::Learners() {
+  if (!learners_) {
+    learners_ = new LearnerDialog(exam_.get());
+    QObject::connect(learners_, &LearnerDialog::Chosen, learners_,
+                     [this](const std::string& path) { UseLearner(path); });
+    QObject::connect(learners_, &LearnerDialog::AddRequested, learners_, [this](const std::string& typed) {
+      const AddedLearner added = AddLearner(LearnersFolder(), typed);
+      if (!added.Refusal.empty()) {
+        context_.dialogs.ShowMessage(QString::fromStdString(added.Refusal));
+        return;
+      }
+      UseLearner(added.Path);
+    });
+  }
+  return *learners_;
+}
+
+void ExerciseWindowSet::ShowLearnerDialog() {
+  Learners().ShowLearners(ListLearners(LearnersFolder()));
+  Learners().open();
+}
+
+void ExerciseWindowSet::UseLearner(const std::string& recordFile) {
+  if (const LearnerFileCheck check = CheckLearnerFile(recordFile, kRecordAppend); !check.refusal.empty()) {
+    context_.dialogs.ShowMessage(QString::fromStdString(check.refusal));
+    return;  // the dialog stays for another choice
+  }
+  if (learners_) learners_->accept();
+  ExerciseState& exercise = context_.state.Exercise;
+  exercise.RecordMode = RecordStep::Append;
+  exercise.DisplayMode = RecordDisplay::Off;
+  exercise.ExerciseFileName = recordFile;
+  SetLearnerName(recordFile);
+  ShowExam();  // back to the exercise window, also where no window manager does it
 }
 
 void ExerciseWindowSet::ShowRecordWindow() { Records().ShowWindow(); }
@@ -105,10 +148,17 @@ void ExerciseWindowSet::SetLearnerName(const std::string& fileName) {
   QLabel* field = exam_->LearnerNameLabel();
   field->setText(QFontMetrics(field->font()).elidedText(name, Qt::ElideRight, field->width()));
   field->setToolTip(recordFile);
+  if (const std::string recordPath = RecordFilePathFor(fileName); ScheduleFilePathFor(recordPath) != schedule_.Path()) {
+    schedule_ = ScheduleStore::Open(recordPath);
+    if (!schedule_.Problem().empty()) context_.dialogs.ShowMessage(QString::fromStdString(schedule_.Problem()));
+  }
+  ShowDueCount();
 }
 
 void ExerciseWindowSet::ClearLearnerName() {
   learnerFile_.clear();
+  schedule_ = {};
+  ShowDueCount();
   exam_->LearnerNameLabel()->clear();
   exam_->LearnerNameLabel()->setToolTip(QString());
 }
@@ -121,6 +171,25 @@ void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
   if (result.written && !learnerFile_.empty()) SetLearnerName(exercise.ExerciseFileName);  // with ".scr" added
   if (recordMode == kRecordOff && !learnerFile_.empty()) ClearLearnerName();
   if (!result.message.empty()) context_.dialogs.ShowMessage(QString::fromStdString(result.message));
+}
+
+void ExerciseWindowSet::RecordAnswer(const ReviewKey& key, bool right) {
+  if (!HasLearner() || context_.state.Exercise.RecordMode == RecordStep::Off) return;
+  const std::string failure = schedule_.Record(key, right, Today());
+  // Said once until a write succeeds again, not after every answer of the drill.
+  if (!failure.empty() && failure != lastScheduleFailure_)
+    context_.dialogs.ShowMessage(QString::fromStdString(failure));
+  lastScheduleFailure_ = failure;
+  ShowDueCount();
+}
+
+void ExerciseWindowSet::ShowDueCount() {
+  if (!HasLearner() || !schedule_.Open()) {
+    exam_->ShowDueCount(QString());
+    return;
+  }
+  const std::size_t due = DueAmong(schedule_.Schedule(), ReviewPairsOf(exerciseList_), Today());
+  exam_->ShowDueCount(QString::fromStdString(DueTodayText(due)));
 }
 
 void ExerciseWindowSet::RestoreLearnerFile() {

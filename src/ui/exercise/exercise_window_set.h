@@ -4,12 +4,14 @@
 // set; the file chooser and the record window when they are first shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
+#include "exercise/schedule_store.h"
 #include "ui/session/exercise_windows.h"
 
 namespace mestul {
@@ -17,6 +19,7 @@ namespace mestul {
 class ExamWindow;
 class FileDialogWindow;
 class RecordWindow;
+class LearnerDialog;
 
 class ExerciseWindowSet : public ExerciseWindows {
  public:
@@ -42,6 +45,13 @@ class ExerciseWindowSet : public ExerciseWindows {
   // selected when selectFirst, which the displays ask for: they propose the
   // registered learner's own record file instead, when there is one).
   void ShowFileChooserForRecords(bool selectFirst);
+  // 学習者名の登録's chooser: "*.scr", the name box empty.
+  void ShowFileChooserForNewLearner();
+  // 学習者: the learners kept in LearnersFolder(), chosen or added by name;
+  // the learner's results are added to their record file from then on.
+  void ShowLearnerDialog();
+  LearnerDialog& Learners();  // made on first use
+  void UseLearner(const std::string& recordFile);
   void ShowRecordWindow();
   // The chooser for loading another exercise file ("*.stm"), whatever the
   // record and display modes are; they stay as they are.
@@ -61,14 +71,29 @@ class ExerciseWindowSet : public ExerciseWindows {
   // After a record display: drill results keep going to the learner's own file.
   void RestoreLearnerFile();
 
+  // The registered learner's review schedule (schedule_store.h): read when
+  // the learner is named, every judged answer into it while one is.
+  const ScheduleStore& Schedule() const { return schedule_; }
+  bool HasLearner() const { return !learnerFile_.empty(); }
+  void RecordAnswer(const ReviewKey& key, bool right);
+  // Exam's count of the pairs due today (hidden without a learner).
+  void ShowDueCount();
+  // The learner's day (the local date; tests set their own clock).
+  StudyDay Today() const { return clock_(); }
+  void SetClock(std::function<StudyDay()> clock) { clock_ = std::move(clock); }
+
  private:
   WindowContext& context_;
   std::vector<ExerciseEntry> exerciseList_;
   std::string learnerFile_;
   std::string loadedExerciseFile_;  // the file the exercise list was last read from
+  ScheduleStore schedule_;
+  std::string lastScheduleFailure_;
+  std::function<StudyDay()> clock_ = LocalStudyDay;
   std::unique_ptr<mestul::ExamWindow> exam_;
   std::unique_ptr<FileDialogWindow> chooser_;
   std::unique_ptr<RecordWindow> records_;
+  LearnerDialog* learners_ = nullptr;  // a child of Exam
 };
 
 }  // namespace mestul

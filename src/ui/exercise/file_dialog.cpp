@@ -171,6 +171,11 @@ void FileDialogWindow::PrepareForRecordFiles(bool selectFirst) {
   ShowModel();
 }
 
+void FileDialogWindow::PrepareForNewLearner() {
+  model_.PrepareForNewLearner();
+  ShowModel();
+}
+
 void FileDialogWindow::SetNameText(const QString& text) {
   model_.SetNameText(text.toStdString());
   text1_->setText(text);

@@ -29,6 +29,7 @@ class FileDialogWindow : public QWidget {
   void ShowChooser();
   // The record operations' preparation after showing.
   void PrepareForRecordFiles(bool selectFirst);
+  void PrepareForNewLearner();
   // Exam's 問題ファイルを開く… after showing: pattern "*.stm"; its O K loads the
   // chosen file as the exercise list and its キャンセル changes nothing.
   void PrepareForExerciseFile();
