@@ -79,12 +79,11 @@ int KeyboardWidth() {
 }
 int SequencesTop() { return kKeyboardTop + 3 * kKeyPitch + 26; }
 
-// The glyph of a lone jamo, moved to the middle of its cell (a lone vowel
-// is composed where it stands in a syllable, right of or below the initial).
+// The glyph of a lone jamo, moved to the middle of its cell.
 CellRows CentredGlyph(char32_t jamo) {
   const char byte = static_cast<char>(JamoByteFromCompat(jamo));
   const CellRows composed =
-      InitialIndex(byte) ? ComposeLoneConsonant(InitialIndex(byte)) : ComposeOpenSyllable(0, VowelIndex(byte));
+      InitialIndex(byte) ? ComposeLoneConsonant(InitialIndex(byte)) : ComposeLoneVowel(VowelIndex(byte));
   uint32_t columns = 0;
   int top = kCellSize, bottom = -1;
   for (int r = 0; r < kCellSize; ++r)
