@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/sound.h"
+#include "platform/zoom.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors only: the drawing is scaled by nearest neighbour and stays crisp.
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("MESTUL"));
   mestul::LoadProgramFonts();
+  mestul::ReadZoomSetting();  // 表示 → 拡大 as it was left
   mestul::QtDialogs dialogs;
   mestul::QtBeeper beeper;
   mestul::QtSoundPlayer sound;

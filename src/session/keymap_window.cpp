@@ -12,6 +12,7 @@
 #include "hangul/draw.h"
 #include "hangul/romaja.h"
 #include "platform/program_window.h"
+#include "platform/zoom.h"
 #include "session/keyboard_modes.h"
 
 namespace mestul {
@@ -117,6 +118,15 @@ KeymapWindow::KeymapWindow()
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->SetWindowFont(ProgramWindow::LabelFont());
   Draw();
+  connect(&Zoom(), &ZoomNotifier::ZoomChanged, this, &KeymapWindow::Draw);
+}
+
+void KeymapWindow::FitDrawing(int width, int height) {
+  // Drawn in designed pixels, shown at the zoom of every window.
+  const int zoom = WindowZoom();
+  surface_->SetZoom(zoom);
+  setFixedSize(width * zoom, height * zoom);
+  surface_->setGeometry(0, 0, width * zoom, height * zoom);
 }
 
 void KeymapWindow::ShowMode(KeyboardMode mode) {
@@ -146,8 +156,7 @@ void KeymapWindow::Draw() {
   const int rows = (static_cast<int>(map_.sequences.size()) + kSequencesPerRow - 1) / kSequencesPerRow;
   const int width = std::max(KeyboardWidth(), kSequencesPerRow * kSequenceWidth) + 2 * kMargin;
   const int height = SequencesTop() + 22 + std::max(rows, 1) * kSequenceRowHeight + kMargin;
-  setFixedSize(width, height);
-  surface_->setGeometry(0, 0, width, height);
+  FitDrawing(width, height);
   surface_->SetBackColor(PaletteColor(kDarkBlue));  // clears the drawing
   surface_->Cls();
   surface_->FillRect(0, 0, width - 1, height - 1, kDarkBlue);
@@ -174,8 +183,7 @@ void KeymapWindow::DrawRomaja() {
   for (const RomajaTable& table : kRomajaTables)
     height += kRomajaTitleHeight + RomajaRows(table.units()) * kRomajaRowHeight + kRomajaTableGap;
   const int width = kRomajaPerRow * kRomajaEntryWidth + 2 * kMargin;
-  setFixedSize(width, height);
-  surface_->setGeometry(0, 0, width, height);
+  FitDrawing(width, height);
   surface_->SetBackColor(PaletteColor(kDarkBlue));
   surface_->Cls();
   surface_->FillRect(0, 0, width - 1, height - 1, kDarkBlue);
