@@ -72,14 +72,14 @@ void SurfaceWidget::Cls() {
 void SurfaceWidget::PrintInline(const QString& text) {
   if (!text.isEmpty()) {
     if (EnsureImageCovers(position_.x + TextWidth(text), position_.y + TextHeight())) {
-      // At the zoom, in the font at zoom times its size: as sharp as the screen shows it.
-      QFont font = font_;
-      if (zoom_ > 1 && font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * zoom_);
-      if (zoom_ > 1 && font.pixelSize() <= 0) font.setPointSizeF(font.pointSizeF() * zoom_);
+      // At the zoom the text is laid out as at 1x (where each character goes,
+      // how wide it is) and its outlines are drawn at zoom times the size:
+      // a font of that size, not larger pixels.
       QPainter painter(&image_);
-      painter.setFont(font);
+      painter.scale(zoom_, zoom_);
+      painter.setFont(font_);
       painter.setPen(foreColor_);
-      painter.drawText(position_.x * zoom_, (position_.y + BaselineOffset()) * zoom_, text);
+      painter.drawText(position_.x, position_.y + BaselineOffset(), text);
     }
     printed_.push_back({position_, text});
     update();
