@@ -1,6 +1,7 @@
 #include "hangul/draw.h"
 
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,30 @@ void DrawRows(DrawTarget& t, const CellRows& cell) {
 
 CellRows ComposeLoneConsonant(int a) { return Parts()(LoneConsonantGlyphs, a); }
 
+CellRows ComposeLoneVowel(int b) {
+  // The parts of the vowel as a syllable without an initial would place
+  // them, moved as one so that the letter stands in the middle of the cell.
+  const CellRows parts = ComposeOpenSyllable(0, b);
+  uint32_t used = 0;
+  int top = -1, bottom = -1;
+  for (int r = 0; r < kCellSize; ++r)
+    if (const uint32_t bits = parts.row[r] & 0xFFFFu) {
+      used |= bits;
+      if (top < 0) top = r;
+      bottom = r;
+    }
+  if (used == 0) return parts;
+  const int left = std::countl_zero(static_cast<uint16_t>(used)), right = 15 - std::countr_zero(used);
+  const int shiftRight = (kCellSize - (right - left + 1)) / 2 - left;
+  const int shiftDown = (kCellSize - (bottom - top + 1)) / 2 - top;
+  CellRows cell{};
+  for (int r = top; r <= bottom; ++r) {
+    const uint32_t bits = parts.row[r] & 0xFFFFu;
+    cell.row[r + shiftDown] = shiftRight >= 0 ? bits >> shiftRight : (bits << -shiftRight) & 0xFFFFu;
+  }
+  return cell;
+}
+
 CellRows ComposeOpenSyllable(int a, int b) {
   const PlacedParts& Part = Parts();
   if (IsRightVowel(b)) return Union(Part(OpenRightInitials, a), Part(OpenRightVowels, b));
@@ -90,7 +115,9 @@ void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits) {
 void ClearCell(DrawTarget& t) { t.DrawWindow->FillRect(t.PenX, t.PenY, t.PenX + 15, t.PenY + 15, kDarkBlue); }
 
 void DrawLoneConsonant(DrawTarget& t, int initial) { DrawRows(t, ComposeLoneConsonant(initial)); }
-void DrawOpenSyllable(DrawTarget& t, int initial, int vowel) { DrawRows(t, ComposeOpenSyllable(initial, vowel)); }
+void DrawOpenSyllable(DrawTarget& t, int initial, int vowel) {
+  DrawRows(t, initial ? ComposeOpenSyllable(initial, vowel) : ComposeLoneVowel(vowel));
+}
 void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final) {
   DrawRows(t, ComposeClosedSyllable(initial, vowel, final));
 }

@@ -26,6 +26,7 @@ void PlotGlyphRow(DrawTarget& t, int x, int y, uint32_t bits);
 // Fills the cell at the pen with the typing windows' background colour.
 void ClearCell(DrawTarget& t);
 void DrawLoneConsonant(DrawTarget& t, int initial);
+// An open syllable; initial 0 draws the vowel alone, as a whole letter.
 void DrawOpenSyllable(DrawTarget& t, int initial, int vowel);
 void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final);
 
@@ -36,6 +37,8 @@ struct alignas(16) CellRows {
 };
 CellRows ComposeLoneConsonant(int initial);
 CellRows ComposeOpenSyllable(int initial, int vowel);
+// A vowel alone (not in a syllable): its parts moved to the middle of the cell.
+CellRows ComposeLoneVowel(int vowel);
 CellRows ComposeClosedSyllable(int initial, int vowel, int final);
 
 // Draws text from the pen onwards and advances PenX past it: one character is

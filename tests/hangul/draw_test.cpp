@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -69,7 +71,7 @@ const ShapeCase kShapes[] = {
       0x0008, 0x0008}},
     {"곽: closed, compound vowel",
      [] { return ComposeClosedSyllable(1, 15, 1); },
-     {0x3F88, 0x0088, 0x0088, 0x0088, 0x0088, 0x048F, 0x0508, 0x04E8, 0x7F08, 0x0008, 0x0FF8, 0x0008, 0x0008, 0x0008,
+     {0x3F88, 0x0088, 0x0088, 0x0088, 0x0088, 0x048F, 0x0508, 0x0408, 0x7FC8, 0x0008, 0x0FF8, 0x0008, 0x0008, 0x0008,
       0x0008, 0x0008}},
 };
 
@@ -213,6 +215,30 @@ TEST(DrawJamoText, DrawsEachSyllableInItsCellAndAdvancesThePen) {
   EXPECT_TRUE(surface.fills.empty()) << "cells are not cleared first";
 }
 
+TEST(Composition, ALoneVowelIsTheWholeLetterInTheMiddleOfTheCell) {
+  // Every vowel, right, lower and compound: the pixels of its parts as a
+  // syllable without an initial places them, moved as one, centred.
+  auto inkBox = [](const Rows& rows) {
+    int left = 16, right = -1, top = 16, bottom = -1, count = 0;
+    for (int r = 0; r < 16; ++r)
+      for (int c = 0; c < 16; ++c)
+        if (rows[static_cast<std::size_t>(r)] & (0x8000u >> c)) {
+          left = std::min(left, c), right = std::max(right, c), top = std::min(top, r), bottom = std::max(bottom, r);
+          ++count;
+        }
+    return std::array<int, 5>{left, 15 - right, top, 15 - bottom, count};
+  };
+  for (int vowel = 1; vowel <= 21; ++vowel) {
+    const auto piece = inkBox(RowsOf(ComposeOpenSyllable(0, vowel)));
+    const auto whole = inkBox(RowsOf(ComposeLoneVowel(vowel)));
+    EXPECT_EQ(whole[4], piece[4]) << vowel;
+    EXPECT_LE(std::abs(whole[0] - whole[1]), 1) << vowel << " left/right margins";
+    EXPECT_LE(std::abs(whole[2] - whole[3]), 1) << vowel << " top/bottom margins";
+  }
+  // ㅏ stands right of where an initial would go in a syllable; alone it does not.
+  EXPECT_NE(RowsOf(ComposeLoneVowel(1)), RowsOf(ComposeOpenSyllable(0, 1)));
+}
+
 TEST(DrawJamoText, GroupsOfEveryKind) {
   struct Case {
     const char* name;
@@ -222,7 +248,7 @@ TEST(DrawJamoText, GroupsOfEveryKind) {
   const Case cases[] = {
       {"vowel-initial with a final, then a vowel",
        "ㅏㄴㅏ"_jamo,
-       {RowsOf(ComposeClosedSyllable(0, 1, 3)), RowsOf(ComposeOpenSyllable(0, 1))}},
+       {RowsOf(ComposeClosedSyllable(0, 1, 3)), RowsOf(ComposeLoneVowel(1))}},
       {"final-only group", "ㄳㄱㅏ"_jamo, {RowsOf(ComposeClosedSyllable(0, 0, 20)), RowsOf(ComposeOpenSyllable(1, 1))}},
       {"lone consonant after a syllable",
        "ㄱㅏㄴㄴ"_jamo,
@@ -251,7 +277,7 @@ TEST(DrawJamoText, OneCharacterIsALoneGlyphThatLeavesThePen) {
   RecordingSurface vowelSurface;
   DrawTarget vowelTarget{&vowelSurface, 0, 0};
   DrawJamoText(vowelTarget, "ㅏ"_jamo);
-  EXPECT_EQ(RowsAt(vowelSurface, 0, 0), RowsOf(ComposeOpenSyllable(0, 1)));
+  EXPECT_EQ(RowsAt(vowelSurface, 0, 0), RowsOf(ComposeLoneVowel(1)));
   EXPECT_EQ(vowelTarget.PenX, 0);
 
   for (std::u32string_view single :
@@ -291,7 +317,7 @@ TEST(DrawJamoText, LeavesThePrintPositionAtTheLastPlottedPixel) {
       {"ㄱㅏ"_jamo, {11, 15}},        // 가: OpenRightVowels ㅏ row 16 is 0010
       {"ㄱㅏㄱ"_jamo, {12, 15}},      // 각: FinalGlyphs ㄱ row 7 is 0008
       {"ㄱㅏㄱㅏㄱ"_jamo, {28, 15}},  // the last cell counts
-      {"ㄱㅏㄺ"_jamo, {13, 15}},      // FinalGlyphs ㄺ row 7 is 3F04
+      {"ㄱㅏㄺ"_jamo, {14, 15}},      // FinalGlyphs ㄺ row 7 is 3F02
   };
   for (const Case& c : cases) {
     RecordingSurface surface;

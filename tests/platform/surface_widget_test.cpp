@@ -164,6 +164,68 @@ TEST_F(SurfaceTest, GlyphRowsDrawAsTheirPixelsPlottedOneByOne) {
   }
 }
 
+// At 拡大 the same drawing shows each of its pixels as a 2x2 block: glyphs,
+// points, rectangles and the overlay are the drawing at 1x scaled without
+// smoothing, positions and sizes stay in drawing pixels, and a drawing made
+// at one zoom is kept whole at the other.
+TEST_F(SurfaceTest, AtZoomTwoEveryDrawingPixelIsATwoByTwoBlock) {
+  auto draw = [](SurfaceWidget& s) {
+    s.PlotGlyphRows(200, 40, ComposeClosedSyllable(1, 15, 23).row, kWhite);
+    s.PlotGlyphRows(630, 390, ComposeOpenSyllable(19, 1).row, kWhite);  // across the edge: the drawing grows
+    s.PlotPixel(3, 4, kYellow);
+    s.FillRect(10, 300, 40, 310, kYellow);
+  };
+  SurfaceWidget large;
+  large.SetZoom(2);
+  large.resize(1280, 800);
+  large.SetBackColor(PaletteColor(kDarkBlue));
+  EXPECT_EQ(large.DrawingWidth(), 640);
+  EXPECT_EQ(large.DrawingHeight(), 400);
+  draw(surface);
+  draw(large);
+  EXPECT_EQ(large.PrintPosition(), surface.PrintPosition());
+  const QImage small = surface.Image();
+  EXPECT_EQ(large.Image(), small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  for (const Point p : {Point{3, 4}, Point{10, 300}, Point{205, 45}, Point{639, 399}})
+    EXPECT_EQ(large.PixelAt(p.x, p.y), surface.PixelAt(p.x, p.y)) << p.x << "," << p.y;
+
+  // Zoomed back, what was drawn is the 1x drawing again; zoomed again, the same blocks.
+  large.SetZoom(1);
+  large.resize(640, 400);
+  EXPECT_EQ(large.Image(), small);
+  large.SetZoom(2);
+  large.resize(1280, 800);
+  EXPECT_EQ(large.Image(), small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+TEST_F(SurfaceTest, AtZoomTwoTextIsDrawnAtTwiceTheSizeWhereItsDoubledLineIs) {
+  SurfaceWidget large;
+  large.SetZoom(2);
+  large.resize(1280, 800);
+  large.SetWindowFont(ProgramWindow::JapaneseFont(14));
+  large.SetBackColor(PaletteColor(kDarkBlue));
+  large.SetForeColor(PaletteColor(kYellow));
+  large.SetPrintPosition({16, 57});
+  large.PrintInline(QStringLiteral("現在終止形"));
+  // The print position moves as at 1x: the layout of a window does not change.
+  EXPECT_EQ(large.PrintPosition().x, 16 + surface.TextWidth(QStringLiteral("現在終止形")));
+  // The ink lies in the doubled line of the text and is drawn at twice the size,
+  // not as the 1x ink with its pixels made larger.
+  const QImage image = large.Image();
+  int inkInside = 0, inkOutside = 0;
+  const QRect line(32, 114, 2 * surface.TextWidth(QStringLiteral("現在終止形")) + 1, 2 * surface.TextHeight());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != PaletteColor(kDarkBlue).rgb()) ++(line.contains(x, y) ? inkInside : inkOutside);
+  EXPECT_GT(inkInside, 0);
+  EXPECT_EQ(inkOutside, 0);
+  bool notBlocky = false;  // some ink pixel whose 2x2 block is not all ink
+  for (int y = line.top(); y < line.bottom() && !notBlocky; y += 2)
+    for (int x = line.left(); x < line.right() && !notBlocky; x += 2)
+      notBlocky = image.pixel(x, y) != image.pixel(x + 1, y) || image.pixel(x, y) != image.pixel(x, y + 1);
+  EXPECT_TRUE(notBlocky);
+}
+
 TEST(Twips, FifteenTwipsToThePixelRounded) {
   struct Case {
     int twips, pixels;

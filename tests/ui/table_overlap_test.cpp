@@ -3,6 +3,8 @@
 // cells and no text and glyph cell overlap.  Blanks are no ink: a marker may
 // stand in the blanks its bracket label leaves for it.  So too with the
 // dictionary marks: a "?" after every word and the legend below the table.
+// And so at 拡大, on the surface's own pixels: cells and texts, laid out as
+// at 1x, twice as large and twice as far.
 #include <QFontMetrics>
 #include <set>
 
@@ -28,7 +30,8 @@ struct Box {
 // non-blank characters of a printed text, measured in the window's font.
 class OverlapProbe : public DrawingSurface {
  public:
-  OverlapProbe(SurfaceWidget& surface, const DrawTarget& target) : surface_(surface), target_(target) {}
+  OverlapProbe(SurfaceWidget& surface, const DrawTarget& target)
+      : surface_(surface), target_(target), zoom_(surface.ZoomFactor()) {}
 
   void PlotPixel(int x, int y, int color) override {
     cells_.insert({target_.PenX, target_.PenY});
@@ -41,7 +44,8 @@ class OverlapProbe : public DrawingSurface {
     const Point at = surface_.PrintPosition();
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(surface_.WindowFont());
-    const int em = surface_.WindowFont().pixelSize();  // the text fills the top em of its line
+    const int em = surface_.WindowFont().pixelSize() * zoom_;  // the text fills the top em of its line
+    const int x = at.x * zoom_, y = at.y * zoom_;
     for (qsizetype i = 0; i < text.size();) {
       if (text[i].isSpace()) {
         ++i;
@@ -49,8 +53,8 @@ class OverlapProbe : public DrawingSurface {
       }
       qsizetype j = i;
       while (j < text.size() && !text[j].isSpace()) ++j;
-      texts_.push_back({at.x + metrics.horizontalAdvance(text.left(i)), at.y,
-                        at.x + metrics.horizontalAdvance(text.left(j)), at.y + em,
+      texts_.push_back({x + metrics.horizontalAdvance(text.left(i)) * zoom_, y,
+                        x + metrics.horizontalAdvance(text.left(j)) * zoom_, y + em,
                         '"' + text.mid(i, j - i).toStdString() + '"'});
       i = j;
     }
@@ -60,8 +64,10 @@ class OverlapProbe : public DrawingSurface {
   // Every overlapping pair, described.
   std::vector<std::string> Overlaps() const {
     std::vector<Box> boxes = texts_;
+    const int cell = kCellSize * zoom_;
     for (auto [x, y] : cells_)
-      boxes.push_back({x, y, x + kCellSize, y + kCellSize, "cell@" + std::to_string(x) + "," + std::to_string(y)});
+      boxes.push_back({x * zoom_, y * zoom_, x * zoom_ + cell, y * zoom_ + cell,
+                       "cell@" + std::to_string(x) + "," + std::to_string(y)});
     std::vector<std::string> found;
     for (std::size_t a = 0; a < boxes.size(); ++a)
       for (std::size_t b = a + 1; b < boxes.size(); ++b)
@@ -75,6 +81,7 @@ class OverlapProbe : public DrawingSurface {
  private:
   SurfaceWidget& surface_;
   const DrawTarget& target_;
+  const int zoom_;
   std::set<std::pair<int, int>> cells_;
   std::vector<Box> texts_;
 };
@@ -88,12 +95,13 @@ const char* PartOfSpeechAnswer(int category) {
   return "4";
 }
 
-class TableOverlapTest : public ProgramTest {};
+class TableOverlapTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCells) {
+TEST_P(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCells) {
   LoadProgramFonts();
   ConjugationWindow& window = program->Conjugation();
   window.EnsureLoaded();
+  window.Surface().SetZoom(GetParam());
   const ExerciseFile file = LoadExerciseFile(MESTUL_REPO_DIR "/data/exam2.stm");
   ASSERT_TRUE(file.readable);
   ASSERT_GE(file.entries.size(), 200u);
@@ -129,6 +137,9 @@ TEST_F(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCel
     EXPECT_EQ(tables, static_cast<int>(file.entries.size()));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoom, TableOverlapTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& zoom) { return "x" + std::to_string(zoom.param); });
 
 }  // namespace
 }  // namespace mestul::testing

@@ -17,6 +17,7 @@
 #include "ui/exercise/exercise_state.h"
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/platform/data_files.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -42,8 +43,8 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
   command1_->setText(QStringLiteral("O K"));
   command1_->setFont(ProgramWindow::LabelFont());
   const TwipsRect button{480, 120, 1095, 375};
-  command1_->setGeometry(TwipsToPixels(button.left), TwipsToPixels(button.top), TwipsToPixels(button.width),
-                         TwipsToPixels(button.height));
+  PlaceDesigned(*command1_, QRect(TwipsToPixels(button.left), TwipsToPixels(button.top), TwipsToPixels(button.width),
+                                  TwipsToPixels(button.height)));
   command1_->setAutoDefault(true);
   command1_->setDefault(true);
   // The designed 2070 x 510 twips, but never smaller than the button and its margins.
@@ -51,7 +52,7 @@ NextExerciseDialog::NextExerciseDialog(QWidget* parent) : QDialog(parent), comma
       std::max(TwipsToPixels(2070) - 2 * kWindowFramePixels, TwipsToPixels(button.left * 2 + button.width));
   const int height = std::max(TwipsToPixels(510) - 2 * kWindowFramePixels - kWindowCaptionPixels,
                               TwipsToPixels(button.top * 2 + button.height));
-  setFixedSize(width, height);
+  FollowZoom(*this, QSize(width, height));
   connect(command1_, &QPushButton::clicked, this, [this] {
     hide();
     emit Confirmed();
@@ -107,7 +108,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
     exam_.MakeRoomFor(exam_.Surface().PrintPosition().y + 4);
     // The derivations of many wrong answers reach down to where Next_Ex stands: it then waits below them.
     const QRect drawn(exam_.Surface().mapToGlobal(QPoint(0, 0)),
-                      QSize(exam_.Surface().width(), exam_.Surface().PrintPosition().y + 4));
+                      QSize(exam_.Surface().width(), (exam_.Surface().PrintPosition().y + 4) * exam_.Zoom()));
     exam_.next_->ShowDialog(drawn);
   }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(Text(text)); }
@@ -319,7 +320,7 @@ void ExamWindow::CloseRequested() {
 }
 
 void ExamWindow::MakeRoomFor(int bottom) {
-  if (const int missing = bottom - Surface().height(); missing > 0) resize(width(), height() + missing);
+  if (const int missing = bottom - Surface().DrawingHeight(); missing > 0) resize(width(), height() + missing * Zoom());
 }
 
 void ExamWindow::StartExercise(int kind) {

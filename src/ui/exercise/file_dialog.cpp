@@ -11,6 +11,7 @@
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/platform/program_window.h"
 #include "ui/platform/twips.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -23,8 +24,8 @@ QString Shown(const std::string& name) { return Text(ShownFileName(name)); }
 void Place(QWidget* widget, const char* name, TwipsRect rect) {
   widget->setObjectName(QString::fromLatin1(name));
   widget->setFont(ProgramWindow::LabelFont());
-  widget->setGeometry(TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width),
-                      TwipsToPixels(rect.height));
+  PlaceDesigned(*widget, QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width),
+                               TwipsToPixels(rect.height)));
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
   setWindowTitle(QStringLiteral("練習問題用ファイル"));
   move(TwipsToPixels(2000), TwipsToPixels(2500));
   // The designed 8640 x 4140 twips, but tall enough for the pattern and drive boxes at the bottom.
-  setFixedSize(
+  const QSize designed(
       TwipsToPixels(8640) - 2 * kWindowFramePixels,
       std::max(TwipsToPixels(4140) - 2 * kWindowFramePixels - kWindowCaptionPixels, TwipsToPixels(3600 + 390 + 120)));
 
@@ -62,6 +63,7 @@ FileDialogWindow::FileDialogWindow(WindowContext& context, ExerciseWindowSet& wi
   Place(drive1_, "Drive1", {3840, 3600, 2775, 390});
   Place(command1_, "Command1", {6960, 240, 1455, 375});
   Place(command2_, "Command2", {6960, 840, 1455, 375});
+  FollowZoom(*this, designed);
 
   // Load: the pattern and its six choices; the drives.
   combo1_->setEditable(true);

@@ -48,7 +48,7 @@ class RecordWindow::Host : public RecordDisplayHost {
   DrawingSurface& Surface() override { return window_.Surface(); }
   DrawTarget& Target() override { return context_.state.Draw; }
   RecordLayoutMetrics Metrics() const override {
-    return {window_.Surface().ColumnWidth(), window_.Surface().TextHeight(), window_.Surface().height()};
+    return {window_.Surface().ColumnWidth(), window_.Surface().TextHeight(), window_.Surface().DrawingHeight()};
   }
   void Clear() override { window_.Surface().Cls(); }
   void Beep() override { context_.beeper.Beep(); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/platform/twips.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -15,6 +16,7 @@ QString TitleOrDefault(const QString& title) { return title.isEmpty() ? kProgram
 
 void QtDialogs::ShowMessage(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, TitleOrDefault(title), text, QMessageBox::Ok, QApplication::activeWindow());
+  ApplyZoom(box, WindowZoom());
   box.exec();
 }
 
@@ -24,6 +26,7 @@ bool QtDialogs::AskYesNo(const QString& text, const QString& title, DefaultAnswe
   box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+  ApplyZoom(box, WindowZoom());
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -35,6 +38,7 @@ QString QtDialogs::InputBox(const InputBoxRequest& request) {
   box.setOkButtonText(QStringLiteral("OK"));
   box.setCancelButtonText(QStringLiteral("キャンセル"));
   box.move(TwipsToPixels(request.leftTwips), TwipsToPixels(request.topTwips));
+  ApplyZoom(box, WindowZoom());
   if (box.exec() != QDialog::Accepted) return QString();
   return box.textValue();
 }

@@ -18,6 +18,7 @@
 
 #include "hangul/typed_text.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -92,6 +93,35 @@ ProgramWindow::ProgramWindow(const QString& name, const QString& caption, TwipsR
   surface_->SetWindowFont(JapaneseFont(9));
   move(TwipsToPixels(design.left), TwipsToPixels(design.top));
   resize(InnerSize(design));
+  ZoomTo(WindowZoom());
+  connect(&mestul::Zoom(), &ZoomNotifier::ZoomChanged, this, &ProgramWindow::ZoomTo);
+}
+
+void ProgramWindow::ZoomTo(int zoom) {
+  ApplyZoom(*this, zoom);
+  if (zoom == zoom_) return;
+  // The designed top left stays; the size, grown or not, is zoom times the size at zoom 1.
+  resize(width() / zoom_ * zoom, height() / zoom_ * zoom);
+  zoom_ = zoom;
+}
+
+QMenu& ProgramWindow::ViewMenu() {
+  if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"), Qt::FindDirectChildrenOnly)) return *menu;
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  menu->setObjectName(QStringLiteral("ViewMenu"));
+  return *menu;
+}
+
+void ProgramWindow::AddZoomMenuItem() {
+  // A window designed without a menu bar does not get one for this.
+  auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+  if (!bar || bar->actions().isEmpty()) return;
+  QAction* item = AddZoomItem(ViewMenu());
+  connect(item, &QAction::triggered, this, [this](bool large) {
+    if (!SetWindowZoom(large ? kLargeZoom : 1))
+      statusBar()->showMessage(QStringLiteral("拡大の設定を保存できませんでした（今回だけ拡大します）"),
+                               kRefusalMilliseconds);
+  });
 }
 
 QLabel* ProgramWindow::AddLabel(const LabelDesign& design) {
@@ -105,8 +135,9 @@ QLabel* ProgramWindow::AddLabel(const LabelDesign& design) {
   palette.setColor(QPalette::Window, design.backColor);
   palette.setColor(QPalette::WindowText, design.textColor);
   label->setPalette(palette);
-  label->setGeometry(TwipsToPixels(design.rect.left), TwipsToPixels(design.rect.top), TwipsToPixels(design.rect.width),
-                     TwipsToPixels(design.rect.height));
+  PlaceDesigned(*label, QRect(TwipsToPixels(design.rect.left), TwipsToPixels(design.rect.top),
+                              TwipsToPixels(design.rect.width), TwipsToPixels(design.rect.height)));
+  if (zoom_ != 1) ApplyZoom(*this, zoom_);
   return label;
 }
 
@@ -114,6 +145,8 @@ void ProgramWindow::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   Load();
+  AddZoomMenuItem();
+  ApplyZoom(*this, zoom_);  // the controls Load made
 }
 
 void ProgramWindow::ShowWindow() {
@@ -253,7 +286,8 @@ QVariant ProgramWindow::TypedTextQuery(Qt::InputMethodQuery query) const {
   switch (query) {
     case Qt::ImEnabled: return true;
     // The cell at the pen (surface coordinates): the input method puts its windows beside it.
-    case Qt::ImCursorRectangle: return QRect(typedTextPen_->PenX, typedTextPen_->PenY, kCellSize, kCellSize);
+    case Qt::ImCursorRectangle:
+      return QRect(typedTextPen_->PenX * zoom_, typedTextPen_->PenY * zoom_, kCellSize * zoom_, kCellSize * zoom_);
     case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     case Qt::ImSurroundingText:
     case Qt::ImCurrentSelection: return QString();
@@ -292,17 +326,27 @@ TwoButtonDialog::TwoButtonDialog(const QString& name, const QString& caption, Tw
   int buttonsBottom = TwipsToPixels(std::max(first.rect.top + first.rect.height, second.rect.top + second.rect.height));
   int margin = TwipsToPixels(std::min(first.rect.top, second.rect.top));
   QSize inner = InnerSize(design);
-  setFixedSize(inner.width(), std::max(inner.height(), buttonsBottom + margin));
+  designedSize_ = QSize(inner.width(), std::max(inner.height(), buttonsBottom + margin));
   for (auto [button, d] : {std::pair{command1_, &first}, std::pair{command2_, &second}}) {
     button->setObjectName(QString::fromLatin1(d->name));
     button->setFont(ProgramWindow::LabelFont());
-    button->setGeometry(TwipsToPixels(d->rect.left), TwipsToPixels(d->rect.top), TwipsToPixels(d->rect.width),
-                        TwipsToPixels(d->rect.height));
+    PlaceDesigned(*button, QRect(TwipsToPixels(d->rect.left), TwipsToPixels(d->rect.top), TwipsToPixels(d->rect.width),
+                                 TwipsToPixels(d->rect.height)));
     button->setAutoDefault(true);
   }
+  zoom_ = 0;  // laid out for the first time
+  ZoomTo(WindowZoom());
+  connect(&mestul::Zoom(), &ZoomNotifier::ZoomChanged, this, &TwoButtonDialog::ZoomTo);
   setTabOrder(command1_, command2_);
   connect(command1_, &QPushButton::clicked, this, &TwoButtonDialog::FirstClicked);
   connect(command2_, &QPushButton::clicked, this, &TwoButtonDialog::SecondClicked);
+}
+
+void TwoButtonDialog::ZoomTo(int zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  ApplyZoom(*this, zoom);
+  setFixedSize(designedSize_ * zoom);
 }
 
 void TwoButtonDialog::ShowWithFocusOnFirst() {

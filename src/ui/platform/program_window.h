@@ -79,6 +79,11 @@ class ProgramWindow : public QMainWindow {
   static constexpr int kRefusalMilliseconds = 10000;
   void PasteClipboard();
 
+  // The 表示(&V) menu of the menu bar, made the first time it is asked for.
+  QMenu& ViewMenu();
+  // The zoom the window is laid out at (see platform/zoom.h).
+  int Zoom() const { return zoom_; }
+
  signals:
   void Activated();
 
@@ -103,6 +108,11 @@ class ProgramWindow : public QMainWindow {
  private:
   SurfaceWidget* surface_;
   bool loaded_ = false;
+  int zoom_ = 1;
+  // Lays the window out at a new zoom: its size (as it has grown), fonts and controls.
+  void ZoomTo(int zoom);
+  // The 拡大 item in the 表示 menu of a window that has a menu bar.
+  void AddZoomMenuItem();
   QVariant TypedTextQuery(Qt::InputMethodQuery query) const;
   void GiveKeysBackToTheDrawing();
   void ShowComposing(const QString& preedit);
@@ -136,6 +146,9 @@ class TwoButtonDialog : public QDialog {
   void SecondClicked();
 
  protected:
+  int zoom_ = 1;
+  QSize designedSize_;
+  void ZoomTo(int zoom);
   void changeEvent(QEvent* event) override;
   void reject() override {}  // Esc does not close it: only its buttons do
 

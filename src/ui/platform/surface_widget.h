@@ -75,9 +75,20 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   const QImage& Overlay() const { return overlay_; }
   QPoint OverlayPosition() const { return overlayAt_; }
 
-  // What is drawn now, at least the window's size (for saving a picture and for tests).
+  // What is drawn now, at least the window's size, at the zoom (for saving a
+  // picture and for tests).
   QImage Image() const;
+  // The colour of drawing pixel (x, y).
   QRgb PixelAt(int x, int y) const;
+
+  // Each drawing pixel is shown as zoom x zoom pixels of the widget and text
+  // is printed in its font at zoom times the size; positions, text metrics
+  // and the drawing's size stay in drawing pixels.  What is drawn is kept,
+  // scaled without smoothing.
+  void SetZoom(int zoom);
+  int ZoomFactor() const { return zoom_; }
+  int DrawingWidth() const { return width() / zoom_; }
+  int DrawingHeight() const { return height() / zoom_; }
 
   // Every text printed since the last Cls, where it was printed.
   struct PrintedText {
@@ -91,14 +102,16 @@ class SurfaceWidget : public QWidget, public DrawingSurface {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Makes the image cover 0..width-1 x 0..height-1: the first drawing after
+  // Makes the image cover drawing pixels 0..width-1 x 0..height-1: the first drawing after
   // Cls makes it the window's size; drawing past the edge grows it with a
   // margin, so that it does not reallocate at every pixel.  False when there
   // is no image to draw on (nothing inside the picture to draw).
   bool EnsureImageCovers(int width, int height, int margin = 256);
   int BaselineOffset() const;  // from the print position down to the baseline of printed text
 
+  // The drawing at the zoom: drawing pixel (x, y) is the block from (x, y) * zoom_.
   QImage image_;
+  int zoom_ = 1;
   QImage overlay_;
   QPoint overlayAt_;
   QColor backColor_{Qt::white};

@@ -12,6 +12,7 @@
 #include "hangul/draw.h"
 #include "hangul/romaja.h"
 #include "ui/platform/program_window.h"
+#include "ui/platform/zoom.h"
 #include "ui/session/keyboard_modes.h"
 
 namespace mestul {
@@ -79,12 +80,11 @@ int KeyboardWidth() {
 }
 int SequencesTop() { return kKeyboardTop + 3 * kKeyPitch + 26; }
 
-// The glyph of a lone jamo, moved to the middle of its cell (a lone vowel
-// is composed where it stands in a syllable, right of or below the initial).
+// The glyph of a lone jamo, moved to the middle of its cell.
 CellRows CentredGlyph(char32_t jamo) {
   const char byte = static_cast<char>(JamoByteFromCompat(jamo));
   const CellRows composed =
-      InitialIndex(byte) ? ComposeLoneConsonant(InitialIndex(byte)) : ComposeOpenSyllable(0, VowelIndex(byte));
+      InitialIndex(byte) ? ComposeLoneConsonant(InitialIndex(byte)) : ComposeLoneVowel(VowelIndex(byte));
   uint32_t columns = 0;
   int top = kCellSize, bottom = -1;
   for (int r = 0; r < kCellSize; ++r)
@@ -118,6 +118,15 @@ KeymapWindow::KeymapWindow()
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->SetWindowFont(ProgramWindow::LabelFont());
   Draw();
+  connect(&Zoom(), &ZoomNotifier::ZoomChanged, this, &KeymapWindow::Draw);
+}
+
+void KeymapWindow::FitDrawing(int width, int height) {
+  // Drawn in designed pixels, shown at the zoom of every window.
+  const int zoom = WindowZoom();
+  surface_->SetZoom(zoom);
+  setFixedSize(width * zoom, height * zoom);
+  surface_->setGeometry(0, 0, width * zoom, height * zoom);
 }
 
 void KeymapWindow::ShowMode(KeyboardMode mode) {
@@ -147,8 +156,7 @@ void KeymapWindow::Draw() {
   const int rows = (static_cast<int>(map_.sequences.size()) + kSequencesPerRow - 1) / kSequencesPerRow;
   const int width = std::max(KeyboardWidth(), kSequencesPerRow * kSequenceWidth) + 2 * kMargin;
   const int height = SequencesTop() + 22 + std::max(rows, 1) * kSequenceRowHeight + kMargin;
-  setFixedSize(width, height);
-  surface_->setGeometry(0, 0, width, height);
+  FitDrawing(width, height);
   surface_->SetBackColor(PaletteColor(kDarkBlue));  // clears the drawing
   surface_->Cls();
   surface_->FillRect(0, 0, width - 1, height - 1, kDarkBlue);
@@ -175,8 +183,7 @@ void KeymapWindow::DrawRomaja() {
   for (const RomajaTable& table : kRomajaTables)
     height += kRomajaTitleHeight + RomajaRows(table.units()) * kRomajaRowHeight + kRomajaTableGap;
   const int width = kRomajaPerRow * kRomajaEntryWidth + 2 * kMargin;
-  setFixedSize(width, height);
-  surface_->setGeometry(0, 0, width, height);
+  FitDrawing(width, height);
   surface_->SetBackColor(PaletteColor(kDarkBlue));
   surface_->Cls();
   surface_->FillRect(0, 0, width - 1, height - 1, kDarkBlue);

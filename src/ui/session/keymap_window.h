@@ -45,6 +45,8 @@ class KeymapWindow : public QWidget {
 
  private:
   void Draw();
+  // The window and its drawing sized for a drawing of width x height designed pixels.
+  void FitDrawing(int width, int height);
   void PrintTitle();
   void DrawKeyboard();
   void DrawRomaja();
