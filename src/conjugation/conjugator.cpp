@@ -36,8 +36,9 @@ StemClass RuClass(Predicate& p) {
   if (isIreu) return StemClass::Reu;
   if (isNureu && p.Part == PartOfSpeech::Adjective) return StemClass::Reo;  // 누르 (yellow)
   if (isNureu) return StemClass::Reu;                                       // 누르 (to press)
-  // 따르, 치르, 다다르, and 들르: its ㄹ is there already and cannot double (들렀).
-  if (last4 == "ㄸㅏㄹㅡ"_jamo || IsOneOf(s, {"ㅊㅣㄹㅡ"_jamo, "ㄷㅏㄷㅏㄹㅡ"_jamo}) || LastN(s, 3) == "ㄹㄹㅡ"_jamo)
+  // 따르, 치르, 다다르, 우러르, and 들르: its ㄹ is there already and cannot double (들렀).
+  if (last4 == "ㄸㅏㄹㅡ"_jamo || IsOneOf(s, {"ㅊㅣㄹㅡ"_jamo, "ㄷㅏㄷㅏㄹㅡ"_jamo}) ||
+      EndsWith(s, "ㅇㅜㄹㅓㄹㅡ"_jamo) || LastN(s, 3) == "ㄹㄹㅡ"_jamo)
     return StemClass::Eu;
   return StemClass::Reu;
 }
@@ -67,7 +68,7 @@ StemClass VowelClass(Predicate& p) {
 StemClass ConsonantClass(Predicate& p) {
   const JamoString& s = p.Stem();
   const bool adjectiveOrCopula = p.Part == PartOfSpeech::Adjective || p.Part == PartOfSpeech::Copula;
-  if (IsOneOf(s, {"ㅇㅣㅆ"_jamo, "ㅇㅓㅄ"_jamo})) return StemClass::Existential;  // 있, 없
+  if (EndsInIssOrEops(s)) return StemClass::Existential;  // 있, 없, 맛있, 재미없 ...
   switch (p.Facts.FinalType.value_or(kFinalOther)) {
     case kFinalD:
       if (!IsDIrregular(s)) break;
@@ -102,7 +103,12 @@ Predicate PredicateFromAnalysis(const StemFacts& facts, PartOfSpeech part) {
   p.Facts = facts;
   p.Part = part;
   p.Strict = true;
-  if (facts.StemType == kVowelStem)
+  const JamoString& s = facts.Stem;
+  if (part == PartOfSpeech::Existential && EndsWith(s, "ㅅㅣ"_jamo))
+    p.Class = StemClass::HonorificExistential;  // 계시
+  else if (part == PartOfSpeech::Copula && EndsWith(s, "ㅇㅣ"_jamo))
+    p.Class = StemClass::Copula;  // 이 after a noun
+  else if (facts.StemType == kVowelStem)
     p.Class = VowelClass(p);
   else if (facts.StemType == kRieulStem)
     p.Class = StemClass::Rieul;
@@ -117,6 +123,8 @@ Predicate PredicateFromCategory(const JamoString& stem, int category) {
   const CategoryRow* row = FindCategory(category);
   p.Part = row != nullptr ? row->Part : category < kFirstCategory ? PartOfSpeech::Verb : PartOfSpeech::Adjective;
   p.Class = row != nullptr ? row->Class : StemClass::Unclassified;
+  // Only 뵙 and 만나뵙 lose the ㅂ; any other ㅂ stem of their category is ㅂ→우 (여쭙 → 여쭈워).
+  if (p.Class == StemClass::BShort && !IsBShortStem(p.Stem())) p.Class = StemClass::BToU;
   return p;
 }
 
@@ -141,6 +149,7 @@ bool EndsInVowel(StemClass c) {
     default: return false;
   }
 }
+bool EndsInIssOrEops(std::string_view stem) { return EndsWith(stem, "ㅇㅣㅆ"_jamo) || EndsWith(stem, "ㅇㅓㅄ"_jamo); }
 bool IsBClass(StemClass c) { return c == StemClass::BToO || c == StemClass::BToU; }
 bool IsHClass(StemClass c) {
   return c == StemClass::HAe || c == StemClass::HYae || c == StemClass::HYe || c == StemClass::HE;

@@ -159,8 +159,9 @@ class FormMaker {
 // The vowel classes and the other classes whose stem ends in a vowel
 // (-ㄴ, -ㄹ join it directly).
 bool EndsInVowel(StemClass c);
-bool IsBClass(StemClass c);  // ㅂ→오, ㅂ→우
-bool IsHClass(StemClass c);  // the ㅎ classes
+bool EndsInIssOrEops(std::string_view stem);  // 있, 없 and the words made with them (맛있, 재미없)
+bool IsBClass(StemClass c);                   // ㅂ→오, ㅂ→우
+bool IsHClass(StemClass c);                   // the ㅎ classes
 
 // Texts of the trace's changes.
 std::string CompatText(std::string_view jamo);

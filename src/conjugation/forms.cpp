@@ -34,7 +34,9 @@ void RegularReading(FormMaker& m, const JamoString& ending) {
 }
 
 bool TakesNeun(const FormMaker& m) {
-  return m.IsVerb() || m.Is(StemClass::Existential) ||
+  // Every 있/없-final stem takes -는, the adjectives made with them too (맛있는).
+  const bool issOrEops = m.p.Facts.StemType == kConsonantStem && EndsInIssOrEops(m.s());
+  return m.IsVerb() || m.Is(StemClass::Existential) || issOrEops ||
          (m.p.Part == PartOfSpeech::Existential && !m.Is(StemClass::HonorificExistential));
 }
 
@@ -81,6 +83,9 @@ void NeunOrEun(FormMaker& m) {
     m.Keep(afterConsonant);
   } else if (EndsInVowel(c)) {
     m.Keep(afterVowel);
+    // 계시 is a verb in the dictionary: 계시는 beside the 계신 of the existentials.
+    if (c == StemClass::HonorificExistential && EndsWith(m.s(), "ㄱㅖㅅㅣ"_jamo))
+      m.Add(m.s() + JamoString(m.e.ForVerbs));
   } else if (IsBClass(c) || c == StemClass::BShort) {
     Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
     if (m.p.SecondReading && IsGop(m.s())) RegularReading(m, afterConsonant);
@@ -97,6 +102,29 @@ void NeunOrEun(FormMaker& m) {
 
 // ---- -(으)ㄴ for verbs, -던 for the others (過去連体形) ----
 
+void AEoEnding(FormMaker& m);
+
+// After the -던 of a non-verb, the past stem's -았던/-었던 (작던, 작았던): the
+// words of the endings in 아/어 with ㅆ던, the contracted ones first (예뻤던,
+// 했던, 계셨던), another reading last; plain words, as the labels of the past
+// belong to the past row.
+void PastStemDeon(FormMaker& m) {
+  static constexpr FormEndings kAtdeon{{}, JamoView<"ㅆㄷㅓㄴ">};
+  FormResult past;
+  FormMaker pastMaker(m.p, kAtdeon, past);
+  AEoEnding(pastMaker);
+  if (past.Error) return;
+  auto rank = [](const FormWord& word) {
+    if (word.SecondReading) return 2;
+    return word.Label == WordLabel::Contracted || word.SameLine ? 0 : 1;
+  };
+  for (int first = 0; first <= 2; ++first)
+    for (const FormWord& word : past.Words)
+      if (rank(word) == first) {
+        m.Add(word.Jamo).SecondReading = word.SecondReading;
+      }
+}
+
 void VerbEunOrDeon(FormMaker& m) {
   const JamoString afterVowel(m.e.AfterVowel);
   const JamoString afterConsonant(m.e.AfterConsonant);
@@ -104,6 +132,7 @@ void VerbEunOrDeon(FormMaker& m) {
   if (c == StemClass::Unclassified) return;
   if (!m.IsVerb() || c == StemClass::Existential) {
     m.Keep(JamoString(m.e.ForNonVerbs));
+    PastStemDeon(m);
   } else if (EndsInVowel(c)) {
     m.Keep(afterVowel);
   } else if (c == StemClass::Consonant) {
@@ -265,9 +294,18 @@ void AEoEnding(FormMaker& m) {
     case StemClass::HYe: hDrop("ㅖ"_jamo); return;
     case StemClass::HE: hDrop("ㅔ"_jamo); return;
     case StemClass::Consonant:
+      harmony();
+      // 놓 (and 내놓, 내려놓 ...): 놓아 contracts to 놔 (놨습니다).
+      if (EndsWith(s, "ㄴㅗㅎ"_jamo)) contracted(s2 + "ㅘ"_jamo + T);
+      return;
+    case StemClass::Copula:
+      harmony();
+      // After a noun ending in a vowel 이었 contracts (의사였습니다); after a consonant it cannot (학생이었습니다).
+      if (EndsWith(s, "ㅇㅣ"_jamo) && s.size() > 2 && IsVowelByte(static_cast<unsigned char>(s[s.size() - 3])))
+        contracted(s1 + "ㅕ"_jamo + T);
+      return;
     case StemClass::Rieul:
-    case StemClass::Existential:
-    case StemClass::Copula: harmony(); return;
+    case StemClass::Existential: harmony(); return;
   }
 }
 

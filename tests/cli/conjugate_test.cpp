@@ -54,6 +54,8 @@ TEST(ConjugateCliTest, PlainTextWithSecondLinesAndSeparator) {
             "現在連体形 : 고운  < ㅂ 変則 >\n"
             "             곱은  < 正則 >\n"
             "過去連体形 : 곱던\n"
+            "             고왔던\n"
+            "             곱았던\n"
             "未来連体形 : 고울  < ㅂ 変則 >\n"
             "             곱을  < 正則 >\n"
             "仮　定　形 : 고우면  < ㅂ 変則 >\n"

@@ -40,7 +40,7 @@ TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
                                       "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})")
                 .dump());
 
-  EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
+  EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈웠습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");
   // Any integer is answered as the builders answer it: kind 9 builds nothing.
   const CliResult none = Run({"answer", "--category", "99", "--kind", "9", "--json", "먹"});

@@ -89,10 +89,10 @@ TEST_P(PastPrenominalRowTest, Lines) {
   EXPECT_EQ(RowLines(GetParam().base, GetParam().part, RowKind::PastPrenominal), GetParam().lines);
 }
 INSTANTIATE_TEST_SUITE_P(Rules, PastPrenominalRowTest, ::testing::Values(
-    RowCase{"크다", kAdjective, {"크던"}},
-    RowCase{"있다", kExistential, {"있던"}},
-    RowCase{"이다", kCopula, {"이던"}},
-    RowCase{"듣다", kAdjective, {"듣던"}},
+    RowCase{"크다", kAdjective, {"크던", "컸던"}},
+    RowCase{"있다", kExistential, {"있던", "있었던"}},
+    RowCase{"이다", kCopula, {"이던", "이었던"}},
+    RowCase{"듣다", kAdjective, {"듣던", "들었던"}},
     RowCase{"가다", kVerb, {"간"}},
     RowCase{"살다", kVerb, {"산  < ㄹ 語幹 >"}},
     RowCase{"듣다", kVerb, {"들은  < ㄷ 変則 >"}},
@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, PastPrenominalRowTest, ::testing::Values(
     RowCase{"곱다", kVerb, {"곱은"}},
     RowCase{"돕다", kVerb, {"도운  < ㅂ 変則 >"}},
     RowCase{"뵙다", kVerb, {"뵌  < ㅂ 変則 >"}},
-    RowCase{"여쭙다", kVerb, {"여쭌  < ㅂ 変則 >"}},
+    RowCase{"여쭙다", kVerb, {"여쭈운  < ㅂ 変則 >"}},
     RowCase{"굽다", kVerb, {"구운  < ㅂ 変則 >", "굽은  < 正則 >"}},
-    RowCase{"있다", kVerb, {"있던"}},
-    RowCase{"없다", kVerb, {"없던"}},
+    RowCase{"있다", kVerb, {"있던", "있었던"}},
+    RowCase{"없다", kVerb, {"없던", "없었던"}},
     RowCase{"먹다", kVerb, {"먹은"}},
     RowCase{"놓다", kVerb, {"놓은"}}));
 
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConditionalRowTest, ::testing::Values(
     RowCase{"좋다", kAdjective, {"좋으면"}},
     RowCase{"씻다", kVerb, {"씻으면"}},
     RowCase{"낫다", kAdjective, {"나으면  < ㅅ 変則 >"}},
-    RowCase{"여쭙다", kVerb, {"여쭈면  < ㅂ 変則 >"}},
+    RowCase{"여쭙다", kVerb, {"여쭈우면  < ㅂ 変則 >"}},
     RowCase{"잡다", kCopula, {"자우면  < ㅂ 変則 >"}},
     RowCase{"먹다", kVerb, {"먹으면"}}));
 
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(ConsonantStems, PastFinalRowTest, ::testing::Values(
     RowCase{"짓다", kVerb, {"지었습니다  < 陰語幹 >  < ㅅ 変則 >"}},
     RowCase{"씻다", kVerb, {"씻었습니다  < 陰語幹 >"}},
     RowCase{"좋다", kAdjective, {"좋았습니다  < 陽語幹 >"}},
-    RowCase{"놓다", kVerb, {"놓았습니다  < 陽語幹 >"}},
+    RowCase{"놓다", kVerb, {"놓았습니다  < 陽語幹 >", "놨습니다  < 縮約形 >"}},
     RowCase{"하얗다", kVerb, {"하얗았습니다  < 陽語幹 >"}},
     RowCase{"하얗다", kAdjective, {"하얬습니다  < ㅎ 変則 >"}},
     RowCase{"허옇다", kAdjective, {"허옜습니다  < ㅎ 変則 >"}},
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(ConsonantStems, PastFinalRowTest, ::testing::Values(
     RowCase{"곱다", kVerb, {"곱았습니다  < 陽語幹 >"}},
     RowCase{"뵙다", kVerb, {"뵈었습니다  < ㅂ 変則 >", "뵀습니다  < 縮約形 >"}},
     RowCase{"만나뵙다", kVerb, {"만나뵈었습니다  < ㅂ 変則 >", "만나뵀습니다  < 縮約形 >"}},
-    RowCase{"여쭙다", kVerb, {"여쭈었습니다  < ㅂ 変則 >", "여쭸습니다  < 縮約形 >"}},  // 여쭈+어 → 여쭤
+    RowCase{"여쭙다", kVerb, {"여쭈웠습니다  < ㅂ 変則 >"}},  // ㅂ→우 like 눕다
     RowCase{"눕다", kVerb, {"누웠습니다  < ㅂ 変則 >"}},
     RowCase{"덥다", kAdjective, {"더웠습니다  < ㅂ 変則 >"}},
     RowCase{"굽다", kVerb, {"구웠습니다  < ㅂ 変則 >", "굽었습니다  < 陰語幹 >"}},
@@ -273,8 +273,7 @@ TEST(PastFinalRowTest, MendedFormsKeepTheirJamo) {
         if (item.Kind == ItemKind::Word) words.push_back(JamoToCompatUtf8(item.Jamo));
     return words;
   };
-  EXPECT_EQ(pastWords("여쭙다", kVerb),
-            (std::vector<std::string>{"ㅇㅕㅉㅜㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅇㅕㅉㅝㅆㅅㅡㅂㄴㅣㄷㅏ"}));
+  EXPECT_EQ(pastWords("여쭙다", kVerb), (std::vector<std::string>{"ㅇㅕㅉㅜㅇㅝㅆㅅㅡㅂㄴㅣㄷㅏ"}));
   EXPECT_EQ(pastWords("켜다", kVerb), (std::vector<std::string>{"ㅋㅕㅆㅅㅡㅂㄴㅣㄷㅏ"}));
   EXPECT_EQ(pastWords("누렇다", kAdjective), (std::vector<std::string>{"ㄴㅜㄹㅔㅆㅅㅡㅂㄴㅣㄷㅏ"}));
 }
@@ -286,8 +285,8 @@ TEST(ConjugationTableTest, RowsInTableOrderWithTheirCaptions) {
       "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(table.Rows[i].Caption, captions[i]);
   EXPECT_EQ(TableText(table), (std::vector<std::string>{"現在終止形 : 있습니다", "現在連体形 : 있는",
-                                                        "過去連体形 : 있던", "未来連体形 : 있을", "仮　定　形 : 있으면",
-                                                        "過去終止形 : 있었습니다  < 陰語幹 >"}));
+                                                        "過去連体形 : 있던", "             있었던", "未来連体形 : 있을",
+                                                        "仮　定　形 : 있으면", "過去終止形 : 있었습니다  < 陰語幹 >"}));
   EXPECT_EQ(table.Part, PartOfSpeech::Existential);
   EXPECT_FALSE(table.Error);
 }
