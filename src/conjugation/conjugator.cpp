@@ -155,6 +155,66 @@ bool IsHClass(StemClass c) {
   return c == StemClass::HAe || c == StemClass::HYae || c == StemClass::HYe || c == StemClass::HE;
 }
 
+namespace {
+
+// The harmony that chose the vowel of 아/어: for a stem in ㅡ the nearest vowel
+// before the ㅡ's syllable (잠그 → 잠가: bright; 쓰 → 써: none, dark), for the
+// others the stem's harmony.
+int16_t ChoosingHarmony(const Predicate& p) {
+  if (p.Class != StemClass::Eu && p.Class != StemClass::Reu) return p.Facts.Harmony;
+  const JamoString before = AllButLastN(p.Stem(), 2);
+  for (std::size_t i = before.size(); i-- > 0;) {
+    if (static_cast<unsigned char>(before[i]) > kLastVowelByte) continue;
+    return IsBrightLastVowel(before[i]) ? kBright : kDark;
+  }
+  return kDark;
+}
+
+std::string WithHarmony(std::string_view name, int16_t harmony) {
+  return std::string(name) + (harmony == kBright ? "陽語幹" : "陰語幹");
+}
+
+}  // namespace
+
+std::string StemClassName(const Predicate& p) {
+  StemClass c = p.Class;
+  if (c == StemClass::Unclassified) return "";
+  // 하 stems filed with 어変則 are 하 stems all the same.
+  if (c == StemClass::Eo && EndsWith(p.Stem(), "ㅎㅏ"_jamo)) c = StemClass::Ha;
+  const int16_t harmony = ChoosingHarmony(p);
+  const PartOfSpeech part = p.Part;
+  // The name of the first category of the same part of speech and class whose name states this harmony or none.
+  for (const CategoryRow& row : Categories()) {
+    if (row.Part != part || row.Class != c || (row.Harmony && *row.Harmony != harmony)) continue;
+    if (row.Fit == StemFitTest::EndsInIss && EndsWith(p.Stem(), "ㅇㅓㅄ"_jamo)) continue;  // 없: 非存在
+    if (row.Fit == StemFitTest::EndsInI && p.Stem() == "ㅇㅏㄴㅣ"_jamo) continue;          // 아니: 否定
+    return CategoryClass(row.Number);
+  }
+  switch (c) {
+    case StemClass::Consonant: return WithHarmony("子音", harmony);
+    case StemClass::Rieul: return WithHarmony("ㄹ語幹", harmony);
+    case StemClass::Eu: return WithHarmony("ㅇㅡ変則", harmony);
+    case StemClass::Reu: return WithHarmony("ㄹㅡ変則", harmony);
+    case StemClass::Reo: return "ㄹㅓ変則";
+    case StemClass::Pu: return "ㅍㅜ変則";
+    case StemClass::Ha: return "ㅎㅏ変則";
+    case StemClass::Eo: return "ㅇㅓ変則";
+    case StemClass::BToO:
+    case StemClass::BToU: return WithHarmony("ㅂ変則", harmony);
+    case StemClass::BShort: return "ㅂ変則特殊語幹";
+    case StemClass::D: return WithHarmony("ㄷ変則", harmony);
+    case StemClass::S: return WithHarmony("ㅅ変則", harmony);
+    case StemClass::HAe:
+    case StemClass::HE: return "ㅎ変則";
+    case StemClass::HYae:
+    case StemClass::HYe: return "ㅎ変則特殊語幹";
+    case StemClass::Existential: return EndsWith(p.Stem(), "ㅇㅓㅄ"_jamo) ? "非存在" : "存在";
+    case StemClass::HonorificExistential: return "敬語形";
+    case StemClass::Copula: return p.Stem() == "ㅇㅏㄴㅣ"_jamo ? "否定" : "肯定";
+    default: return WithHarmony("母音", harmony);
+  }
+}
+
 std::string CompatText(std::string_view jamo) { return JamoToCompatUtf8(jamo); }
 std::string ContractionText(std::string_view stemVowel, std::string_view endingVowel, std::string_view merged) {
   return CompatText(stemVowel) + std::string(kMeetsText) + CompatText(endingVowel) + std::string(kBecomesText) +
@@ -162,7 +222,7 @@ std::string ContractionText(std::string_view stemVowel, std::string_view endingV
 }
 
 FormWord& FormMaker::Record(JamoString word, std::string change, const JamoString& ending) {
-  if (result_.Words.empty()) result_.Trace = FormTrace{true, std::move(change), ending, word};
+  if (result_.Words.empty()) result_.Trace = FormTrace{true, std::move(change), ending, word, {}, {}};
   result_.Words.emplace_back();
   result_.Words.back().Jamo = std::move(word);
   return result_.Words.back();
@@ -179,6 +239,14 @@ FormWord& FormMaker::Drop(std::size_t n, const JamoString& ending) {
 FormWord& FormMaker::Replace(std::size_t n, const JamoString& by, const JamoString& ending) {
   return Record(Join(Join(AllButLastN(s(), n), by), ending),
                 CompatText(LastN(s(), n)) + std::string(kBecomesText) + CompatText(by), ending);
+}
+
+FormWord& FormMaker::AddContraction(JamoString word, std::string change) {
+  if (result_.Trace.Rule && result_.Trace.Contracted.empty()) {
+    result_.Trace.ContractionChange = std::move(change);
+    result_.Trace.Contracted = word;
+  }
+  return Add(std::move(word));
 }
 
 FormWord& FormMaker::Add(JamoString word) {

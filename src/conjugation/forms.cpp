@@ -221,7 +221,11 @@ void AEoEnding(FormMaker& m) {
   const JamoString s2 = DropLastTwo(s);
   const std::string becomes(kBecomesText);
   auto harmony = [&] { Labelled(m.Keep(H), WordLabel::Harmony); };
-  auto contracted = [&](JamoString word) { Labelled(m.Add(std::move(word)), WordLabel::Contracted); };
+  // The contraction of the main word: the stem's vowel (or `from`) and the ending's make `merged`.
+  auto contracted = [&](const JamoString& from, const JamoString& merged, std::string before = {}) {
+    JamoString word = AllButLastN(s, from.size() + (before.empty() ? 0 : 1)) + merged + T;
+    Labelled(m.AddContraction(std::move(word), before + ContractionText(from, vowel, merged)), WordLabel::Contracted);
+  };
   // The ㅎ classes: the ㅎ goes and the vowel before it merges with 아/어.
   auto hDrop = [&](const JamoString& merged) {
     const std::string change = CompatText(last) + std::string(kDroppedText) + std::string(kAndThenText) +
@@ -234,6 +238,7 @@ void AEoEnding(FormMaker& m) {
     FormWord& word = Labelled(m.Add(s + H), WordLabel::Harmony);
     word.SecondReading = true;
   };
+  const std::string haContraction = CompatText("ㅎㅏㅇㅕ"_jamo) + becomes + CompatText("ㅎㅐ"_jamo);
   const std::string reuChange = CompatText(LastN(s, 2)) + becomes + CompatText("ㄹㄹ"_jamo);
 
   switch (m.p.Class) {
@@ -241,13 +246,13 @@ void AEoEnding(FormMaker& m) {
     case StemClass::VowelMerge:
       Labelled(m.Record(s + T, ContractionText(last, vowel, last), H), WordLabel::Contracted);
       return;
-    case StemClass::VowelAeE: harmony(), contracted(s + T); return;
+    case StemClass::VowelAeE: harmony(), contracted(last, last); return;
     case StemClass::VowelNoContract: harmony(); return;
-    case StemClass::VowelO: harmony(), contracted(s1 + "ㅘ"_jamo + T); return;
-    case StemClass::VowelOe: harmony(), contracted(s1 + "ㅙ"_jamo + T); return;
-    case StemClass::VowelU: harmony(), contracted(s1 + "ㅝ"_jamo + T); return;
+    case StemClass::VowelO: harmony(), contracted(last, "ㅘ"_jamo); return;
+    case StemClass::VowelOe: harmony(), contracted(last, "ㅙ"_jamo); return;
+    case StemClass::VowelU: harmony(), contracted(last, "ㅝ"_jamo); return;
     case StemClass::VowelI:
-    case StemClass::HonorificExistential: harmony(), contracted(s1 + "ㅕ"_jamo + T); return;
+    case StemClass::HonorificExistential: harmony(), contracted(last, "ㅕ"_jamo); return;
     case StemClass::VowelOStem:
       Labelled(m.Record(s2 + "ㅇㅘ"_jamo + T, ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H),
                WordLabel::Obligatory);
@@ -264,23 +269,41 @@ void AEoEnding(FormMaker& m) {
       return;
     case StemClass::Ha:
       m.Record(s + "ㅇㅕ"_jamo + T, CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo), "ㅇㅏ"_jamo + T);
-      Mark(m.Add(s1 + "ㅐ"_jamo + T), "ㅎㅏ"_jamo).SameLine = true;
+      Mark(m.AddContraction(s1 + "ㅐ"_jamo + T, haContraction), "ㅎㅏ"_jamo).SameLine = true;
       return;
     case StemClass::Eo:
+      if (EndsWith(s, "ㅎㅏ"_jamo)) {  // a 하 stem filed with 어変則: 하 takes 여, and 하여 is written 해
+        Mark(m.Record(s1 + "ㅐ"_jamo + T,
+                      CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo) + std::string(kAndThenText) +
+                          haContraction,
+                      "ㅇㅏ"_jamo + T),
+             "ㅎㅏ"_jamo);
+        return;
+      }
       Mark(m.Record(s1 + "ㅐ"_jamo + T, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo), eo), "ㅇㅓ"_jamo);
       return;
     case StemClass::BToO:
-      Mark(m.Record(s1 + "ㅇㅘ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo), "ㅇㅏ"_jamo + T),
+      // ㅂ→오 chooses 아 (도와), ㅂ→우 chooses 어 (가까워, 누워), whatever the stem's harmony.
+      Mark(m.Record(s1 + "ㅇㅘ"_jamo + T,
+                    CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo) + std::string(kAndThenText) +
+                        ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo),
+                    "ㅇㅏ"_jamo + T),
            "ㅂ"_jamo);
       harmonyReading();
       return;
     case StemClass::BToU:
-      Mark(m.Record(s1 + "ㅇㅝ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo), eo), "ㅂ"_jamo);
+      Mark(m.Record(s1 + "ㅇㅝ"_jamo + T,
+                    CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo) + std::string(kAndThenText) +
+                        ContractionText("ㅜ"_jamo, "ㅓ"_jamo, "ㅝ"_jamo),
+                    eo),
+           "ㅂ"_jamo);
       harmonyReading();
       return;
     case StemClass::BShort:
       Mark(m.Drop(1, eo), "ㅂ"_jamo);
-      contracted(s2 + ShortBieupContraction(s1) + T);
+      Labelled(m.AddContraction(s2 + ShortBieupContraction(s1) + T,
+                                ContractionText(LastN(s1, 1), "ㅓ"_jamo, ShortBieupContraction(s1))),
+               WordLabel::Contracted);
       return;
     case StemClass::D:
       Mark(Labelled(m.Replace(1, "ㄹ"_jamo, H), WordLabel::Harmony), "ㄷ"_jamo, MarkerPlace::AfterHarmonyLabel);
@@ -296,13 +319,14 @@ void AEoEnding(FormMaker& m) {
     case StemClass::Consonant:
       harmony();
       // 놓 (and 내놓, 내려놓 ...): 놓아 contracts to 놔 (놨습니다).
-      if (EndsWith(s, "ㄴㅗㅎ"_jamo)) contracted(s2 + "ㅘ"_jamo + T);
+      if (EndsWith(s, "ㄴㅗㅎ"_jamo))
+        contracted("ㅗ"_jamo, "ㅘ"_jamo, CompatText(last) + std::string(kDroppedText) + std::string(kAndThenText));
       return;
     case StemClass::Copula:
       harmony();
       // After a noun ending in a vowel 이었 contracts (의사였습니다); after a consonant it cannot (학생이었습니다).
       if (EndsWith(s, "ㅇㅣ"_jamo) && s.size() > 2 && IsVowelByte(static_cast<unsigned char>(s[s.size() - 3])))
-        contracted(s1 + "ㅕ"_jamo + T);
+        contracted(last, "ㅕ"_jamo);
       return;
     case StemClass::Rieul:
     case StemClass::Existential: harmony(); return;

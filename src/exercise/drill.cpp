@@ -197,7 +197,9 @@ void Drill::CheckAnswer(int kind) {
 
   AnswerTrace trace;
   ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind, &trace);
-  question.Explanation = ExplanationLine(trace);
+  const std::vector<std::string> explanation = ExplanationLines(trace);
+  question.Explanation = explanation.empty() ? std::string() : explanation.front();
+  question.ExplanationContraction = explanation.size() > 1 ? explanation[1] : std::string();
   question.Stem = state_.CurrentStem;
   state_.MainAnswer = answer.MainAnswer;
   state_.AltAnswer = answer.AltAnswer;
@@ -237,6 +239,12 @@ void Drill::CheckAnswer(int kind) {
     draw_.PenX = static_cast<int16_t>(correctLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
     DrawAtPen(Utf8ToU32(question.Explanation));
+    if (!question.ExplanationContraction.empty()) {
+      window_.EndLine();
+      draw_.PenX = static_cast<int16_t>(correctLeft);
+      draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
+      DrawAtPen(Utf8ToU32(question.ExplanationContraction));
+    }
   }
   window_.PauseOneSecond();
 
@@ -372,7 +380,13 @@ void Drill::ShowExplanations() {
     }
     window_.PrintInline(ExplanationNumber(i));
     PenToPrintPosition(10);
+    const int left = draw_.PenX;
     DrawAtPen(Utf8ToU32(question.Explanation));
+    if (!question.ExplanationContraction.empty()) {
+      draw_.PenX = static_cast<int16_t>(left);
+      draw_.PenY = static_cast<int16_t>(draw_.PenY + 20);
+      DrawAtPen(Utf8ToU32(question.ExplanationContraction));
+    }
     surface.SetPrintPosition({0, draw_.PenY + 20});
   }
 }

@@ -54,11 +54,11 @@ TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) 
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
             nlohmann::ordered_json::parse(R"({"stem": "ㄷㅗㅂ", "category": 22, "kind": 6,
                                       "main": "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "",
-                                      "explanation": ["ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅂ変則陽語幹: ㅂ→ㅇㅗ",
+                                      "explanation": ["ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅂ変則陽語幹: ㅂ→ㅇㅗ・ㅗ＋ㅏ→ㅘ",
                                                       "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ"]})")
                 .dump());
   EXPECT_EQ(Run({"answer", "--category", "3", "--kind", "6", "--explain", "개"}).out,
-            "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다\n");
+            "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다 → 縮約形: ㅐ＋ㅓ→ㅐ → 갰습니다\n");
   // Nothing built: an empty explanation.
   EXPECT_EQ(nlohmann::json::parse(
                 Run({"answer", "--category", "1", "--kind", "9", "--json", "--explain", "가"}).out)["explanation"],
