@@ -67,6 +67,7 @@ struct FormWord {
   JamoString MarkerJamo;  // the stem's jamo that changed: ㄷ, ㅂ, ㄹㅡ, ㅎㅏ ...
   MarkerPlace Place = MarkerPlace::Normal;
   bool SecondReading = false;  // another reading of the stem, not a variant of the main word
+  bool FirstReading = false;   // a word of the first reading only, where a word both readings share comes first
   bool SameLine = false;       // shown on the line of the word before it
   friend bool operator==(const FormWord&, const FormWord&) = default;
 };

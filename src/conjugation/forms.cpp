@@ -121,7 +121,9 @@ void PastStemDeon(FormMaker& m) {
   for (int first = 0; first <= 2; ++first)
     for (const FormWord& word : past.Words)
       if (rank(word) == first) {
-        m.Add(word.Jamo).SecondReading = word.SecondReading;
+        FormWord& added = m.Add(word.Jamo);
+        added.SecondReading = word.SecondReading;
+        added.FirstReading = m.p.SecondReading && !word.SecondReading;
       }
 }
 
