@@ -194,10 +194,11 @@ class TableDrawing {
     Print(text);
   }
 
-  // The meaning of a reading, on the word's line just right of the word; what follows keeps its place.
+  // The meaning of a reading, on the word's line an em right of the word and
+  // its mark; what follows keeps its place.
   void Meaning(std::string_view text) {
     const Point before = surface_.PrintPosition();
-    surface_.SetPrintPosition({PastTheLine(target_.PenX + gap_), target_.PenY});
+    surface_.SetPrintPosition({std::max<int>(target_.PenX, lineRight_) + 2 * gap_, target_.PenY});
     Print(text);
     surface_.SetPrintPosition(before);
   }
