@@ -24,6 +24,7 @@ nlohmann::ordered_json ItemJson(const TableItem& item, const JamoString& base, c
       return {{"word", JamoToCompatUtf8(item.Jamo)}};
     case ItemKind::Marker: return {{"marker", JamoToCompatUtf8(item.Jamo)}, {"label", item.Text}};
     case ItemKind::Label: return {{"label", item.Text}};
+    case ItemKind::Meaning: return {{"meaning", item.Text}};
     case ItemKind::Separator: break;
   }
   return {{"separator", item.Text}};

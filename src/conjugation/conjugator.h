@@ -67,6 +67,7 @@ struct FormWord {
   JamoString MarkerJamo;  // the stem's jamo that changed: ㄷ, ㅂ, ㄹㅡ, ㅎㅏ ...
   MarkerPlace Place = MarkerPlace::Normal;
   bool SecondReading = false;  // another reading of the stem, not a variant of the main word
+  bool FirstReading = false;   // a word of the first reading only, where a word both readings share comes first
   bool SameLine = false;       // shown on the line of the word before it
   friend bool operator==(const FormWord&, const FormWord&) = default;
 };
@@ -79,6 +80,10 @@ struct FormTrace {
   std::string Change;
   JamoString Ending;
   JamoString Result;
+  // The contraction people write of the main word (마시었 → 마셨: "ㅣ＋ㅓ→ㅕ")
+  // and the word it makes; empty when the form has none.
+  std::string ContractionChange;
+  JamoString Contracted;
 };
 
 struct FormResult {
@@ -149,6 +154,8 @@ class FormMaker {
   FormWord& Record(JamoString word, std::string change, const JamoString& ending);
   // A further word made without a trace.
   FormWord& Add(JamoString word);
+  // A further word, the contraction of the main word: the trace records it.
+  FormWord& AddContraction(JamoString word, std::string change);
   void Fail(int16_t error) { result_.Error = error; }
   bool Failed() const { return result_.Error.has_value(); }
 
@@ -159,8 +166,14 @@ class FormMaker {
 // The vowel classes and the other classes whose stem ends in a vowel
 // (-ㄴ, -ㄹ join it directly).
 bool EndsInVowel(StemClass c);
-bool IsBClass(StemClass c);  // ㅂ→오, ㅂ→우
-bool IsHClass(StemClass c);  // the ㅎ classes
+bool EndsInIssOrEops(std::string_view stem);  // 있, 없 and the words made with them (맛있, 재미없)
+bool IsBClass(StemClass c);                   // ㅂ→오, ㅂ→우
+bool IsHClass(StemClass c);                   // the ㅎ classes
+
+// The class of the predicate's stem, from its class and stem facts, in the
+// words of the category names ("子音陰語幹" for 넣, "ㅂ変則陽語幹" for 가깝);
+// "" for a predicate without a class.  The explanations name it.
+std::string StemClassName(const Predicate& p);
 
 // Texts of the trace's changes.
 std::string CompatText(std::string_view jamo);

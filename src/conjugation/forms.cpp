@@ -36,7 +36,9 @@ void RegularReading(FormMaker& m, const JamoString& ending) {
 }
 
 bool TakesNeun(const FormMaker& m) {
-  return m.IsVerb() || m.Is(StemClass::Existential) ||
+  // Every 있/없-final stem takes -는, the adjectives made with them too (맛있는).
+  const bool issOrEops = m.p.Facts.StemType == kConsonantStem && EndsInIssOrEops(m.s());
+  return m.IsVerb() || m.Is(StemClass::Existential) || issOrEops ||
          (m.p.Part == PartOfSpeech::Existential && !m.Is(StemClass::HonorificExistential));
 }
 
@@ -83,6 +85,9 @@ void NeunOrEun(FormMaker& m) {
     m.Keep(afterConsonant);
   } else if (EndsInVowel(c)) {
     m.Keep(afterVowel);
+    // 계시 is a verb in the dictionary: 계시는 beside the 계신 of the existentials.
+    if (c == StemClass::HonorificExistential && EndsWith(m.s(), "ㄱㅖㅅㅣ"_jamo))
+      m.Add(m.s() + JamoString(m.e.ForVerbs));
   } else if (IsBClass(c) || c == StemClass::BShort) {
     Mark(m.Replace(1, "ㅇㅜ"_jamo, afterVowel), "ㅂ"_jamo);
     if (m.p.SecondReading && IsGop(m.s())) RegularReading(m, afterConsonant);
@@ -99,6 +104,31 @@ void NeunOrEun(FormMaker& m) {
 
 // ---- -(으)ㄴ for verbs, -던 for the others (過去連体形) ----
 
+void AEoEnding(FormMaker& m);
+
+// After the -던 of a non-verb, the past stem's -았던/-었던 (작던, 작았던): the
+// words of the endings in 아/어 with ㅆ던, the contracted ones first (예뻤던,
+// 했던, 계셨던), another reading last; plain words, as the labels of the past
+// belong to the past row.
+void PastStemDeon(FormMaker& m) {
+  static constexpr FormEndings kAtdeon{{}, JamoView<"ㅆㄷㅓㄴ">};
+  FormResult past;
+  FormMaker pastMaker(m.p, kAtdeon, past);
+  AEoEnding(pastMaker);
+  if (past.Error) return;
+  auto rank = [](const FormWord& word) {
+    if (word.SecondReading) return 2;
+    return word.Label == WordLabel::Contracted || word.SameLine ? 0 : 1;
+  };
+  for (int first = 0; first <= 2; ++first)
+    for (const FormWord& word : past.Words)
+      if (rank(word) == first) {
+        FormWord& added = m.Add(word.Jamo);
+        added.SecondReading = word.SecondReading;
+        added.FirstReading = m.p.SecondReading && !word.SecondReading;
+      }
+}
+
 void VerbEunOrDeon(FormMaker& m) {
   const JamoString afterVowel(m.e.AfterVowel);
   const JamoString afterConsonant(m.e.AfterConsonant);
@@ -106,6 +136,7 @@ void VerbEunOrDeon(FormMaker& m) {
   if (c == StemClass::Unclassified) return;
   if (!m.IsVerb() || c == StemClass::Existential) {
     m.Keep(JamoString(m.e.ForNonVerbs));
+    PastStemDeon(m);
   } else if (EndsInVowel(c)) {
     m.Keep(afterVowel);
   } else if (c == StemClass::Consonant) {
@@ -194,7 +225,11 @@ void AEoEnding(FormMaker& m) {
   const JamoString s2 = DropLastTwo(s);
   const std::string becomes(kBecomesText);
   auto harmony = [&] { Labelled(m.Keep(H), WordLabel::Harmony); };
-  auto contracted = [&](JamoString word) { Labelled(m.Add(std::move(word)), WordLabel::Contracted); };
+  // The contraction of the main word: the stem's vowel (or `from`) and the ending's make `merged`.
+  auto contracted = [&](const JamoString& from, const JamoString& merged, std::string before = {}) {
+    JamoString word = AllButLastN(s, from.size() + (before.empty() ? 0 : 1)) + merged + T;
+    Labelled(m.AddContraction(std::move(word), before + ContractionText(from, vowel, merged)), WordLabel::Contracted);
+  };
   // The ㅎ classes: the ㅎ goes and the vowel before it merges with 아/어.
   auto hDrop = [&](const JamoString& merged) {
     const std::string change = CompatText(last) + std::string(kDroppedText) + std::string(kAndThenText) +
@@ -207,6 +242,7 @@ void AEoEnding(FormMaker& m) {
     FormWord& word = Labelled(m.Add(s + H), WordLabel::Harmony);
     word.SecondReading = true;
   };
+  const std::string haContraction = CompatText("ㅎㅏㅇㅕ"_jamo) + becomes + CompatText("ㅎㅐ"_jamo);
   const std::string reuChange = CompatText(LastN(s, 2)) + becomes + CompatText("ㄹㄹ"_jamo);
 
   switch (m.p.Class) {
@@ -214,13 +250,13 @@ void AEoEnding(FormMaker& m) {
     case StemClass::VowelMerge:
       Labelled(m.Record(s + T, ContractionText(last, vowel, last), H), WordLabel::Contracted);
       return;
-    case StemClass::VowelAeE: harmony(), contracted(s + T); return;
+    case StemClass::VowelAeE: harmony(), contracted(last, last); return;
     case StemClass::VowelNoContract: harmony(); return;
-    case StemClass::VowelO: harmony(), contracted(s1 + "ㅘ"_jamo + T); return;
-    case StemClass::VowelOe: harmony(), contracted(s1 + "ㅙ"_jamo + T); return;
-    case StemClass::VowelU: harmony(), contracted(s1 + "ㅝ"_jamo + T); return;
+    case StemClass::VowelO: harmony(), contracted(last, "ㅘ"_jamo); return;
+    case StemClass::VowelOe: harmony(), contracted(last, "ㅙ"_jamo); return;
+    case StemClass::VowelU: harmony(), contracted(last, "ㅝ"_jamo); return;
     case StemClass::VowelI:
-    case StemClass::HonorificExistential: harmony(), contracted(s1 + "ㅕ"_jamo + T); return;
+    case StemClass::HonorificExistential: harmony(), contracted(last, "ㅕ"_jamo); return;
     case StemClass::VowelOStem:
       Labelled(m.Record(s2 + "ㅇㅘ"_jamo + T, ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), H),
                WordLabel::Obligatory);
@@ -237,23 +273,41 @@ void AEoEnding(FormMaker& m) {
       return;
     case StemClass::Ha:
       m.Record(s + "ㅇㅕ"_jamo + T, CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo), "ㅇㅏ"_jamo + T);
-      Mark(m.Add(s1 + "ㅐ"_jamo + T), "ㅎㅏ"_jamo).SameLine = true;
+      Mark(m.AddContraction(s1 + "ㅐ"_jamo + T, haContraction), "ㅎㅏ"_jamo).SameLine = true;
       return;
     case StemClass::Eo:
+      if (EndsWith(s, "ㅎㅏ"_jamo)) {  // a 하 stem filed with 어変則: 하 takes 여, and 하여 is written 해
+        Mark(m.Record(s1 + "ㅐ"_jamo + T,
+                      CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo) + std::string(kAndThenText) +
+                          haContraction,
+                      "ㅇㅏ"_jamo + T),
+             "ㅎㅏ"_jamo);
+        return;
+      }
       Mark(m.Record(s1 + "ㅐ"_jamo + T, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo), eo), "ㅇㅓ"_jamo);
       return;
     case StemClass::BToO:
-      Mark(m.Record(s1 + "ㅇㅘ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo), "ㅇㅏ"_jamo + T),
+      // ㅂ→오 chooses 아 (도와), ㅂ→우 chooses 어 (가까워, 누워), whatever the stem's harmony.
+      Mark(m.Record(s1 + "ㅇㅘ"_jamo + T,
+                    CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo) + std::string(kAndThenText) +
+                        ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo),
+                    "ㅇㅏ"_jamo + T),
            "ㅂ"_jamo);
       harmonyReading();
       return;
     case StemClass::BToU:
-      Mark(m.Record(s1 + "ㅇㅝ"_jamo + T, CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo), eo), "ㅂ"_jamo);
+      Mark(m.Record(s1 + "ㅇㅝ"_jamo + T,
+                    CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo) + std::string(kAndThenText) +
+                        ContractionText("ㅜ"_jamo, "ㅓ"_jamo, "ㅝ"_jamo),
+                    eo),
+           "ㅂ"_jamo);
       harmonyReading();
       return;
     case StemClass::BShort:
       Mark(m.Drop(1, eo), "ㅂ"_jamo);
-      contracted(s2 + ShortBieupContraction(s1) + T);
+      Labelled(m.AddContraction(s2 + ShortBieupContraction(s1) + T,
+                                ContractionText(LastN(s1, 1), "ㅓ"_jamo, ShortBieupContraction(s1))),
+               WordLabel::Contracted);
       return;
     case StemClass::D:
       Mark(Labelled(m.Replace(1, "ㄹ"_jamo, H), WordLabel::Harmony), "ㄷ"_jamo, MarkerPlace::AfterHarmonyLabel);
@@ -267,9 +321,19 @@ void AEoEnding(FormMaker& m) {
     case StemClass::HYe: hDrop("ㅖ"_jamo); return;
     case StemClass::HE: hDrop("ㅔ"_jamo); return;
     case StemClass::Consonant:
+      harmony();
+      // 놓 (and 내놓, 내려놓 ...): 놓아 contracts to 놔 (놨습니다).
+      if (EndsWith(s, "ㄴㅗㅎ"_jamo))
+        contracted("ㅗ"_jamo, "ㅘ"_jamo, CompatText(last) + std::string(kDroppedText) + std::string(kAndThenText));
+      return;
+    case StemClass::Copula:
+      harmony();
+      // After a noun ending in a vowel 이었 contracts (의사였습니다); after a consonant it cannot (학생이었습니다).
+      if (EndsWith(s, "ㅇㅣ"_jamo) && s.size() > 2 && IsVowelByte(static_cast<unsigned char>(s[s.size() - 3])))
+        contracted(last, "ㅕ"_jamo);
+      return;
     case StemClass::Rieul:
-    case StemClass::Existential:
-    case StemClass::Copula: harmony(); return;
+    case StemClass::Existential: harmony(); return;
   }
 }
 

@@ -146,7 +146,15 @@ namespace {
 JamoString LastSyllable(std::string_view stem) { return LastN(stem, 3); }
 }  // namespace
 
-bool IsDIrregular(std::string_view stem) { return InList(StemListD(), stem); }
+// A compound ends in the verb it is made of and conjugates as that verb does
+// (알아듣 엿듣 귀담아듣 like 듣, 캐묻 되묻 like 묻 尋ねる, 옮겨싣 like 싣); 파묻
+// is the regular 묻 (to bury).  닫 and 걷 end no ㄷ-irregular compound (여닫 is
+// regular).  일컫 and 붇 are ㄷ-irregular stems of their own.
+bool IsDIrregular(std::string_view stem) {
+  if (InList(StemListD(), stem) || IsOneOf(stem, {"ㅇㅣㄹㅋㅓㄷ"_jamo, "ㅂㅜㄷ"_jamo})) return true;
+  if (stem.size() <= 3 || EndsWith(stem, "ㅍㅏㅁㅜㄷ"_jamo)) return false;
+  return IsOneOf(LastSyllable(stem), {"ㄷㅡㄷ"_jamo, "ㅁㅜㄷ"_jamo, "ㅅㅣㄷ"_jamo, "ㄱㅣㄷ"_jamo});
+}
 bool HasBothDReadings(std::string_view stem) { return IsOneOf(stem, {"ㅁㅜㄷ"_jamo, "ㄱㅓㄷ"_jamo, "ㄷㅏㄷ"_jamo}); }
 bool IsSIrregular(std::string_view stem) { return InList(StemListS(), stem); }
 bool IsSIrregularAdjective(std::string_view stem) { return stem == "ㄴㅏㅅ"_jamo; }
@@ -161,9 +169,7 @@ bool IsBRegular(std::string_view stem, PartOfSpeech part) {
   return (part == PartOfSpeech::Verb && IsBRegularVerbHalf(stem)) ||
          (part == PartOfSpeech::Adjective && IsBRegularAdjectiveHalf(stem));
 }
-bool IsBShortStem(std::string_view stem) {
-  return IsOneOf(stem, {"ㅂㅚㅂ"_jamo, "ㅁㅏㄴㄴㅏㅂㅚㅂ"_jamo, "ㅇㅕㅉㅜㅂ"_jamo});
-}
+bool IsBShortStem(std::string_view stem) { return IsOneOf(stem, {"ㅂㅚㅂ"_jamo, "ㅁㅏㄴㄴㅏㅂㅚㅂ"_jamo}); }
 bool IsGup(std::string_view stem) { return stem == "ㄱㅜㅂ"_jamo; }
 bool IsGop(std::string_view stem) { return stem == "ㄱㅗㅂ"_jamo; }
 

@@ -71,7 +71,8 @@ PartOfSpeechAnswer MapPartOfSpeechAnswer(std::string_view answer);
 
 // ---- Regularity tests (the last syllable is the last three jamo of the stem) ----
 
-bool IsDIrregular(std::string_view stem);                   // the whole stem occurs in StemListD
+// The whole stem occurs in StemListD, is 일컫 or 붇, or is a compound ending in 듣 묻 싣 긷 (not 파묻).
+bool IsDIrregular(std::string_view stem);
 bool HasBothDReadings(std::string_view stem);               // 묻, 걷, 닫
 bool IsSIrregular(std::string_view stem);                   // the whole stem occurs in StemListS
 bool IsSIrregularAdjective(std::string_view stem);          // 낫
@@ -80,7 +81,7 @@ bool IsHRegular(std::string_view stem, PartOfSpeech part);  // verbs, and 좋
 bool IsBRegular(std::string_view stem, PartOfSpeech part);
 bool IsBRegularVerbHalf(std::string_view stem);       // the last syllable is not in StemListB
 bool IsBRegularAdjectiveHalf(std::string_view stem);  // the last syllable is 좁 or 줍
-bool IsBShortStem(std::string_view stem);             // 뵙, 만나뵙, 여쭙: the ㅂ goes without becoming 우
+bool IsBShortStem(std::string_view stem);             // 뵙, 만나뵙: the ㅂ goes without becoming 우
 bool IsGup(std::string_view stem);                    // 굽: both ㅂ readings
 bool IsGop(std::string_view stem);                    // 곱: both ㅂ readings
 

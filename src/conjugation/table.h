@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,12 @@ inline constexpr int16_t kMarkerColumn = 400;
 inline constexpr int16_t kMarkerColumnAfterHarmonyLabel = 480;  // right of a harmony label
 inline constexpr int16_t kMarkerColumnPu = 402;                 // 푸 → 펐
 
-enum class ItemKind { Word, Marker, Label, Separator };
+enum class ItemKind { Word, Marker, Label, Separator, Meaning };
 
 struct TableItem {
   ItemKind Kind;
   JamoString Jamo;   // Word, Marker
-  std::string Text;  // Marker: its bracket label; Label, Separator: the text
+  std::string Text;  // Marker: its bracket label; Label, Separator, Meaning: the text
   int16_t MarkerColumn = kMarkerColumn;
   friend bool operator==(const TableItem&, const TableItem&) = default;
 };
@@ -49,6 +50,22 @@ struct TableRow {
   std::string Caption;
   std::vector<TableLine> Lines;
 };
+
+// The meanings of the stems with two readings, one row per reading: the
+// reading the conjugator builds first (the irregular one; 이르: 러変則) or
+// the other one, its meaning, whether it is the common reading (shown first)
+// and whether it is archaic (marked 古).
+enum class Reading { BuiltFirst, Other };
+struct HomographReading {
+  std::string_view Stem;  // jamo
+  Reading Which;
+  std::string_view Meaning;
+  bool Common;
+  bool Archaic;
+};
+std::span<const HomographReading> HomographReadings();
+// The text beside a reading's words: "閉める", "走る（古）".
+std::string MeaningText(const HomographReading& reading);
 
 // "エラー" + number + "が発生しました"
 std::string ErrorMessageText(int16_t number);
@@ -64,8 +81,10 @@ struct ConjugationTable {
 ConjugationTable BuildConjugationTable(const JamoString& base, std::string_view partOfSpeechAnswer);
 // The rows of the forms that have one, for a predicate; stops at a trapped error.
 void BuildRows(const Predicate& predicate, ConjugationTable& table);
-// A form's words as a row's items: each word, its label and its marker, a
-// word after the first on a line of its own (or after a separator).
-TableRow RowOfForm(RowKind kind, std::string caption, const FormResult& form, int16_t harmony);
+// A form's words as a row's items: each word, its meaning (meanings[i], ""
+// for none), its label and its marker, a word after the first on a line of
+// its own (or after a separator).
+TableRow RowOfForm(RowKind kind, std::string caption, const FormResult& form, int16_t harmony,
+                   const std::vector<std::string>& meanings = {});
 
 }  // namespace mestul

@@ -130,6 +130,7 @@ class TableDrawing {
       case ItemKind::Marker: Marker(kind, item); break;
       case ItemKind::Label: Label(item.Text); break;
       case ItemKind::Separator: Separator(item.Text); break;
+      case ItemKind::Meaning: Meaning(item.Text); break;
     }
   }
 
@@ -191,6 +192,15 @@ class TableDrawing {
     }
     surface_.SetPrintPosition({PastTheLine(kRightLabelX), surface_.PrintPosition().y - kRightLabelRise});
     Print(text);
+  }
+
+  // The meaning of a reading, on the word's line an em right of the word and
+  // its mark; what follows keeps its place.
+  void Meaning(std::string_view text) {
+    const Point before = surface_.PrintPosition();
+    surface_.SetPrintPosition({std::max<int>(target_.PenX, lineRight_) + 2 * gap_, target_.PenY});
+    Print(text);
+    surface_.SetPrintPosition(before);
   }
 
   void Separator(std::string_view text) {

@@ -18,7 +18,8 @@ std::string ItemText(const TableItem& item, const WordMark& mark) {
     case ItemKind::Word: return JamoToComposedUtf8(item.Jamo) + (mark ? mark(item.Jamo) : std::string());
     case ItemKind::Marker: return MarkerInLabel(item);
     case ItemKind::Label:
-    case ItemKind::Separator: break;
+    case ItemKind::Separator:
+    case ItemKind::Meaning: break;
   }
   return item.Text;
 }

@@ -221,7 +221,7 @@ std::vector<BuiltForm> BuildAllForms(const JamoString& base, PartOfSpeech part) 
   return forms;
 }
 
-std::string_view StemClassName(const Predicate& p) {
+std::string_view FormClassName(const Predicate& p) {
   if (IsCopula(p)) return "指定詞";
   if (IsHonorificExistential(p)) return "存在詞敬語形";
   switch (p.Class) {
@@ -262,7 +262,7 @@ std::vector<std::string> FormExplanationSteps(const Predicate& p, const FormResu
   if (!result.Trace.Rule) return {};
   std::string first = CompatText(p.Stem());
   if (!result.Trace.Ending.empty()) first += " " + std::string(kMeetsText) + " " + CompatText(result.Trace.Ending);
-  std::string change(StemClassName(p));
+  std::string change(FormClassName(p));
   change += change.empty() ? result.Trace.Change : ": " + result.Trace.Change;
   return {std::move(first), std::move(change), CompatText(result.Trace.Result)};
 }

@@ -67,7 +67,7 @@ std::vector<std::string> FormExplanationSteps(const Predicate& p, const FormResu
 // The steps joined by " → ".
 std::string FormExplanationLine(const Predicate& p, const FormResult& result);
 // The name of a stem class as the explanations print it ("ㄹ語幹", "ㅂ変則").
-std::string_view StemClassName(const Predicate& p);
+std::string_view FormClassName(const Predicate& p);
 
 // What the 全活用表 shows after a word for how its stem changed, as the
 // conjugation table labels it ("ㄹ語幹", "ㅂ変則", "縮約形"); "" for nothing.

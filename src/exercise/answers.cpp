@@ -16,7 +16,7 @@ std::string Compat(std::string_view jamo) { return JamoToCompatUtf8(jamo); }
 
 ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace) {
   const Predicate predicate = PredicateFromCategory(stemText, category);
-  if (trace != nullptr) *trace = AnswerTrace{false, predicate.Stem(), CategoryClass(category), {}, {}, {}};
+  if (trace != nullptr) *trace = AnswerTrace{false, predicate.Stem(), StemClassName(predicate), {}, {}, {}, {}, {}};
   const FormRow* form = FormOfKind(kind);
   if (form == nullptr) return {};
   const FormResult result = BuildForm(*form, predicate);
@@ -32,6 +32,8 @@ ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, A
     trace->Change = result.Trace.Change;
     trace->Ending = result.Trace.Ending;
     trace->Result = result.Trace.Result;
+    trace->ContractionChange = result.Trace.ContractionChange;
+    trace->Contracted = result.Trace.Contracted;
   }
   return answer;
 }
@@ -39,17 +41,38 @@ ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, A
 std::vector<std::string> ExplanationSteps(const AnswerTrace& trace) {
   if (!trace.Rule) return {};
   std::string change = trace.Class.empty() ? trace.Change : trace.Class + ": " + trace.Change;
-  return {Compat(trace.Stem) + " " + std::string(kMeetsText) + " " + Compat(trace.Ending), std::move(change),
-          Compat(trace.Result)};
+  std::vector<std::string> steps{Compat(trace.Stem) + " " + std::string(kMeetsText) + " " + Compat(trace.Ending),
+                                 std::move(change), Compat(trace.Result)};
+  if (!trace.Contracted.empty()) {
+    steps.push_back(std::string(kContractionStepText) + ": " + trace.ContractionChange);
+    steps.push_back(Compat(trace.Contracted));
+  }
+  return steps;
 }
 
-std::string ExplanationLine(const AnswerTrace& trace) {
+namespace {
+constexpr std::size_t kDerivationSteps = 3;  // stem ＋ ending, class: change, answer
+std::string JoinSteps(const std::vector<std::string>& steps, std::size_t from, std::size_t to) {
   std::string line;
-  for (const std::string& step : ExplanationSteps(trace)) {
+  for (std::size_t i = from; i < to && i < steps.size(); ++i) {
     if (!line.empty()) line += std::string(" ") + std::string(kBecomesText) + " ";
-    line += step;
+    line += steps[i];
   }
   return line;
+}
+}  // namespace
+
+std::string ExplanationLine(const AnswerTrace& trace) {
+  const std::vector<std::string> steps = ExplanationSteps(trace);
+  return JoinSteps(steps, 0, steps.size());
+}
+
+std::vector<std::string> ExplanationLines(const AnswerTrace& trace) {
+  const std::vector<std::string> steps = ExplanationSteps(trace);
+  if (steps.empty()) return {};
+  std::vector<std::string> lines{JoinSteps(steps, 0, kDerivationSteps)};
+  if (steps.size() > kDerivationSteps) lines.push_back(JoinSteps(steps, kDerivationSteps, steps.size()));
+  return lines;
 }
 
 const std::array<std::string, kLastExerciseKind + 1>& KindNames() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conjugation/categories.h"
@@ -44,24 +45,34 @@ struct AnswerTrace;
 ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace = nullptr);
 
 // How the main answer was built, written by the very rule that built it:
-// the stem, its class as the category names it, what the class does to the
-// stem for this kind, the ending joined, and the form.  Rule is false when no
+// the stem, its class (the stem's own, from its class and stem facts, in the
+// words of the category names), what the class does to the stem for this
+// kind, the ending joined, and the form; then the contraction people write
+// of it, when the form has one (마시었습니다 → 마셨습니다).  Rule is false when no
 // rule applied (a kind outside 1..6, a category without the kind's form).
 struct AnswerTrace {
   bool Rule = false;
   JamoString Stem;
-  std::string Class;   // the category name without part of speech and number: "ㅂ変則陽語幹"
+  std::string Class;   // as a category name without part of speech and number: "ㅂ変則陽語幹"
   std::string Change;  // UTF-8, jamo as compatibility jamo: "ㅂ→ㅇㅗ", "ㄹ脱落", "変化なし"
   JamoString Ending;
-  JamoString Result;  // equal to MainAnswer
+  JamoString Result;              // equal to MainAnswer
+  std::string ContractionChange;  // "ㅣ＋ㅓ→ㅕ", empty when there is no contraction
+  JamoString Contracted;          // the contracted word (the AltAnswer)
 };
 
 // The derivation as steps, UTF-8 with the jamo as compatibility jamo (drawn
 // as mixed text they show as Hangul): "ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ",
-// "ㅂ変則陽語幹: ㅂ→ㅇㅗ", "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ".  Empty when no rule applied.
+// "ㅂ変則陽語幹: ㅂ→ㅇㅗ・ㅗ＋ㅏ→ㅘ", "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ", and after a form
+// with a contraction "縮約形: ㅣ＋ㅓ→ㅕ" and the contracted word.  Empty when
+// no rule applied.
 std::vector<std::string> ExplanationSteps(const AnswerTrace& trace);
+inline constexpr std::string_view kContractionStepText = "縮約形";
 // The steps on one line, joined by " → ".
 std::string ExplanationLine(const AnswerTrace& trace);
+// The same as a window draws it: the derivation of the main answer, and the
+// contraction ("縮約形: ㅣ＋ㅓ→ㅕ → 마셨습니다") on a second line when there is one.
+std::vector<std::string> ExplanationLines(const AnswerTrace& trace);
 // Display tables.  Index 0 of KindNames is the empty text.
 const std::array<std::string, kLastExerciseKind + 1>& KindNames();
 // 0 = "×" (wrong), 1 = "○" (right).

@@ -264,7 +264,9 @@ void Drill::CheckAnswer(int kind) {
 
   AnswerTrace trace;
   ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind, &trace);
-  question.Explanation = ExplanationLine(trace);
+  const std::vector<std::string> explanation = ExplanationLines(trace);
+  question.Explanation = explanation.empty() ? std::string() : explanation.front();
+  question.ExplanationContraction = explanation.size() > 1 ? explanation[1] : std::string();
   question.Stem = state_.CurrentStem;
   state_.MainAnswer = answer.MainAnswer;
   state_.AltAnswer = answer.AltAnswer;
@@ -304,6 +306,12 @@ void Drill::CheckAnswer(int kind) {
     draw_.PenX = static_cast<int16_t>(correctLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
     DrawAtPen(Utf8ToU32(question.Explanation));
+    if (!question.ExplanationContraction.empty()) {
+      window_.EndLine();
+      draw_.PenX = static_cast<int16_t>(correctLeft);
+      draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
+      DrawAtPen(Utf8ToU32(question.ExplanationContraction));
+    }
     // How it is said, on the line after: "発音 [도와씀니다] 連音化・終声の代表音・濃音化・鼻音化".
     if (const std::optional<FormPronunciation> said = PronounceForm(answer.MainAnswer, EndingStartOf(trace))) {
       window_.EndLine();
@@ -466,7 +474,13 @@ void Drill::ShowExplanations() {
     }
     window_.PrintInline(ExplanationNumber(i));
     PenToPrintPosition(10);
+    const int left = draw_.PenX;
     DrawAtPen(Utf8ToU32(question.Explanation));
+    if (!question.ExplanationContraction.empty()) {
+      draw_.PenX = static_cast<int16_t>(left);
+      draw_.PenY = static_cast<int16_t>(draw_.PenY + 20);
+      DrawAtPen(Utf8ToU32(question.ExplanationContraction));
+    }
     surface.SetPrintPosition({0, draw_.PenY + 20});
   }
 }

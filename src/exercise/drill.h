@@ -81,9 +81,10 @@ struct DrillQuestion {
   JamoString GivenText;    // what the learner typed
   JamoString Stem;         // the entry's stem (the list may be replaced later)
   bool Right = false;      // judged right (a record file writes 1, and 0 for wrong)
-  // How the main correct form is built, on one line (ExplanationLine): shown
+  // How the main correct form is built (the first of ExplanationLines): shown
   // under the correct form after a wrong answer and in the summary.
   std::string Explanation;
+  std::string ExplanationContraction;  // its second line, the contraction people write; empty when none
 };
 
 // The state of the drill (one copy for the run).

@@ -51,15 +51,17 @@ TEST(ConjugateCliTest, SameInputInAnySpelling) {
 TEST(ConjugateCliTest, PlainTextWithSecondLinesAndSeparator) {
   EXPECT_EQ(RunCli({"conjugate", "--pos", "2", "곱다"}).out,
             "現在終止形 : 곱습니다\n"
-            "現在連体形 : 고운  < ㅂ 変則 >\n"
-            "             곱은  < 正則 >\n"
+            "現在連体形 : 고운  美しい  < ㅂ 変則 >\n"
+            "             곱은  かじかむ  < 正則 >\n"
             "過去連体形 : 곱던\n"
-            "未来連体形 : 고울  < ㅂ 変則 >\n"
-            "             곱을  < 正則 >\n"
-            "仮　定　形 : 고우면  < ㅂ 変則 >\n"
-            "             곱으면  < 正則 >\n"
-            "過去終止形 : 고왔습니다  < ㅂ 変則 >\n"
-            "             곱았습니다  < 陽語幹 >\n");
+            "             고왔던  美しい\n"
+            "             곱았던  かじかむ\n"
+            "未来連体形 : 고울  美しい  < ㅂ 変則 >\n"
+            "             곱을  かじかむ  < 正則 >\n"
+            "仮　定　形 : 고우면  美しい  < ㅂ 変則 >\n"
+            "             곱으면  かじかむ  < 正則 >\n"
+            "過去終止形 : 고왔습니다  美しい  < ㅂ 変則 >\n"
+            "             곱았습니다  かじかむ  < 陽語幹 >\n");
   const Result ha = RunCli({"conjugate", "--pos", "1", "하다"});
   EXPECT_NE(ha.out.find("過去終止形 : 하였습니다    ／  했습니다  < 하 変則 >\n"), std::string::npos) << ha.out;
 }
@@ -68,7 +70,8 @@ TEST(ConjugateCliTest, JsonItemsOfSeparatorAndSecondLine) {
   const auto table = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "하다"}).out);
   EXPECT_EQ(table["rows"][5]["lines"][0][1], nlohmann::json({{"separator", "  ／"}}));
   const auto mud = nlohmann::json::parse(RunCli({"conjugate", "--pos", "1", "--json", "묻다"}).out);
-  EXPECT_EQ(mud["rows"][2]["lines"][1], nlohmann::json::parse(R"([{"word":"ㅁㅜㄷㅇㅡㄴ"},{"label":"< 正則 >"}])"));
+  EXPECT_EQ(mud["rows"][2]["lines"][1],
+            nlohmann::json::parse(R"([{"word":"ㅁㅜㄷㅇㅡㄴ"},{"meaning":"埋める"},{"label":"< 正則 >"}])"));
   EXPECT_EQ(mud["finalType"], 21);
 }
 

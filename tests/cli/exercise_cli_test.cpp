@@ -40,7 +40,7 @@ TEST_F(ExerciseCliTest, AnswerJsonAndPlain) {
                                       "main": "ㄱㅐㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "ㄱㅐㅆㅅㅡㅂㄴㅣㄷㅏ"})")
                 .dump());
 
-  EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈었습니다/여쭸습니다\n");
+  EXPECT_EQ(Run({"answer", "--category", "24", "--kind", "6", "여쭙"}).out, "여쭈웠습니다\n");
   EXPECT_EQ(Run({"answer", "--category", "29", "--kind", "2", "ㅅㅏㄹ"}).out, "사는\n");
 }
 
@@ -98,11 +98,13 @@ TEST_F(ExerciseCliTest, AnswerExplainAddsTheDerivationAndChangesNothingWithout) 
   EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(),
             nlohmann::ordered_json::parse(R"({"stem": "ㄷㅗㅂ", "category": 22, "kind": 6,
                                       "main": "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ", "alt": "",
-                                      "explanation": ["ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅂ変則陽語幹: ㅂ→ㅇㅗ",
+                                      "explanation": ["ㄷㅗㅂ ＋ ㅇㅏㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅂ変則陽語幹: ㅂ→ㅇㅗ・ㅗ＋ㅏ→ㅘ",
                                                       "ㄷㅗㅇㅘㅆㅅㅡㅂㄴㅣㄷㅏ"]})")
                 .dump());
   EXPECT_EQ(Run({"answer", "--category", "3", "--kind", "6", "--explain", "개"}).out,
-            "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다\n");
+            "개었습니다/갰습니다\n개 ＋ 었습니다 → 母音陰語幹: 変化なし → 개었습니다 → 縮約形: ㅐ＋ㅓ→ㅐ → 갰습니다\n");
+  // A kind that does not exist builds nothing: a usage error, nothing to explain.
+  EXPECT_EQ(Run({"answer", "--category", "1", "--kind", "9", "--json", "--explain", "가"}).status, 2);
   // Without --explain the output is byte for byte what it was, in every form and in batch mode.
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"answer", "--category", "22", "--kind", "6", "돕"},

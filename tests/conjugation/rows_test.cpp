@@ -3,7 +3,9 @@
 // label), then the marker columns and the errors that stop a table.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conjugation/table.h"
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, PresentPrenominalRowTest, ::testing::Values(
     RowCase{"줍다", kAdjective, {"줍은"}},
     RowCase{"덥다", kAdjective, {"더운  < ㅂ 変則 >"}},
     RowCase{"돕다", kAdjective, {"도운  < ㅂ 変則 >"}},
-    RowCase{"곱다", kAdjective, {"고운  < ㅂ 変則 >", "곱은  < 正則 >"}},
+    RowCase{"곱다", kAdjective, {"고운  美しい  < ㅂ 変則 >", "곱은  かじかむ  < 正則 >"}},
     RowCase{"굽다", kAdjective, {"구운  < ㅂ 変則 >"}},
     RowCase{"있다", kAdjective, {"있는"}},
     RowCase{"없다", kCopula, {"없는"}},
@@ -89,16 +91,16 @@ TEST_P(PastPrenominalRowTest, Lines) {
   EXPECT_EQ(RowLines(GetParam().base, GetParam().part, RowKind::PastPrenominal), GetParam().lines);
 }
 INSTANTIATE_TEST_SUITE_P(Rules, PastPrenominalRowTest, ::testing::Values(
-    RowCase{"크다", kAdjective, {"크던"}},
-    RowCase{"있다", kExistential, {"있던"}},
-    RowCase{"이다", kCopula, {"이던"}},
-    RowCase{"듣다", kAdjective, {"듣던"}},
+    RowCase{"크다", kAdjective, {"크던", "컸던"}},
+    RowCase{"있다", kExistential, {"있던", "있었던"}},
+    RowCase{"이다", kCopula, {"이던", "이었던"}},
+    RowCase{"듣다", kAdjective, {"듣던", "들었던"}},
     RowCase{"가다", kVerb, {"간"}},
     RowCase{"살다", kVerb, {"산  < ㄹ 語幹 >"}},
     RowCase{"듣다", kVerb, {"들은  < ㄷ 変則 >"}},
-    RowCase{"묻다", kVerb, {"물은  < ㄷ 変則 >", "묻은  < 正則 >"}},
-    RowCase{"걷다", kVerb, {"걸은  < ㄷ 変則 >", "걷은  < 正則 >"}},
-    RowCase{"닫다", kVerb, {"달은  < ㄷ 変則 >", "닫은  < 正則 >"}},
+    RowCase{"묻다", kVerb, {"물은  尋ねる  < ㄷ 変則 >", "묻은  埋める  < 正則 >"}},
+    RowCase{"걷다", kVerb, {"걸은  歩く  < ㄷ 変則 >", "걷은  まくり上げる  < 正則 >"}},
+    RowCase{"닫다", kVerb, {"닫은  閉める  < 正則 >", "달은  走る（古）  < ㄷ 変則 >"}},
     RowCase{"받다", kVerb, {"받은"}},
     RowCase{"짓다", kVerb, {"지은  < ㅅ 変則 >"}},
     RowCase{"씻다", kVerb, {"씻은"}},
@@ -106,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, PastPrenominalRowTest, ::testing::Values(
     RowCase{"곱다", kVerb, {"곱은"}},
     RowCase{"돕다", kVerb, {"도운  < ㅂ 変則 >"}},
     RowCase{"뵙다", kVerb, {"뵌  < ㅂ 変則 >"}},
-    RowCase{"여쭙다", kVerb, {"여쭌  < ㅂ 変則 >"}},
-    RowCase{"굽다", kVerb, {"구운  < ㅂ 変則 >", "굽은  < 正則 >"}},
-    RowCase{"있다", kVerb, {"있던"}},
-    RowCase{"없다", kVerb, {"없던"}},
+    RowCase{"여쭙다", kVerb, {"여쭈운  < ㅂ 変則 >"}},
+    RowCase{"굽다", kVerb, {"구운  焼く  < ㅂ 変則 >", "굽은  曲がる  < 正則 >"}},
+    RowCase{"있다", kVerb, {"있던", "있었던"}},
+    RowCase{"없다", kVerb, {"없던", "없었던"}},
     RowCase{"먹다", kVerb, {"먹은"}},
     RowCase{"놓다", kVerb, {"놓은"}}));
 
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, FuturePrenominalRowTest, ::testing::Values(
     RowCase{"가다", kVerb, {"갈"}},
     RowCase{"살다", kVerb, {"살  < ㄹ 語幹 >"}},
     RowCase{"듣다", kVerb, {"들을  < ㄷ 変則 >"}},
-    RowCase{"묻다", kVerb, {"물을  < ㄷ 変則 >", "묻을  < 正則 >"}},
+    RowCase{"묻다", kVerb, {"물을  尋ねる  < ㄷ 変則 >", "묻을  埋める  < 正則 >"}},
     RowCase{"받다", kVerb, {"받을"}},
     RowCase{"짓다", kVerb, {"지을  < ㅅ 変則 >"}},
     RowCase{"씻다", kVerb, {"씻을"}},
@@ -130,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, FuturePrenominalRowTest, ::testing::Values(
     RowCase{"좋다", kAdjective, {"좋을"}},
     RowCase{"돕다", kVerb, {"도울  < ㅂ 変則 >"}},
     RowCase{"뵙다", kVerb, {"뵐  < ㅂ 変則 >"}},
-    RowCase{"굽다", kVerb, {"구울  < ㅂ 変則 >", "굽을  < 正則 >"}},
-    RowCase{"곱다", kAdjective, {"고울  < ㅂ 変則 >", "곱을  < 正則 >"}},
+    RowCase{"굽다", kVerb, {"구울  焼く  < ㅂ 変則 >", "굽을  曲がる  < 正則 >"}},
+    RowCase{"곱다", kAdjective, {"고울  美しい  < ㅂ 変則 >", "곱을  かじかむ  < 正則 >"}},
     RowCase{"곱다", kVerb, {"곱을"}},
     RowCase{"좁다", kAdjective, {"좁을"}},
     RowCase{"잡다", kVerb, {"잡을"}},
@@ -146,20 +148,20 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConditionalRowTest, ::testing::Values(
     RowCase{"가다", kVerb, {"가면"}},
     RowCase{"살다", kVerb, {"살면"}},
     RowCase{"듣다", kVerb, {"들으면  < ㄷ 変則 >"}},
-    RowCase{"묻다", kVerb, {"물으면  < ㄷ 変則 >", "묻으면  < 正則 >"}},
+    RowCase{"묻다", kVerb, {"물으면  尋ねる  < ㄷ 変則 >", "묻으면  埋める  < 正則 >"}},
     RowCase{"받다", kVerb, {"받으면"}},
     RowCase{"짓다", kVerb, {"지으면  < ㅅ 変則 >"}},
     RowCase{"빨갛다", kAdjective, {"빨가면  < ㅎ 変則 >"}},
     RowCase{"빨갛다", kVerb, {"빨갛으면"}},
     RowCase{"돕다", kVerb, {"도우면  < ㅂ 変則 >"}},
     RowCase{"뵙다", kVerb, {"뵈면  < ㅂ 変則 >"}},
-    RowCase{"곱다", kAdjective, {"고우면  < ㅂ 変則 >", "곱으면  < 正則 >"}},
-    RowCase{"굽다", kVerb, {"구우면  < ㅂ 変則 >", "굽으면  < 正則 >"}},
+    RowCase{"곱다", kAdjective, {"고우면  美しい  < ㅂ 変則 >", "곱으면  かじかむ  < 正則 >"}},
+    RowCase{"굽다", kVerb, {"구우면  焼く  < ㅂ 変則 >", "굽으면  曲がる  < 正則 >"}},
     RowCase{"좁다", kAdjective, {"좁으면"}},
     RowCase{"좋다", kAdjective, {"좋으면"}},
     RowCase{"씻다", kVerb, {"씻으면"}},
     RowCase{"낫다", kAdjective, {"나으면  < ㅅ 変則 >"}},
-    RowCase{"여쭙다", kVerb, {"여쭈면  < ㅂ 変則 >"}},
+    RowCase{"여쭙다", kVerb, {"여쭈우면  < ㅂ 変則 >"}},
     RowCase{"잡다", kCopula, {"자우면  < ㅂ 変則 >"}},
     RowCase{"먹다", kVerb, {"먹으면"}}));
 
@@ -195,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(VowelStems, PastFinalRowTest, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(RuStems, PastFinalRowTest, ::testing::Values(
     RowCase{"푸르다", kAdjective, {"푸르렀습니다  < 러 変則 >"}},
     RowCase{"노르다", kAdjective, {"노르렀습니다  < 러 変則 >"}},
-    RowCase{"이르다", kVerb, {"이르렀습니다  < 러 変則 >", "일렀습니다  < 르 変則 >"}},
+    RowCase{"이르다", kVerb, {"이르렀습니다  至る  < 러 変則 >", "일렀습니다  言う  < 르 変則 >"}},
     RowCase{"이르다", kAdjective, {"일렀습니다  < 르 変則 >"}},
     RowCase{"누르다", kAdjective, {"누르렀습니다  < 러 変則 >"}},
     RowCase{"누르다", kVerb, {"눌렀습니다  < 르 変則 >"}},
@@ -212,14 +214,14 @@ INSTANTIATE_TEST_SUITE_P(RieulStems, PastFinalRowTest, ::testing::Values(
     RowCase{"열다", kVerb, {"열었습니다  < 陰語幹 >"}}));
 INSTANTIATE_TEST_SUITE_P(ConsonantStems, PastFinalRowTest, ::testing::Values(
     RowCase{"듣다", kVerb, {"들었습니다  < 陰語幹 >  < ㄷ 変則 >"}},
-    RowCase{"묻다", kVerb, {"물었습니다  < 陰語幹 >  < ㄷ 変則 >", "묻었습니다  < 陰語幹 >"}},
-    RowCase{"닫다", kVerb, {"달았습니다  < 陽語幹 >  < ㄷ 変則 >", "닫았습니다  < 陽語幹 >"}},
+    RowCase{"묻다", kVerb, {"물었습니다  尋ねる  < 陰語幹 >  < ㄷ 変則 >", "묻었습니다  埋める  < 陰語幹 >"}},
+    RowCase{"닫다", kVerb, {"닫았습니다  閉める  < 陽語幹 >", "달았습니다  走る（古）  < 陽語幹 >  < ㄷ 変則 >"}},
     RowCase{"받다", kVerb, {"받았습니다  < 陽語幹 >"}},
     RowCase{"낫다", kAdjective, {"나았습니다  < 陽語幹 >  < ㅅ 変則 >"}},
     RowCase{"짓다", kVerb, {"지었습니다  < 陰語幹 >  < ㅅ 変則 >"}},
     RowCase{"씻다", kVerb, {"씻었습니다  < 陰語幹 >"}},
     RowCase{"좋다", kAdjective, {"좋았습니다  < 陽語幹 >"}},
-    RowCase{"놓다", kVerb, {"놓았습니다  < 陽語幹 >"}},
+    RowCase{"놓다", kVerb, {"놓았습니다  < 陽語幹 >", "놨습니다  < 縮約形 >"}},
     RowCase{"하얗다", kVerb, {"하얗았습니다  < 陽語幹 >"}},
     RowCase{"하얗다", kAdjective, {"하얬습니다  < ㅎ 変則 >"}},
     RowCase{"허옇다", kAdjective, {"허옜습니다  < ㅎ 変則 >"}},
@@ -237,14 +239,14 @@ INSTANTIATE_TEST_SUITE_P(ConsonantStems, PastFinalRowTest, ::testing::Values(
     RowCase{"잡다", kVerb, {"잡았습니다  < 陽語幹 >"}},
     RowCase{"좁다", kAdjective, {"좁았습니다  < 陽語幹 >"}},
     RowCase{"돕다", kVerb, {"도왔습니다  < ㅂ 変則 >"}},
-    RowCase{"곱다", kAdjective, {"고왔습니다  < ㅂ 変則 >", "곱았습니다  < 陽語幹 >"}},
+    RowCase{"곱다", kAdjective, {"고왔습니다  美しい  < ㅂ 変則 >", "곱았습니다  かじかむ  < 陽語幹 >"}},
     RowCase{"곱다", kVerb, {"곱았습니다  < 陽語幹 >"}},
     RowCase{"뵙다", kVerb, {"뵈었습니다  < ㅂ 変則 >", "뵀습니다  < 縮約形 >"}},
     RowCase{"만나뵙다", kVerb, {"만나뵈었습니다  < ㅂ 変則 >", "만나뵀습니다  < 縮約形 >"}},
-    RowCase{"여쭙다", kVerb, {"여쭈었습니다  < ㅂ 変則 >", "여쭸습니다  < 縮約形 >"}},  // 여쭈+어 → 여쭤
+    RowCase{"여쭙다", kVerb, {"여쭈웠습니다  < ㅂ 変則 >"}},  // ㅂ→우 like 눕다
     RowCase{"눕다", kVerb, {"누웠습니다  < ㅂ 変則 >"}},
     RowCase{"덥다", kAdjective, {"더웠습니다  < ㅂ 変則 >"}},
-    RowCase{"굽다", kVerb, {"구웠습니다  < ㅂ 変則 >", "굽었습니다  < 陰語幹 >"}},
+    RowCase{"굽다", kVerb, {"구웠습니다  焼く  < ㅂ 変則 >", "굽었습니다  曲がる  < 陰語幹 >"}},
     RowCase{"먹다", kVerb, {"먹었습니다  < 陰語幹 >"}},
     RowCase{"있다", kExistential, {"있었습니다  < 陰語幹 >"}}));
 
@@ -273,8 +275,7 @@ TEST(PastFinalRowTest, MendedFormsKeepTheirJamo) {
         if (item.Kind == ItemKind::Word) words.push_back(JamoToCompatUtf8(item.Jamo));
     return words;
   };
-  EXPECT_EQ(pastWords("여쭙다", kVerb),
-            (std::vector<std::string>{"ㅇㅕㅉㅜㅇㅓㅆㅅㅡㅂㄴㅣㄷㅏ", "ㅇㅕㅉㅝㅆㅅㅡㅂㄴㅣㄷㅏ"}));
+  EXPECT_EQ(pastWords("여쭙다", kVerb), (std::vector<std::string>{"ㅇㅕㅉㅜㅇㅝㅆㅅㅡㅂㄴㅣㄷㅏ"}));
   EXPECT_EQ(pastWords("켜다", kVerb), (std::vector<std::string>{"ㅋㅕㅆㅅㅡㅂㄴㅣㄷㅏ"}));
   EXPECT_EQ(pastWords("누렇다", kAdjective), (std::vector<std::string>{"ㄴㅜㄹㅔㅆㅅㅡㅂㄴㅣㄷㅏ"}));
 }
@@ -286,8 +287,8 @@ TEST(ConjugationTableTest, RowsInTableOrderWithTheirCaptions) {
       "現在終止形 : ", "現在連体形 : ", "過去連体形 : ", "未来連体形 : ", "仮　定　形 : ", "過去終止形 : "};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(table.Rows[i].Caption, captions[i]);
   EXPECT_EQ(TableText(table), (std::vector<std::string>{"現在終止形 : 있습니다", "現在連体形 : 있는",
-                                                        "過去連体形 : 있던", "未来連体形 : 있을", "仮　定　形 : 있으면",
-                                                        "過去終止形 : 있었습니다  < 陰語幹 >"}));
+                                                        "過去連体形 : 있던", "             있었던", "未来連体形 : 있을",
+                                                        "仮　定　形 : 있으면", "過去終止形 : 있었습니다  < 陰語幹 >"}));
   EXPECT_EQ(table.Part, PartOfSpeech::Existential);
   EXPECT_FALSE(table.Error);
 }
@@ -295,7 +296,7 @@ TEST(ConjugationTableTest, RowsInTableOrderWithTheirCaptions) {
 TEST(ConjugationTableTest, SecondLinesAreIndentedInText) {
   const std::vector<std::string> text = TableText(BuildConjugationTable(Jamo("묻다"), kVerb));
   ASSERT_EQ(text.size(), 10u);
-  EXPECT_EQ(text[3], "             묻은  < 正則 >");
+  EXPECT_EQ(text[3], "             묻은  埋める  < 正則 >");
 }
 
 TEST(ConjugationTableTest, AnswerThatIsNoNumberGivesNoRows) {
@@ -333,6 +334,33 @@ TEST(ConjugationTableTest, StringErrorStopsTheTableAndKeepsTheInterruptedRow) {
     for (const TableLine& line : table.Rows.back().Lines) lines.push_back(TableLineText(line));
     EXPECT_EQ(lines, c.lastRow) << c.base;
   }
+}
+
+}  // namespace
+}  // namespace mestul
+
+namespace mestul {
+namespace {
+
+// Each stem with two readings has both rows, a meaning for each and exactly
+// one common reading; the table shows it first (닫다: 閉める, then 走る（古）).
+TEST(HomographTest, EveryStemHasTwoNamedReadingsOneOfThemCommon) {
+  std::map<std::string, std::pair<int, int>> readings;  // stem -> rows, common rows
+  for (const HomographReading& reading : HomographReadings()) {
+    EXPECT_FALSE(reading.Meaning.empty());
+    auto& [rows, common] = readings[std::string(reading.Stem)];
+    ++rows;
+    common += reading.Common ? 1 : 0;
+  }
+  EXPECT_EQ(readings.size(), 6u);
+  for (const auto& [stem, counts] : readings) {
+    EXPECT_EQ(counts.first, 2) << JamoToComposedUtf8(stem);
+    EXPECT_EQ(counts.second, 1) << JamoToComposedUtf8(stem);
+  }
+  const std::vector<std::string> text = TableText(BuildConjugationTable(Jamo("닫다"), "1"));
+  ASSERT_EQ(text.size(), 10u);
+  EXPECT_EQ(text[2], "過去連体形 : 닫은  閉める  < 正則 >");
+  EXPECT_EQ(text[3], "             달은  走る（古）  < ㄷ 変則 >");
 }
 
 }  // namespace

@@ -88,8 +88,11 @@ TEST(PastEndingTest, HarmonyEuDropAndShortBieup) {
 }
 
 TEST(RegularityTest, ListsAndLiteralStems) {
-  EXPECT_TRUE(IsDIrregular(Jamo("깨닫")));
-  EXPECT_FALSE(IsDIrregular(Jamo("받")));
+  // A compound keeps the class of the verb it ends in; the regular ㄷ stems stay regular.
+  for (const char* stem : {"깨닫", "듣", "알아듣", "엿듣", "귀담아듣", "캐묻", "되묻", "일컫", "붇", "싣", "옮겨싣"})
+    EXPECT_TRUE(IsDIrregular(Jamo(stem))) << stem;
+  for (const char* stem : {"받", "믿", "얻", "쏟", "뜯", "파묻", "여닫", "곧", "굳", "컫"})
+    EXPECT_FALSE(IsDIrregular(Jamo(stem))) << stem;
   EXPECT_TRUE(HasBothDReadings(Jamo("걷")));
   EXPECT_FALSE(HasBothDReadings(Jamo("듣")));
   EXPECT_TRUE(IsSIrregular(Jamo("잇")));
@@ -99,7 +102,8 @@ TEST(RegularityTest, ListsAndLiteralStems) {
   EXPECT_TRUE(IsHRegular(Jamo("빨갛"), PartOfSpeech::Verb));
   EXPECT_TRUE(IsHRegular(Jamo("좋"), PartOfSpeech::Adjective));
   EXPECT_FALSE(IsHRegular(Jamo("빨갛"), PartOfSpeech::Adjective));
-  EXPECT_TRUE(IsBShortStem(Jamo("여쭙")));
+  EXPECT_TRUE(IsBShortStem(Jamo("만나뵙")));
+  EXPECT_FALSE(IsBShortStem(Jamo("여쭙")));  // 여쭈워: ㅂ→우
   EXPECT_FALSE(IsBShortStem(Jamo("돕")));
 }
 

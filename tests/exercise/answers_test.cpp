@@ -46,7 +46,7 @@ const AnswerCase kCases[] = {
     {"오", 10, {"옵니다", "오는", "온", "올", "오면", "왔습니다"}, ""},
     {"받", 11, {"받습니다", "받는", "받은", "받을", "받으면", "받았습니다"}, ""},
     {"먹", 12, {"먹습니다", "먹는", "먹은", "먹을", "먹으면", "먹었습니다"}, ""},
-    {"놓", 13, {"놓습니다", "놓는", "놓은", "놓을", "놓으면", "놓았습니다"}, ""},
+    {"놓", 13, {"놓습니다", "놓는", "놓은", "놓을", "놓으면", "놓았습니다"}, "놨습니다"},
     {"잠그", 14, {"잠급니다", "잠그는", "잠근", "잠글", "잠그면", "잠갔습니다"}, ""},
     {"쓰", 14, {"씁니다", "쓰는", "쓴", "쓸", "쓰면", "썼습니다"}, ""},  // x = ㅆ alone takes ㅓ
     {"끄", 15, {"끕니다", "끄는", "끈", "끌", "끄면", "껐습니다"}, ""},
@@ -60,8 +60,8 @@ const AnswerCase kCases[] = {
     {"눕", 23, {"눕습니다", "눕는", "누운", "누울", "누우면", "누웠습니다"}, ""},
     {"뵙", 24, {"뵙습니다", "뵙는", "뵌", "뵐", "뵈면", "뵈었습니다"}, "뵀습니다"},
     {"만나뵙", 24, {"만나뵙습니다", "만나뵙는", "만나뵌", "만나뵐", "만나뵈면", "만나뵈었습니다"}, "만나뵀습니다"},
-    // After ㅜ the short ㅂ stem contracts to ㅝ: 여쭤, not 여쬐.
-    {"여쭙", 24, {"여쭙습니다", "여쭙는", "여쭌", "여쭐", "여쭈면", "여쭈었습니다"}, "여쭸습니다"},
+    // Only 뵙 and 만나뵙 lose the ㅂ: 여쭙 filed with them is ㅂ→우 (여쭈워).
+    {"여쭙", 24, {"여쭙습니다", "여쭙는", "여쭈운", "여쭈울", "여쭈우면", "여쭈웠습니다"}, ""},
     {"깨닫", 25, {"깨닫습니다", "깨닫는", "깨달은", "깨달을", "깨달으면", "깨달았습니다"}, ""},
     {"듣", 26, {"듣습니다", "듣는", "들은", "들을", "들으면", "들었습니다"}, ""},
     {"낫", 27, {"낫습니다", "낫는", "나은", "나을", "나으면", "나았습니다"}, ""},
@@ -101,6 +101,36 @@ const AnswerCase kCases[] = {
     {"멀", 61, {"멉니다", "먼", "멀던", "멀", "멀면", "멀었습니다"}, ""},
 };
 
+// The second accepted word of the other kinds: the past attributive of the
+// non-verbs takes -던 and the past stem's -았던/-었던, written as people write
+// the past (작던 / 작았던, 계시던 / 계셨던, 깨끗하던 / 깨끗했던); 계시다, a verb
+// in the dictionary, takes 계시는 beside 계신.
+struct OtherAlternative {
+  const char* stem;
+  int category;
+  int kind;
+  const char* word;
+};
+// clang-format off
+const OtherAlternative kOtherAlternatives[] = {
+    {"있", 31, 3, "있었던"}, {"없", 32, 3, "없었던"}, {"계시", 33, 2, "계시는"}, {"계시", 33, 3, "계셨던"},
+    {"이", 34, 3, "이었던"}, {"아니", 35, 3, "아니었던"}, {"비싸", 36, 3, "비쌌던"}, {"세", 37, 3, "셌던"},
+    {"희", 38, 3, "희었던"}, {"고", 39, 3, "괐던"}, {"괴", 40, 3, "괬던"}, {"시", 41, 3, "셨던"},
+    {"작", 42, 3, "작았던"}, {"넓", 43, 3, "넓었던"}, {"좋", 44, 3, "좋았던"}, {"바쁘", 45, 3, "바빴던"},
+    {"기쁘", 46, 3, "기뻤던"}, {"다르", 47, 3, "달랐던"}, {"게으르", 48, 3, "게을렀던"}, {"푸르", 49, 3, "푸르렀던"},
+    {"깨끗하", 50, 3, "깨끗했던"}, {"머", 51, 3, "맸던"}, {"곱", 52, 3, "고왔던"}, {"가깝", 53, 3, "가까웠던"},
+    {"춥", 54, 3, "추웠던"}, {"낫", 55, 3, "나았던"}, {"빨갛", 56, 3, "빨갰던"}, {"하얗", 57, 3, "하얬던"},
+    {"그렇", 58, 3, "그랬던"}, {"허옇", 59, 3, "허옜던"}, {"달", 60, 3, "달았던"}, {"멀", 61, 3, "멀었던"},
+};
+// clang-format on
+
+const char* AlternativeOf(const AnswerCase& c, int kind) {
+  if (kind == kPastEndingKind) return c.pastAlternative;
+  for (const OtherAlternative& other : kOtherAlternatives)
+    if (other.kind == kind && other.category == c.category && std::string(other.stem) == c.stem) return other.word;
+  return "";
+}
+
 TEST(BuildAnswer, EveryCategoryAndKindGivesTheKoreanForms) {
   std::array<bool, kLastCategory + 1> covered{};
   for (const auto& c : kCases) {
@@ -109,7 +139,7 @@ TEST(BuildAnswer, EveryCategoryAndKindGivesTheKoreanForms) {
       SCOPED_TRACE(std::string(c.stem) + " category " + std::to_string(c.category) + " kind " + std::to_string(kind));
       const ExerciseAnswer answer = BuildAnswer(K(c.stem), c.category, kind);
       EXPECT_EQ(JamoToCompatUtf8(answer.MainAnswer), JamoToCompatUtf8(K(c.forms[static_cast<std::size_t>(kind) - 1])));
-      const char* alternative = kind == kPastEndingKind ? c.pastAlternative : "";
+      const char* alternative = AlternativeOf(c, kind);
       EXPECT_EQ(JamoToCompatUtf8(answer.AltAnswer), JamoToCompatUtf8(K(alternative)));
     }
   }
@@ -197,16 +227,15 @@ TEST(BuildAnswer, TheTableAndTheAnswersAreOneConjugator) {
       const ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
       std::vector<JamoString> answerWords{answer.MainAnswer};
       if (!answer.AltAnswer.empty()) answerWords.push_back(answer.AltAnswer);
+      // The answers keep two words; the table may show a third (계시던, 계셨던, 계시었던).
+      if (tableWords.size() > answerWords.size() && answerWords.size() == 2) tableWords.resize(2);
       EXPECT_EQ(tableWords, answerWords) << JamoToComposedUtf8(entry.Stem) << " " << entry.Category << " kind " << kind;
     }
   }
   const std::set<std::pair<std::string, int>> expected{
-      {"닫", 11},  // the table's ㄷ list (with the regular reading second)
-      {"잣", 27},  // not in the table's ㅅ list
-      {"맛있", 31},   {"재미있", 31}, {"맛없", 32}, {"재미없", 32},  // compounds of 있/없: consonant stems to the table
-      {"계시", 33},   {"있으시", 33},  // the honorific existential takes -ㄴ; the table reads a vowel stem in ㅣ
-      {"이", 34},     {"학생이", 34}, {"아니", 35},  // the copula: 이었 only; the table reads ㅣ (이었, 였)
-      {"알아듣", 26},                                // a compound of 듣: not in the table's ㄷ list
+      {"닫", 11},    // the table's ㄷ list (with the regular reading second)
+      {"잣", 27},    // not in the table's ㅅ list
+      {"아니", 35},  // the table reads 아니 as a vowel stem in ㅣ (아니었, 아녔)
   };
   EXPECT_EQ(otherClass, expected);
 }

@@ -47,7 +47,7 @@ std::string Korean(const JamoString& jamo) { return JamoToComposedUtf8(jamo); }
 struct ExpectedForms {
   int line = 0;
   JamoString forms[kLastExerciseKind + 1];  // indices 1..6
-  JamoString pastAlt;                       // empty: no second form
+  JamoString alts[kLastExerciseKind + 1];   // the second accepted word, empty when none
 };
 using FormsKey = std::pair<JamoString, int>;  // stem, category
 
@@ -74,9 +74,13 @@ std::map<FormsKey, ExpectedForms> ReadExpectedForms() {
     }
     ExpectedForms expected;
     expected.line = line;
-    for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind)
-      expected.forms[kind] = JamoOrFail(fields[static_cast<std::size_t>(1 + kind)], line);
-    if (fields[8] != "-") expected.pastAlt = JamoOrFail(fields[8], line);
+    for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+      const std::string& field = fields[static_cast<std::size_t>(1 + kind)];
+      const std::size_t slash = field.find(" / ");
+      expected.forms[kind] = JamoOrFail(field.substr(0, slash), line);
+      if (slash != std::string::npos) expected.alts[kind] = JamoOrFail(field.substr(slash + 3), line);
+    }
+    if (fields[8] != "-") expected.alts[kPastEndingKind] = JamoOrFail(fields[8], line);
     FormsKey key{JamoOrFail(fields[0], line), std::stoi(fields[1])};
     if (!table.emplace(key, expected).second)
       ADD_FAILURE() << "expected_forms.tsv:" << line << ": " << fields[0] << " " << fields[1] << " listed twice";
@@ -167,7 +171,7 @@ TEST(ShippedExerciseFiles, EveryEntryBuildsItsKoreanForms) {
       const ExpectedForms& expected = found->second;
       for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
         ExerciseAnswer answer = BuildAnswer(entry.Stem, entry.Category, kind);
-        const JamoString& wantAlt = kind == kPastEndingKind ? expected.pastAlt : JamoString();
+        const JamoString& wantAlt = expected.alts[kind];
         EXPECT_EQ(answer.MainAnswer, expected.forms[kind])
             << file.name << ": " << word << ", kind " << kind << ": built " << Korean(answer.MainAnswer) << ", Korean "
             << Korean(expected.forms[kind]) << " (expected_forms.tsv:" << expected.line << ")";

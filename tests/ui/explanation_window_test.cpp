@@ -54,7 +54,10 @@ TEST_F(ExplanationTest, WrongAnswerShowsTheDerivationUnderTheCorrectFormAndInThe
     BuildAnswer(drill().CurrentStem, drill().CurrentCategory, kPastEndingKind, &trace);
     const std::vector<SurfaceWidget::PrintedText> seen = AnswerWrong();
     const DrillQuestion& question = drill().Questions[static_cast<std::size_t>(n)];
-    EXPECT_EQ(question.Explanation, ExplanationLine(trace)) << n;
+    const std::vector<std::string> lines = ExplanationLines(trace);
+    ASSERT_FALSE(lines.empty()) << n;
+    EXPECT_EQ(question.Explanation, lines.front()) << n;
+    EXPECT_EQ(question.ExplanationContraction, lines.size() > 1 ? lines[1] : std::string()) << n;
     // The "＋" of the derivation is drawn one line below "正解", where the correct form begins.
     auto label = std::find_if(seen.begin(), seen.end(), [](const auto& t) { return t.text == QStringLiteral("正解"); });
     ASSERT_NE(label, seen.end()) << n;
@@ -97,11 +100,13 @@ TEST_F(ExplanationTest, EveryDerivationOfExam2FitsTheWindow) {
     for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
       AnswerTrace trace;
       BuildAnswer(entry.Stem, entry.Category, kind, &trace);
-      draw.PenX = static_cast<int16_t>(left);
-      draw.PenY = 0;
-      DrawJamoText(draw, Utf8ToU32(ExplanationLine(trace)));
-      widest = std::max(widest, draw.PenX - left);
-      EXPECT_LE(draw.PenX, surface.width()) << JamoToComposedUtf8(entry.Stem) << " kind " << kind;
+      for (const std::string& line : ExplanationLines(trace)) {
+        draw.PenX = static_cast<int16_t>(left);
+        draw.PenY = 0;
+        DrawJamoText(draw, Utf8ToU32(line));
+        widest = std::max(widest, draw.PenX - left);
+        EXPECT_LE(draw.PenX, surface.width()) << JamoToComposedUtf8(entry.Stem) << " kind " << kind;
+      }
       // And the pronunciation line under it, from the correct form's place.
       if (const auto said = PronounceForm(trace.Result)) {
         draw.PenX = static_cast<int16_t>(feedbackLeft);
