@@ -33,6 +33,7 @@ class Application : public Navigator {
   SharedState& State() { return state_; }
   KeyboardModeSwitch& Modes() { return modes_; }
   DictionaryMarks& Marks() { return dictionary_; }
+  TermChoice& Terms() { return terms_; }
   WindowContext& Context() { return context_; }
   HomeWindow& Home() { return *home_; }
   // The work windows, made on first use.
@@ -62,6 +63,7 @@ class Application : public Navigator {
   SharedState state_;
   KeyboardModeSwitch modes_{state_.Typing};
   DictionaryMarks dictionary_;
+  TermChoice terms_{state_};
   WindowContext context_;
   std::unique_ptr<HomeWindow> home_;
   std::unique_ptr<ConjugationWindow> conjugation_;

@@ -313,4 +313,10 @@ KeyboardMode ParseModeOption(const std::optional<std::string>& value) {
   throw UsageError("unknown mode \"" + *value + "\" (roman, koa2, korean2 or romaja)");
 }
 
+TermStyle ParseTermsOption(const std::optional<std::string>& value) {
+  if (!value || *value == "traditional") return TermStyle::Traditional;
+  if (*value == "textbook") return TermStyle::Textbook;
+  throw UsageError("unknown terms " + Shown(*value) + " (textbook or traditional)");
+}
+
 }  // namespace mestul::cli

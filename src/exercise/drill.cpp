@@ -110,6 +110,10 @@ void Drill::DrawAtPen(std::u32string_view text) {
   DrawJamoText(draw_, text);
 }
 
+void Drill::DrawTermsAtPen(std::string_view utf8) {
+  DrawAtPen(Utf8ToU32(InTerms(utf8, terms_ ? *terms_ : TermStyle::Traditional)));
+}
+
 void Drill::AskQuestion(int kind) {
   (void)kind;  // the kind is judged at Enter; the question looks the same for every kind
   const int n = state_.QuestionNumber;
@@ -236,7 +240,7 @@ void Drill::CheckAnswer(int kind) {
     window_.EndLine();
     draw_.PenX = static_cast<int16_t>(correctLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
-    DrawAtPen(Utf8ToU32(question.Explanation));
+    DrawTermsAtPen(question.Explanation);
   }
   window_.PauseOneSecond();
 
@@ -347,7 +351,7 @@ void Drill::ShowDrillResult() {
       PenToPrintPosition(10);
       DrawAtPen(ToMixedText(question.CorrectText));
       draw_.PenX = static_cast<int16_t>(draw_.PenX + 10);
-      DrawAtPen(Utf8ToU32(CategoryName(question.Category)));
+      DrawTermsAtPen(CategoryName(question.Category));
       surface.SetPrintPosition({0, draw_.PenY + 20});
     }
     ShowExplanations();
@@ -372,7 +376,7 @@ void Drill::ShowExplanations() {
     }
     window_.PrintInline(ExplanationNumber(i));
     PenToPrintPosition(10);
-    DrawAtPen(Utf8ToU32(question.Explanation));
+    DrawTermsAtPen(question.Explanation);
     surface.SetPrintPosition({0, draw_.PenY + 20});
   }
 }

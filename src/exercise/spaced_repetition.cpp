@@ -53,8 +53,8 @@ std::optional<StudyDay> ParseStudyDay(std::string_view text) {
 std::string FormatStudyDay(StudyDay day) {
   const std::chrono::year_month_day date{day};
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return text;
 }
 
@@ -117,8 +117,8 @@ std::string ReviewSchedule::Serialize() const {
       text += '\t';
       text += std::to_string(number);
     }
-    text += '\t' + FormatStudyDay(card.Due) + '\t' + FormatStudyDay(card.Last) + '\t' + std::to_string(card.Lapses) +
-            '\n';
+    text +=
+        '\t' + FormatStudyDay(card.Due) + '\t' + FormatStudyDay(card.Last) + '\t' + std::to_string(card.Lapses) + '\n';
   }
   return text;
 }

@@ -1,5 +1,5 @@
 // 今日の復習: a schedule for every (word, form) pair a learner has answered,
-// by the SM-2 algorithm (P. A. Woźniak, 1990, as published for SuperMemo 2).
+// by the SM-2 algorithm (P. A. Wozniak, 1990, as published for SuperMemo 2).
 //
 // Why SM-2: a drill answer is right or wrong, which SM-2's quality grades
 // take as they are (right = 4, wrong = 1); it has no fitted parameters, so

@@ -11,6 +11,7 @@
 #include "session/dictionary_marks.h"
 #include "session/keyboard_modes.h"
 #include "session/shared_state.h"
+#include "session/term_choice.h"
 
 namespace mestul {
 
@@ -34,6 +35,7 @@ struct WindowContext {
   KeyboardModeSwitch& modes;
   Navigator& navigator;
   DictionaryMarks& dictionary;  // the marks of the analysis, the table and the drill
+  TermChoice& terms;            // 表示 → 用語
 
   // One key press (anything but Enter and Esc) through the typing automaton,
   // drawn at the shared pen on the drawing window.

@@ -34,10 +34,10 @@ TEST(ReviewSchedule, IntervalsGrowAfterRightAnswersAndStartAgainAfterWrongOnes) 
     int ease;
   };
   const Step steps[] = {
-      {true, 1, 2500},   {true, 6, 2500},  {true, 15, 2500}, {true, 38, 2500},
-      {false, 1, 1960},  {true, 1, 1960},  {true, 6, 1960},  {true, 12, 1960},  // 6 × 1.96 = 11.76 → 12
-      {false, 1, 1420},  {false, 1, 1300}, {false, 1, 1300},                    // the floor
-      {true, 1, 1300},   {true, 6, 1300},  {true, 8, 1300},                     // 6 × 1.3 = 7.8 → 8
+      {true, 1, 2500},  {true, 6, 2500},  {true, 15, 2500}, {true, 38, 2500},
+      {false, 1, 1960}, {true, 1, 1960},  {true, 6, 1960},  {true, 12, 1960},  // 6 × 1.96 = 11.76 → 12
+      {false, 1, 1420}, {false, 1, 1300}, {false, 1, 1300},                    // the floor
+      {true, 1, 1300},  {true, 6, 1300},  {true, 8, 1300},                     // 6 × 1.3 = 7.8 → 8
   };
   for (const Step& step : steps) {
     schedule.Record(kGada, step.right, today);

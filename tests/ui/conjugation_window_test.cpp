@@ -103,6 +103,7 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
 }
 
 TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
+  state().Terms = TermStyle::Traditional;  // the engine's labels as they are
   Type(table, "salda");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
@@ -163,6 +164,27 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   EXPECT_EQ(table.keizoku().windowTitle(), QStringLiteral("  続けますか？"));
   EXPECT_EQ(table.keizoku().Command1()->text(), QStringLiteral("続ける"));
   EXPECT_EQ(QApplication::focusWidget(), table.keizoku().Command1());
+}
+
+// 教科書の用語: the same marker at the same place, inside the tag "<ㄹ語幹>":
+// the bracket's ink ends left of the marker's cell, the rest starts right after it.
+TEST_F(ConjugationWindowTest, SaldaInTextbookTermsTagsTheMarkerWithoutBlanks) {
+  program->Terms().SetStyle(TermStyle::Textbook);
+  Type(table, "salda");
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  EXPECT_TRUE(Printed(QStringLiteral("<    語幹 >")).empty());
+  const auto opening = Printed(QStringLiteral("<"));
+  const auto rest = Printed(QStringLiteral("語幹>"));
+  ASSERT_EQ(opening.size(), 4u);
+  ASSERT_EQ(rest.size(), 4u);
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_TRUE(CellShows(400, 57 + 28 * line, ComposeLoneConsonant(6))) << line;
+    EXPECT_EQ(opening[line].at.x + surface().TextWidth(QStringLiteral("<")), 400) << line;
+    EXPECT_EQ(rest[line].at.x, 400 + kCellSize) << line;
+    EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
+  }
+  EXPECT_EQ(Printed(QStringLiteral("< 陽語幹 >")).size(), 1u);  // the harmony label keeps its spelling
 }
 
 TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
