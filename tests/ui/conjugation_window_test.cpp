@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+#include "analysis/ui/analysis_window.h"
 #include "hangul/draw.h"
 #include "ui_fixture.h"
 
@@ -267,6 +268,38 @@ TEST_F(ConjugationWindowTest, ActivatingTheWindowAgainWipesTheTable) {
   EXPECT_TRUE(surface().PrintedTexts().empty());
   EXPECT_TRUE(state().Typing.InputJamo.empty());
   EXPECT_TRUE(table.keizoku().isVisible());
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// 表示 → 用語: one choice for every window, its items checked in each, and
+// remembered for the next run.
+TEST_F(ProgramTest, TheTermsChoiceIsSharedCheckedAndRemembered) {
+  ConjugationWindow& table = program->Conjugation();
+  AnalysisWindow& analysis = program->Analysis();
+  EXPECT_EQ(program->State().Terms, TermStyle::Textbook);  // nothing remembered: the textbook terms
+  EXPECT_TRUE(Item(table, "Terms2Textbook")->isChecked());
+  EXPECT_EQ(Menu(table, "Terms2View")->title(), QStringLiteral("表示(&V)"));
+  EXPECT_EQ(Menu(table, "Terms2Terms")->title(), QStringLiteral("用語(&T)"));
+  EXPECT_EQ(Item(table, "Terms2Traditional")->text(), QStringLiteral("従来の用語(&J)"));
+
+  Item(analysis, "Terms3Traditional")->trigger();
+  EXPECT_EQ(program->State().Terms, TermStyle::Traditional);
+  EXPECT_TRUE(Item(table, "Terms2Traditional")->isChecked());
+  EXPECT_FALSE(Item(table, "Terms2Textbook")->isChecked());
+  SharedState nextRun;
+  TermChoice remembered(nextRun);
+  EXPECT_EQ(nextRun.Terms, TermStyle::Traditional);
+
+  Item(table, "Terms2Textbook")->trigger();
+  EXPECT_TRUE(Item(analysis, "Terms3Textbook")->isChecked());
+  SharedState runAfter;
+  TermChoice rememberedAgain(runAfter);
+  EXPECT_EQ(runAfter.Terms, TermStyle::Textbook);
 }
 
 }  // namespace
