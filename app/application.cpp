@@ -11,7 +11,7 @@ namespace mestul {
 
 Application::Application(Dialogs& dialogs, Beeper& beeper, SoundPlayer& sound, std::string dictionaryPath)
     : dictionary_(state_, std::move(dictionaryPath)),
-      context_{state_, dialogs, beeper, sound, modes_, *this, dictionary_},
+      context_{state_, dialogs, beeper, sound, modes_, *this, dictionary_, terms_},
       home_(std::make_unique<HomeWindow>(modes_)) {
   QObject::connect(home_.get(), &HomeWindow::Loaded, [this] { RunStartUp(); });
   QObject::connect(home_.get(), &HomeWindow::ConjugationTableChosen, [this] { OpenConjugationTable(); });

@@ -35,6 +35,7 @@ class Application : public Navigator {
   SharedState& State() { return state_; }
   KeyboardModeSwitch& Modes() { return modes_; }
   DictionaryMarks& Marks() { return dictionary_; }
+  TermChoice& Terms() { return terms_; }
   WindowContext& Context() { return context_; }
   HomeWindow& Home() { return *home_; }
   // The work windows, made on first use.
@@ -66,6 +67,7 @@ class Application : public Navigator {
   SharedState state_{.Draw = {}, .Typing = {}, .Conjugation = conjugationState_, .Exercise = exerciseState_};
   KeyboardModeSwitch modes_{state_.Typing};
   DictionaryMarks dictionary_;
+  TermChoice terms_{state_.Terms};
   WindowContext context_;
   std::unique_ptr<HomeWindow> home_;
   std::unique_ptr<ConjugationWindow> conjugation_;

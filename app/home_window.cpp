@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+#include "app/help_window.h"
+
 namespace mestul {
 
 namespace {
@@ -58,6 +60,21 @@ HomeWindow::HomeWindow(KeyboardModeSwitch& modes)
   Quit = add("Quit", QStringLiteral("終了(&Q)"), Qt::Key_Q, &HomeWindow::QuitChosen);
 
   ModeMenu = modes.AddModeMenu(*menuBar(), {"ModeMenu", {"Roman", "KOA2bol", "KoreanStyle", "Romaja"}});
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+  help->setObjectName(QStringLiteral("HelpMenu"));
+  Help = help->addAction(QStringLiteral("使い方(&U)"));
+  Help->setObjectName(QStringLiteral("Help"));
+  Help->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(Help, &QAction::triggered, this, &HomeWindow::ShowHelp);
+}
+
+void HomeWindow::ShowHelp() {
+  if (!help_) help_ = new HelpDialog(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+  help_->Text()->setFocus();
 }
 
 }  // namespace mestul

@@ -1,5 +1,6 @@
 // The start window Home: the program's title, the work menu and the
-// keyboard-mode menu.  The work menu's commands are run by the application.
+// keyboard-mode menu and the help.  The work menu's commands are run by the
+// application.
 #pragma once
 
 #include <QAction>
@@ -25,7 +26,8 @@ class HomeWindow : public ProgramWindow {
   QAction* Exercises = nullptr;  // the item named Excercise
   QAction* Analyze = nullptr;
   QAction* Quit = nullptr;
-  ModeMenuItems ModeMenu;  // Roman, KOA2bol, KoreanStyle
+  QAction* Help = nullptr;  // ヘルプ → 使い方 (F1)
+  ModeMenuItems ModeMenu;   // Roman, KOA2bol, KoreanStyle
 
  signals:
   void Loaded();  // the start-up steps run here
@@ -33,6 +35,13 @@ class HomeWindow : public ProgramWindow {
   void ExercisesChosen();
   void AnalysisChosen();
   void QuitChosen();
+
+ public:
+  // The help dialog once opened (made on first use), else nullptr.
+  class HelpDialog* HelpShown() const {
+    return help_;
+  }
+  void ShowHelp();
 
  protected:
   void Load() override { emit Loaded(); }
@@ -43,6 +52,7 @@ class HomeWindow : public ProgramWindow {
   QLabel* label2_;
   QLabel* label3_;
   QLabel* guide_;
+  class HelpDialog* help_ = nullptr;
 };
 
 }  // namespace mestul

@@ -329,4 +329,10 @@ std::string ComposeMixedText(std::string_view mixed) {
   return out;
 }
 
+TermStyle ParseTermsOption(const std::optional<std::string>& value) {
+  if (!value || *value == "traditional") return TermStyle::Traditional;
+  if (*value == "textbook") return TermStyle::Textbook;
+  throw UsageError("unknown terms " + Shown(*value) + " (textbook or traditional)");
+}
+
 }  // namespace mestul::cli

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hangul/jamo.h"
+#include "hangul/terms.h"
 #include "hangul/typing.h"
 
 namespace mestul::cli {
@@ -82,6 +83,10 @@ int ParseIntOption(const std::string& name, const std::string& value);
 
 // The keyboard mode of --mode (roman, koa2, korean2 or romaja); a missing or unknown one is a UsageError.
 KeyboardMode ParseModeOption(const std::optional<std::string>& value);
+
+// The terms of --terms (textbook or traditional); none: the traditional terms,
+// the engines' texts as they are.  Anything else is a UsageError.
+TermStyle ParseTermsOption(const std::optional<std::string>& value);
 
 }  // namespace mestul::cli
 

@@ -1,5 +1,5 @@
 // mestul-cli analyze --kind 1|2|3 [--json] FORM: the analysis of a conjugated
-// form, as the analysis window prints it.
+// form, as the analysis window prints it (--terms textbook: in the textbook terms).
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -61,8 +61,8 @@ void AppendJsonJamo(std::string& out, std::string_view jamo) {
 // dictionary, "inputKnown" says whether the typed form itself is a word (a
 // rule-made form of a real predicate, 돕았습니다 read as 돕다, is not), and
 // each line with a base form whether the base form is one.
-std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult& result,
-                         const Dictionary* dictionary) {
+std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult& result, const Dictionary* dictionary,
+                         TermStyle terms) {
   std::string json;
   json.reserve(1024);
   json += "{\"input\": ";
@@ -75,13 +75,16 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
     first = false;
     if (line.HasMessage()) {
       json += "{\"message\": ";
-      AppendJsonString(json, line.Message);
+      AppendJsonString(json, InTerms(line.Message, terms));
     } else {
       json += "{\"base\": ";
       AppendJsonJamo(json, line.Base);
       json += ", \"label\": ";
       json += '"';
-      for (const std::string& piece : line.LabelPieces) AppendJsonEscaped(json, piece);
+      if (terms == TermStyle::Textbook)
+        AppendJsonEscaped(json, TextbookTerms(line.Label()));
+      else
+        for (const std::string& piece : line.LabelPieces) AppendJsonEscaped(json, piece);
       json += '"';
       if (dictionary && !line.Base.empty()) json += ", \"known\": " + HeadwordValue(*dictionary, line.Base).dump();
     }
@@ -95,7 +98,8 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
 // base forms in Hangul, with the empty lines between them.  With a
 // dictionary, a typed form it does not know is followed by "?" and a known
 // base form by ★.
-std::string AnalysisText(const JamoString& input, const AnalysisResult& result, const Dictionary* dictionary) {
+std::string AnalysisText(const JamoString& input, const AnalysisResult& result, const Dictionary* dictionary,
+                         TermStyle terms) {
   std::string text = "活用形：" + JamoToComposedUtf8(input);
   if (dictionary && !input.empty()) text += UnknownMark(*dictionary, input);
   text += '\n';
@@ -103,11 +107,11 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result, 
     if (line.Gap) text += '\n';
     text += kAnalysisPrefix;
     if (line.HasMessage()) {
-      text += line.Message;
+      text += InTerms(line.Message, terms);
     } else if (line.BaseShown || !line.LabelPieces.empty()) {
       text += JamoToComposedUtf8(line.Base);
       if (dictionary && !line.Base.empty()) text += KnownMark(*dictionary, line.Base);
-      text += " " + line.Label();
+      text += " " + InTerms(line.Label(), terms);
     }
     text += '\n';
   }
@@ -115,21 +119,24 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result, 
 }
 
 int RunAnalyze(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--kind"}, {"--json", "--dict"});
+  const Args args = ParseArgs(argv, {"--kind", "--terms"}, {"--json", "--dict"});
   const auto kindText = args.Option("--kind");
   if (!kindText) throw UsageError("--kind 1|2|3 is required");
   const int kind = ParseIntOption("--kind", *kindText);
   const bool json = args.Has("--json");
+  const TermStyle terms = ParseTermsOption(args.Option("--terms"));
   const Dictionary* dictionary = DictionaryForFlag(args, "analyze");
   std::cin.tie(nullptr);  // reading the next line of a batch need not flush every answer
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString input = ParseKorean(word);
     const AnalysisResult result = AnalyzeInput(input, kind);
-    std::cout << (json ? AnalysisJson(input, kind, result, dictionary) : AnalysisText(input, result, dictionary));
+    std::cout << (json ? AnalysisJson(input, kind, result, dictionary, terms)
+                       : AnalysisText(input, result, dictionary, terms));
   });
 }
 
-const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] [--dict] FORM", RunAnalyze};
+const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] [--dict] [--terms textbook|traditional] FORM",
+                               RunAnalyze};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -30,11 +30,12 @@ int RequiredInt(const Args& args, const std::string& name, int first, int last) 
 }
 
 int RunAnswer(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--category", "--kind"}, {"--json", "--dict", "--explain"});
+  const Args args = ParseArgs(argv, {"--category", "--kind", "--terms"}, {"--json", "--dict", "--explain"});
   const int category = RequiredInt(args, "--category", kFirstCategory, kLastCategory);
   const int kind = RequiredInt(args, "--kind", kFirstExerciseKind, kLastExerciseKind);
   const bool json = args.Has("--json");
   const bool explain = args.Has("--explain");
+  const TermStyle terms = ParseTermsOption(args.Option("--terms"));
   const Dictionary* dictionary = DictionaryForFlag(args, "answer");
   bool misfits = false;
   const int status = RunOnWords(args, json, [&](const std::string& word) {
@@ -60,7 +61,11 @@ int RunAnswer(const std::vector<std::string>& argv) {
         result["known"] = FormKnownValue(*dictionary, answer.MainAnswer, base);
         result["altKnown"] = FormKnownValue(*dictionary, answer.AltAnswer, base);
       }
-      if (explain) result["explanation"] = ExplanationSteps(trace);  // jamo as compatibility jamo
+      if (explain) {  // jamo as compatibility jamo
+        std::vector<std::string> steps = ExplanationSteps(trace);
+        for (std::string& step : steps) step = InTerms(step, terms);
+        result["explanation"] = steps;
+      }
       if (misfit) result["misfit"] = *misfit;
       std::cout << result.dump() << '\n';
       return;
@@ -79,13 +84,14 @@ int RunAnswer(const std::vector<std::string>& argv) {
     }
     std::cout << shown << '\n';
     // The derivation on the next line, its Korean composed (empty when no rule applied).
-    if (explain) std::cout << ComposeMixedText(ExplanationLine(trace)) << '\n';
+    if (explain) std::cout << ComposeMixedText(InTerms(ExplanationLine(trace), terms)) << '\n';
   });
   return status == 0 && misfits ? kExitMisfit : status;
 }
 
-const CommandRegistration kRegistration{"answer", "answer --category N --kind K [--json] [--dict] [--explain] STEM",
-                                        RunAnswer};
+const CommandRegistration kRegistration{
+    "answer", "answer --category N --kind K [--json] [--dict] [--explain] [--terms textbook|traditional] STEM",
+    RunAnswer};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -16,30 +16,34 @@ namespace mestul::cli {
 namespace {
 
 // With a dictionary, a word also says whether it is a real form of the base: {"word": ..., "known": ...}.
-nlohmann::ordered_json ItemJson(const TableItem& item, const JamoString& base, const Dictionary* dictionary) {
+// In the textbook terms a marker's label is its class's tag with the marker in it ("<ㄷ変則>").
+nlohmann::ordered_json ItemJson(const TableItem& item, const JamoString& base, const Dictionary* dictionary,
+                                TermStyle terms) {
   switch (item.Kind) {
     case ItemKind::Word:
       if (dictionary)
         return {{"word", JamoToCompatUtf8(item.Jamo)}, {"known", FormKnownValue(*dictionary, item.Jamo, base)}};
       return {{"word", JamoToCompatUtf8(item.Jamo)}};
-    case ItemKind::Marker: return {{"marker", JamoToCompatUtf8(item.Jamo)}, {"label", item.Text}};
-    case ItemKind::Label: return {{"label", item.Text}};
+    case ItemKind::Marker:
+      return {{"marker", JamoToCompatUtf8(item.Jamo)},
+              {"label", terms == TermStyle::Textbook ? TextbookTerms(MarkerInLabel(item)) : item.Text}};
+    case ItemKind::Label: return {{"label", InTerms(item.Text, terms)}};
     case ItemKind::Meaning: return {{"meaning", item.Text}};
     case ItemKind::Separator: break;
   }
-  return {{"separator", item.Text}};
+  return {{"separator", InTerms(item.Text, terms)}};
 }
 
-nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary* dictionary) {
+nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary* dictionary, TermStyle terms) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const TableRow& row : table.Rows) {
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const TableLine& line : row.Lines) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();
-      for (const TableItem& item : line) items.push_back(ItemJson(item, table.Base, dictionary));
+      for (const TableItem& item : line) items.push_back(ItemJson(item, table.Base, dictionary, terms));
       lines.push_back(std::move(items));
     }
-    rows.push_back({{"caption", row.Caption}, {"lines", std::move(lines)}});
+    rows.push_back({{"caption", InTerms(row.Caption, terms)}, {"lines", std::move(lines)}});
   }
   const StemFacts& facts = table.Facts;
   return {{"base", JamoToCompatUtf8(table.Base)},
@@ -54,11 +58,11 @@ nlohmann::ordered_json TableJson(const ConjugationTable& table, const Dictionary
 }
 
 // With a dictionary, a word it does not know as a form of the base is followed by "?".
-void PrintTable(const ConjugationTable& table, const Dictionary* dictionary) {
+void PrintTable(const ConjugationTable& table, const Dictionary* dictionary, TermStyle terms) {
   WordMark mark;
   if (dictionary)
     mark = [dictionary, &table](const JamoString& word) { return UnknownFormMark(*dictionary, word, table.Base); };
-  for (const std::string& line : TableText(table, mark)) std::cout << line << '\n';
+  for (const std::string& line : TableText(table, mark)) std::cout << InTerms(line, terms) << '\n';
   if (table.Error) std::cout << ErrorMessageText(*table.Error) << '\n';
 }
 
@@ -76,23 +80,25 @@ void CheckPartOfSpeechNumber(const std::string& answer) {
 }
 
 int RunConjugate(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--pos"}, {"--json", "--dict"});
+  const Args args = ParseArgs(argv, {"--pos", "--terms"}, {"--json", "--dict"});
   const std::optional<std::string> answer = args.Option("--pos");
   if (!answer) throw UsageError("--pos is required (the answer to the part-of-speech box)");
   CheckText(*answer, "--pos", /*encodingOnly=*/true);
   CheckPartOfSpeechNumber(*answer);
   const bool json = args.Has("--json");
+  const TermStyle terms = ParseTermsOption(args.Option("--terms"));
   const Dictionary* dictionary = DictionaryForFlag(args, "conjugate");
   return RunOnWords(args, json, [&](const std::string& word) {
     const ConjugationTable table = BuildConjugationTable(ParseKorean(word), *answer);
     if (json)
-      std::cout << TableJson(table, dictionary).dump() << '\n';
+      std::cout << TableJson(table, dictionary, terms).dump() << '\n';
     else
-      PrintTable(table, dictionary);
+      PrintTable(table, dictionary, terms);
   });
 }
 
-const CommandRegistration kRegistration{"conjugate", "conjugate --pos ANSWER [--json] [--dict] BASE", RunConjugate};
+const CommandRegistration kRegistration{
+    "conjugate", "conjugate --pos ANSWER [--json] [--dict] [--terms textbook|traditional] BASE", RunConjugate};
 
 }  // namespace
 }  // namespace mestul::cli

@@ -18,8 +18,17 @@ void PrintPrefix(DrawTarget& target, int y) {
 
 // The base form at the pen, then the label 10 pixels right of it, its top at
 // the line's top (ShowBaseForm and the label).
+// A label or message in the textbook terms, from the print position: mixed text.
+void PrintInTextbookTerms(DrawTarget& target, std::string_view text) {
+  DrawingSurface& window = *target.DrawWindow;
+  DrawTarget label = target;  // the pen of the base form stays where its drawing left it
+  label.PenX = static_cast<int16_t>(window.PrintPosition().x);
+  label.PenY = static_cast<int16_t>(window.PrintPosition().y);
+  DrawMixedText(label, TextbookTerms(text));
+}
+
 void PrintReading(DrawTarget& target, const AnalysisLine& line, const AnalysisFontMetrics& font,
-                  AnalysisDrawing& drawing) {
+                  AnalysisDrawing& drawing, TermStyle terms) {
   DrawingSurface& window = *target.DrawWindow;
   DrawJamoText(target, line.Base);
   int labelX = target.PenX + kLabelSpacing;
@@ -28,12 +37,16 @@ void PrintReading(DrawTarget& target, const AnalysisLine& line, const AnalysisFo
     labelX += font.MarkRoom;
   }
   window.SetPrintPosition({labelX, target.PenY});
-  for (const std::string& piece : line.LabelPieces) window.PrintText(piece);
+  if (terms == TermStyle::Textbook)
+    PrintInTextbookTerms(target, line.Label());
+  else
+    for (const std::string& piece : line.LabelPieces) window.PrintText(piece);
 }
 
 }  // namespace
 
-AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font) {
+AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font,
+                             TermStyle terms) {
   DrawingSurface& window = *target.DrawWindow;
   AnalysisDrawing drawing;
   // The empty line of the entry: the analysis starts on the text line below
@@ -43,9 +56,12 @@ AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, c
     if (line.Gap) y += font.LineHeight;
     PrintPrefix(target, y);
     if (line.HasMessage()) {
-      window.PrintText(line.Message);
+      if (terms == TermStyle::Textbook)
+        PrintInTextbookTerms(target, line.Message);
+      else
+        window.PrintText(line.Message);
     } else if (line.BaseShown || !line.LabelPieces.empty()) {
-      PrintReading(target, line, font, drawing);
+      PrintReading(target, line, font, drawing, terms);
     }
     y += font.LineHeight;
   }

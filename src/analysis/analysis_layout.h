@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_output.h"
 #include "hangul/draw.h"
+#include "hangul/terms.h"
 #include "hangul/word_place.h"
 
 namespace mestul {
@@ -32,7 +33,11 @@ inline constexpr int kLabelSpacing = 10;
 // left them and the print position at the start of the line after the output.
 // It does not beep: the caller sounds result.Beeps beeps.  With a mark room
 // each label stands that much further right, so that a mark printed at its
-// base form's place later never moves or covers anything.
-AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font);
+// base form's place later never moves or covers anything.  In the textbook
+// terms each label and message is shown through TextbookTerms, its Hangul
+// (합니다体, <ㄷ変則>) drawn in glyph cells; the traditional terms print the
+// engine's texts as they are.
+AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, const AnalysisFontMetrics& font,
+                             TermStyle terms = TermStyle::Traditional);
 
 }  // namespace mestul

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "conjugation/table_text.h"
 #include "hangul/null_surface.h"
 
 namespace mestul {
@@ -45,10 +46,11 @@ BracketLabel SplitBracketLabel(std::string_view text) {
 // the current row's bracket labels go.
 class TableDrawing {
  public:
-  TableDrawing(DrawTarget& target, const TableFont& font)
+  TableDrawing(DrawTarget& target, const TableFont& font, TermStyle terms)
       : target_(target),
         surface_(*target.DrawWindow),
         font_(font),
+        terms_(terms),
         firstWordX_(FirstWordX(font.PointSize)),
         gap_(Width("\u3000") / 2) {}
 
@@ -93,13 +95,54 @@ class TableDrawing {
 
   int Width(std::string_view text) const { return font_.TextWidth ? font_.TextWidth(text) : NominalTextWidth(text); }
 
-  // Prints at the print position and notes how far right its ink reaches on the line.
+  // Prints at the print position and notes how far right its ink reaches on
+  // the line.  In the textbook terms the text is shown in them, its Hangul in
+  // glyph cells.
   void Print(std::string_view text) {
+    const Point at = surface_.PrintPosition();
+    if (terms_ == TermStyle::Textbook) {
+      const std::string shown = TextbookTerms(text);
+      if (!HasHangul(shown)) return PrintPlain(shown);
+      DrawTarget mixed = target_;
+      mixed.PenX = static_cast<int16_t>(at.x);
+      mixed.PenY = static_cast<int16_t>(at.y);
+      DrawMixedText(mixed, WithoutTrailingBlanks(shown));
+      if (mixed.PenX > at.x) lineRight_ = std::max(lineRight_, static_cast<int>(mixed.PenX));
+      surface_.SetPrintPosition({at.x + MixedWidth(shown), at.y});
+      return;
+    }
+    PrintPlain(text);
+  }
+
+  void PrintPlain(std::string_view text) {
     const Point at = surface_.PrintPosition();
     surface_.PrintText(text);
     if (const std::string_view ink = WithoutTrailingBlanks(text); !ink.empty())
       lineRight_ = std::max(lineRight_, at.x + Width(ink));
   }
+
+  static bool HasHangul(std::string_view utf8) {
+    for (const char32_t c : Utf8ToU32(utf8))
+      if (IsHangul(c)) return true;
+    return false;
+  }
+
+  // The advance of mixed text: its Hangul in cells, the rest in the font.
+  int MixedWidth(std::string_view utf8) const {
+    int width = 0;
+    std::string run;
+    for (const char32_t c : Utf8ToU32(utf8)) {
+      if (IsHangul(c)) {
+        width += Width(run) + kCellSize;
+        run.clear();
+      } else {
+        run += U32ToUtf8(std::u32string_view(&c, 1));
+      }
+    }
+    return width + Width(run);
+  }
+
+  static bool IsHangul(char32_t c) { return IsCompatJamo(c) || (c >= U'\uAC00' && c <= U'\uD7A3'); }
 
   // x if nothing before it on the line reaches there; otherwise just past what does.
   int PastTheLine(int x) const { return x >= lineRight_ ? x : lineRight_ + gap_; }
@@ -134,7 +177,42 @@ class TableDrawing {
     }
   }
 
+  // A marker in the textbook terms: its class's tag around its cell, "<ㄷ変則>".
+  // False when the tag names no class in Hangul (the marker is drawn as usual).
+  bool TextbookMarker(RowKind kind, const TableItem& item) {
+    const std::u32string tag = Utf8ToU32(TextbookTerms(MarkerInLabel(item)));
+    std::size_t cell = 0;
+    while (cell < tag.size() && !IsHangul(tag[cell])) ++cell;
+    std::size_t after = cell;
+    while (after < tag.size() && IsHangul(tag[after])) ++after;
+    if (cell == tag.size()) return false;
+    const std::string opening = U32ToUtf8(std::u32string_view(tag).substr(0, cell));
+    const std::u32string_view jamo = std::u32string_view(tag).substr(cell, after - cell);
+    const std::string rest = U32ToUtf8(std::u32string_view(tag).substr(after));
+
+    CounterToThisLine();
+    int markerX = item.MarkerColumn;
+    target_.PenX = static_cast<int16_t>(markerX);
+    const Point drawn = LastPixelOfMarker(item.Jamo);
+    Point label{markerX - Width(opening), LineTop(rowCounter_)};
+    if (kind == RowKind::PresentFinal) label.y = drawn.y - kPresentFinalLabelRise;
+    if (kind == RowKind::PresentPrenominal) label.y = target_.PenY;
+    if (const int past = PastTheLine(label.x); past != label.x) {
+      markerX += past - label.x;
+      label.x = past;
+    }
+    surface_.SetPrintPosition(label);
+    Print(opening);
+    target_.PenX = static_cast<int16_t>(markerX);
+    DrawMixedText(target_, U32ToUtf8(jamo));
+    lineRight_ = std::max(lineRight_, static_cast<int>(target_.PenX));
+    surface_.SetPrintPosition({target_.PenX, label.y});
+    Print(rest);
+    return true;
+  }
+
   void Marker(RowKind kind, const TableItem& item) {
+    if (terms_ == TermStyle::Textbook && TextbookMarker(kind, item)) return;
     CounterToThisLine();
     // Where the designed layout puts the label: 24 left of the marker's last
     // pixel (fixed at 472 with the marker at 480), on the row counter's line.
@@ -219,6 +297,7 @@ class TableDrawing {
   DrawTarget& target_;
   DrawingSurface& surface_;
   const TableFont& font_;
+  const TermStyle terms_;
   const int16_t firstWordX_;
   // What stands between a moved label and the text before it, and between a
   // marker and its bracket: a half-width blank of the monospaced face the
@@ -233,10 +312,11 @@ class TableDrawing {
 
 }  // namespace
 
-TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget& target, const TableFont& font) {
+TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget& target, const TableFont& font,
+                                       TermStyle terms) {
   TableLayoutResult result;
   if (target.DrawWindow == nullptr) return result;
-  TableDrawing drawing(target, font);
+  TableDrawing drawing(target, font, terms);
   for (const TableRow& row : table.Rows) drawing.Row(row);
   result.RowCounter = drawing.RowCounter();
   result.Words = drawing.TakeWords();

@@ -11,6 +11,7 @@
 
 #include "conjugation/table.h"
 #include "hangul/draw.h"
+#include "hangul/terms.h"
 #include "hangul/word_place.h"
 
 namespace mestul {
@@ -77,6 +78,12 @@ struct TableLayoutResult {
 // the rest just right of it.  With a mark room, the room after each word
 // counts as ink for what follows on its line, so that a mark printed at a
 // word's place later overlaps nothing.
-TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget& target, const TableFont& font);
+//
+// In the textbook terms every caption and label is shown through
+// TextbookTerms, its Hangul drawn in glyph cells, and a marker stands inside
+// its class's tag with no blanks: "<", the marker's cell at the marker's
+// place, "変則>" right after it ("<ㄷ変則>").
+TableLayoutResult DrawConjugationTable(const ConjugationTable& table, DrawTarget& target, const TableFont& font,
+                                       TermStyle terms = TermStyle::Traditional);
 
 }  // namespace mestul

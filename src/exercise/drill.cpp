@@ -159,6 +159,10 @@ void Drill::DrawAtPen(std::u32string_view text) {
   DrawJamoText(draw_, text);
 }
 
+void Drill::DrawTermsAtPen(std::string_view utf8) {
+  DrawAtPen(Utf8ToU32(InTerms(utf8, terms_ ? *terms_ : TermStyle::Traditional)));
+}
+
 void Drill::AskQuestion(int kind) {
   (void)kind;  // the kind is judged at Enter; the question looks the same for every kind
   const int n = state_.QuestionNumber;
@@ -305,12 +309,12 @@ void Drill::CheckAnswer(int kind) {
     window_.EndLine();
     draw_.PenX = static_cast<int16_t>(correctLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
-    DrawAtPen(Utf8ToU32(question.Explanation));
+    DrawTermsAtPen(question.Explanation);
     if (!question.ExplanationContraction.empty()) {
       window_.EndLine();
       draw_.PenX = static_cast<int16_t>(correctLeft);
       draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
-      DrawAtPen(Utf8ToU32(question.ExplanationContraction));
+      DrawTermsAtPen(question.ExplanationContraction);
     }
     // How it is said, on the line after: "発音 [도와씀니다] 連音化・終声の代表音・濃音化・鼻音化".
     if (const std::optional<FormPronunciation> said = PronounceForm(answer.MainAnswer, EndingStartOf(trace))) {
@@ -449,7 +453,7 @@ void Drill::ShowDrillResult() {
       PenToPrintPosition(10);
       DrawAtPen(ToMixedText(question.CorrectText));
       draw_.PenX = static_cast<int16_t>(draw_.PenX + 10);
-      DrawAtPen(Utf8ToU32(CategoryName(question.Category)));
+      DrawTermsAtPen(CategoryName(question.Category));
       surface.SetPrintPosition({0, draw_.PenY + 20});
     }
     ShowExplanations();
@@ -475,11 +479,11 @@ void Drill::ShowExplanations() {
     window_.PrintInline(ExplanationNumber(i));
     PenToPrintPosition(10);
     const int left = draw_.PenX;
-    DrawAtPen(Utf8ToU32(question.Explanation));
+    DrawTermsAtPen(question.Explanation);
     if (!question.ExplanationContraction.empty()) {
       draw_.PenX = static_cast<int16_t>(left);
       draw_.PenY = static_cast<int16_t>(draw_.PenY + 20);
-      DrawAtPen(Utf8ToU32(question.ExplanationContraction));
+      DrawTermsAtPen(question.ExplanationContraction);
     }
     surface.SetPrintPosition({0, draw_.PenY + 20});
   }

@@ -21,6 +21,7 @@
 #include "exercise/review.h"
 #include "exercise/spaced_repetition.h"
 #include "hangul/draw.h"
+#include "hangul/terms.h"
 #include "hangul/typing.h"
 
 namespace mestul {
@@ -138,6 +139,9 @@ class Drill {
   // The exercise list the drill draws from (owned by the caller; may be
   // replaced between questions).
   void SetExerciseList(const std::vector<ExerciseEntry>* entries) { entries_ = entries; }
+  // The terms the explanations and category names are shown in (the shared
+  // setting; none: the traditional terms, the texts as they are).
+  void SetTerms(const TermStyle* terms) { terms_ = terms; }
 
   // Whether the list can give a drill: the message to show when not.
   std::string CheckListCanGiveDrill() const;
@@ -193,12 +197,15 @@ class Drill {
   void ShowReviewResult();
   bool EntryCanBeAsked(int index, int n) const;
   void DrawAtPen(std::u32string_view text);
+  // A text with grammar terms (an explanation, a category name), in the terms chosen.
+  void DrawTermsAtPen(std::string_view utf8);
   void PenToPrintPosition(int offset);
   void ShowExplanations();  // the summary's derivations of the wrong answers
 
   DrillState& state_;
   DrillWindow& window_;
   DrawTarget& draw_;
+  const TermStyle* terms_ = nullptr;
   TypingState& typing_;
   RandomSource& random_;
   const std::vector<ExerciseEntry>* entries_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "hangul/glyphs.h"
@@ -122,6 +124,23 @@ void DrawClosedSyllable(DrawTarget& t, int initial, int vowel, int final) {
   DrawRows(t, ComposeClosedSyllable(initial, vowel, final));
 }
 
+namespace {
+
+bool IsSyllable(char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; }
+
+// A precomposed syllable (가..힣) in its cell at the pen, as its jamo would draw.
+void DrawPrecomposed(DrawTarget& t, char32_t syllable) {
+  const std::optional<JamoString> jamo = JamoFromKorean(U32ToUtf8(std::u32string_view(&syllable, 1)));
+  if (!jamo || jamo->size() < 2) return;
+  const int initial = InitialIndex((*jamo)[0]), vowel = VowelIndex((*jamo)[1]);
+  if (jamo->size() == 2)
+    DrawOpenSyllable(t, initial, vowel);
+  else
+    DrawClosedSyllable(t, initial, vowel, FinalIndex((*jamo)[2]));
+}
+
+}  // namespace
+
 void DrawJamoText(DrawTarget& t, std::u32string_view text) {
   if (text.empty()) return;
   if (text.size() == 1) {
@@ -130,6 +149,8 @@ void DrawJamoText(DrawTarget& t, std::u32string_view text) {
       DrawLoneConsonant(t, a);
     else if (int v = b ? VowelIndex(static_cast<char>(b)) : 0)
       DrawOpenSyllable(t, 0, v);
+    else if (IsSyllable(text[0]))
+      DrawPrecomposed(t, text[0]);
     return;
   }
   for (const JamoGroup& g : GroupSyllables(text)) {
@@ -146,6 +167,10 @@ void DrawJamoText(DrawTarget& t, std::u32string_view text) {
       case GroupKind::FinalOnly: DrawClosedSyllable(t, 0, 0, g.final); break;
       case GroupKind::Other: {
         char32_t c = text[g.start];
+        if (IsSyllable(c)) {
+          DrawPrecomposed(t, c);
+          break;
+        }
         t.DrawWindow->SetPrintPosition({t.PenX, t.PenY});
         t.DrawWindow->PrintText(U32ToUtf8(std::u32string_view(&text[g.start], 1)));
         t.PenX = static_cast<int16_t>(t.PenX + (c < 128 ? 8 : 16));
@@ -157,5 +182,25 @@ void DrawJamoText(DrawTarget& t, std::u32string_view text) {
 }
 
 void DrawJamoText(DrawTarget& t, const JamoString& jamo) { DrawJamoText(t, ToMixedText(jamo)); }
+
+void DrawMixedText(DrawTarget& t, std::string_view utf8) {
+  const std::u32string text = Utf8ToU32(utf8);
+  auto isHangul = [](char32_t c) { return IsCompatJamo(c) || IsSyllable(c); };
+  for (std::size_t start = 0; start < text.size();) {
+    const bool hangul = isHangul(text[start]);
+    std::size_t end = start + 1;
+    while (end < text.size() && isHangul(text[end]) == hangul) ++end;
+    const std::u32string_view run(&text[start], end - start);
+    if (hangul) {
+      DrawJamoText(t, run);
+      if (run.size() == 1) t.PenX = static_cast<int16_t>(t.PenX + kCellSize);  // a lone glyph leaves the pen
+    } else {
+      t.DrawWindow->SetPrintPosition({t.PenX, t.PenY});
+      t.DrawWindow->PrintText(U32ToUtf8(run));
+      t.PenX = static_cast<int16_t>(t.DrawWindow->PrintPosition().x);
+    }
+    start = end;
+  }
+}
 
 }  // namespace mestul

@@ -43,9 +43,15 @@ CellRows ComposeClosedSyllable(int initial, int vowel, int final);
 
 // Draws text from the pen onwards and advances PenX past it: one character is
 // a lone glyph that leaves the pen; longer text is grouped into syllables.
-// Characters that are not jamo are printed as text (8 px for ASCII, 16 px
-// otherwise).
+// A precomposed syllable (합) is drawn in its cell as its jamo would be;
+// other characters that are not jamo are printed as text (8 px for ASCII,
+// 16 px otherwise).
 void DrawJamoText(DrawTarget& t, std::u32string_view text);
 void DrawJamoText(DrawTarget& t, const JamoString& jamo);
+// Draws UTF-8 text that mixes Japanese and Hangul from the pen onwards: each
+// run of Hangul (compatibility jamo, syllables) in glyph cells, each run of
+// anything else printed as text at the pen in the window's font; PenX ends
+// past the last.  A label such as "<ㄷ変則>" or "の합니다体現在" is drawn so.
+void DrawMixedText(DrawTarget& t, std::string_view utf8);
 
 }  // namespace mestul

@@ -90,6 +90,26 @@ TEST(AnalyzeCli, PlainTextLooksLikeTheWindow) {
             "分析 : 사 <体言＋指定詞省略>の上称現在平叙文\n");
 }
 
+// --terms textbook: the same lines in the textbook terms, in plain text and JSON.
+TEST(AnalyzeCli, TermsTextbookShowsTheTextbookTerms) {
+  const CliRun run = RunAnalyze({"--kind", "1", "--terms", "textbook", "삽니다"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "活用形：삽니다\n"
+            "分析 : 사다 の합니다体現在平叙文\n"
+            "\n"
+            "分析 : 살다 <ㄹ語幹> の합니다体現在平叙文\n"
+            "\n"
+            "分析 : 사 <体言＋指定詞省略>の합니다体現在平叙文\n");
+  const CliRun json = RunAnalyze({"--kind", "1", "--json", "--terms", "textbook", "도와요"});
+  EXPECT_NE(json.out.find(R"("label": "<ㅂ変則> の해요体現在(平叙・疑問)文")"), std::string::npos) << json.out;
+  const CliRun attributive = RunAnalyze({"--kind", "2", "--terms", "textbook", "먹었던"});
+  EXPECT_EQ(attributive.out, "活用形：먹었던\n分析 : 먹다 の過去回想連体形\n");
+  EXPECT_EQ(RunAnalyze({"--kind", "2", "--terms", "traditional", "먹었던"}).out,
+            "活用形：먹었던\n分析 : 먹다 の過去推量連体形\n");
+  EXPECT_EQ(RunAnalyze({"--kind", "2", "--terms", "", "먹었던"}).status, 2);
+}
+
 TEST(AnalyzeCli, UsageAndInputErrorsExitWithTwo) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {"가"}, {"--kind", "one", "가"}, {"--kind", "1", "abc"}, {"--kind", "1", "--bogus", "가"}}) {

@@ -145,3 +145,27 @@ TEST(ConjugateCliTest, BatchModeAndUsageErrors) {
 }
 
 }  // namespace
+
+// --terms textbook: the table's labels in the textbook terms, the class's tag
+// round its marker without blanks (in JSON too); traditional or no --terms:
+// the labels as they are; anything else a usage error.
+TEST(ConjugateCliTest, TermsOption) {
+  const Result textbook = RunCli({"conjugate", "--pos", "1", "--terms", "textbook", "듣다"});
+  ASSERT_EQ(textbook.status, 0);
+  EXPECT_NE(textbook.out.find("過去終止形 : 들었습니다  < 陰語幹 >  <ㄷ変則>\n"), std::string::npos) << textbook.out;
+  EXPECT_EQ(textbook.out.find("変則 >"), std::string::npos);
+  const Result plain = RunCli({"conjugate", "--pos", "1", "듣다"});
+  EXPECT_NE(plain.out.find("過去終止形 : 들었습니다  < 陰語幹 >  < ㄷ 変則 >\n"), std::string::npos) << plain.out;
+  EXPECT_EQ(RunCli({"conjugate", "--pos", "1", "--terms", "traditional", "듣다"}).out, plain.out);
+
+  const Result obligatory = RunCli({"conjugate", "--pos", "1", "--terms", "textbook", "오다"});
+  EXPECT_NE(obligatory.out.find("過去終止形 : 왔습니다  < 縮約必須 >\n"), std::string::npos) << obligatory.out;
+
+  const Result json = RunCli({"conjugate", "--pos", "1", "--json", "--terms", "textbook", "살다"});
+  ASSERT_EQ(json.status, 0);
+  EXPECT_NE(json.out.find(R"({"marker":"ㄹ","label":"<ㄹ語幹>"})"), std::string::npos) << json.out;
+
+  const Result wrong = RunCli({"conjugate", "--pos", "1", "--terms", "new", "듣다"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("textbook or traditional"), std::string::npos) << wrong.err;
+}

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "hangul/draw.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -103,6 +104,7 @@ TEST_F(ConjugationWindowTest, TypingSaldaInEachModeAndEnterAsksThePartOfSpeech) 
 }
 
 TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
+  state().Terms = TermStyle::Traditional;  // the engine's labels as they are
   Type(table, "salda");
   dialogs.inputAnswers = {QStringLiteral("1")};
   Enter(table);
@@ -163,6 +165,27 @@ TEST_F(ConjugationWindowTest, SaldaAsAVerbAtItsPositions) {
   EXPECT_EQ(table.ContinueDialog().windowTitle(), QStringLiteral("  続けますか？"));
   EXPECT_EQ(table.ContinueDialog().FirstButton()->text(), QStringLiteral("続ける"));
   EXPECT_EQ(QApplication::focusWidget(), table.ContinueDialog().FirstButton());
+}
+
+// 教科書の用語: the same marker at the same place, inside the tag "<ㄹ語幹>":
+// the bracket's ink ends left of the marker's cell, the rest starts right after it.
+TEST_F(ConjugationWindowTest, SaldaInTextbookTermsTagsTheMarkerWithoutBlanks) {
+  program->Terms().SetStyle(TermStyle::Textbook);
+  Type(table, "salda");
+  dialogs.inputAnswers = {QStringLiteral("1")};
+  Enter(table);
+  EXPECT_TRUE(Printed(QStringLiteral("<    語幹 >")).empty());
+  const auto opening = Printed(QStringLiteral("<"));
+  const auto rest = Printed(QStringLiteral("語幹>"));
+  ASSERT_EQ(opening.size(), 4u);
+  ASSERT_EQ(rest.size(), 4u);
+  for (std::size_t line = 0; line < 4; ++line) {
+    EXPECT_TRUE(CellShows(400, 57 + 28 * static_cast<int>(line), ComposeLoneConsonant(6))) << line;
+    EXPECT_EQ(opening[line].at.x + surface().TextWidth(QStringLiteral("<")), 400) << line;
+    EXPECT_EQ(rest[line].at.x, 400 + kCellSize) << line;
+    EXPECT_EQ(rest[line].at.y, opening[line].at.y) << line;
+  }
+  EXPECT_EQ(Printed(QStringLiteral("< 陽語幹 >")).size(), 1u);  // the harmony label keeps its spelling
 }
 
 TEST_F(ConjugationWindowTest, ContinueClearsAndWaitsForTheNextWord) {
@@ -245,6 +268,38 @@ TEST_F(ConjugationWindowTest, ActivatingTheWindowAgainWipesTheTable) {
   EXPECT_TRUE(surface().PrintedTexts().empty());
   EXPECT_TRUE(state().Typing.InputJamo.empty());
   EXPECT_TRUE(table.ContinueDialog().isVisible());
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// 表示 → 用語: one choice for every window, its items checked in each, and
+// remembered for the next run.
+TEST_F(ProgramTest, TheTermsChoiceIsSharedCheckedAndRemembered) {
+  ConjugationWindow& table = program->Conjugation();
+  AnalysisWindow& analysis = program->Analysis();
+  EXPECT_EQ(program->State().Terms, TermStyle::Textbook);  // nothing remembered: the textbook terms
+  EXPECT_TRUE(Item(table, "Terms2Textbook")->isChecked());
+  EXPECT_EQ(Menu(table, "Terms2View")->title(), QStringLiteral("表示(&V)"));
+  EXPECT_EQ(Menu(table, "Terms2Terms")->title(), QStringLiteral("用語(&T)"));
+  EXPECT_EQ(Item(table, "Terms2Traditional")->text(), QStringLiteral("従来の用語(&J)"));
+
+  Item(analysis, "Terms3Traditional")->trigger();
+  EXPECT_EQ(program->State().Terms, TermStyle::Traditional);
+  EXPECT_TRUE(Item(table, "Terms2Traditional")->isChecked());
+  EXPECT_FALSE(Item(table, "Terms2Textbook")->isChecked());
+  TermStyle nextRun = TermStyle::Textbook;
+  TermChoice remembered(nextRun);
+  EXPECT_EQ(nextRun, TermStyle::Traditional);
+
+  Item(table, "Terms2Textbook")->trigger();
+  EXPECT_TRUE(Item(analysis, "Terms3Textbook")->isChecked());
+  TermStyle runAfter = TermStyle::Traditional;
+  TermChoice rememberedAgain(runAfter);
+  EXPECT_EQ(runAfter, TermStyle::Textbook);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // all four windows kept in step.
 #include <QLabel>
 
+#include "app/help_window.h"
+#include "hangul/terms.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/conjugation/conjugation_window.h"
 #include "ui_fixture.h"
@@ -122,6 +124,48 @@ TEST_F(ProgramTest, OnlyTheFirstExerciseCommandAsksAboutTheDefaultFile) {
   Settle();
   EXPECT_EQ(dialogs.asked.size(), 1u);
   EXPECT_TRUE(program->Exercises().ExamWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+// ヘルプ → 使い方 (F1): the four layouts with their keys, the three windows,
+// and every term with its textbook name; read and closed with the keyboard.
+TEST_F(ProgramTest, F1ShowsTheHelpOfLayoutsWindowsAndTerms) {
+  HomeWindow& home = program->Home();
+  EXPECT_EQ(Menu(home, "HelpMenu")->title(), QStringLiteral("ヘルプ(&H)"));
+  EXPECT_EQ(Item(home, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
+  QTest::keyClick(&home, Qt::Key_F1);
+  Settle();
+  HelpDialog* help = home.HelpShown();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), help->Text());
+  const QString text = help->Text()->toPlainText();
+  for (const char* shown : {"ローマ字（Ctrl+R）", "変則2ﾎﾞﾙ（Ctrl+H）", "韓国2ﾎﾞﾙ（Ctrl+K）", "発音ローマ字（Ctrl+Y）",
+                            "annyeonghaseyo → 안녕하세요", "han-gug-eo → 한국어", "活用表（Ctrl+C）",
+                            "練習問題（Ctrl+E）", "語形分析（Ctrl+A）", "表示(V) → 用語"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+  // The keys as the layouts type them: ㅇ is f in ローマ字, d in the two-set layouts; ㅓ is eo in 発音ローマ字.
+  EXPECT_TRUE(text.contains(QStringLiteral("ㅇ f"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("ㅇ d")));
+  EXPECT_TRUE(text.contains(QStringLiteral("ㅓ eo")));
+  for (const TermPair& term : TermPairs()) {
+    if (term.Meaning.empty()) continue;
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8(term.Traditional.data(), static_cast<qsizetype>(term.Traditional.size()))))
+        << term.Traditional;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(term.Textbook.data(), static_cast<qsizetype>(term.Textbook.size()))))
+        << term.Textbook;
+  }
+  QTest::keyClick(help->Text(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), help->CloseButton());
+  QTest::keyClick(help, Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(help->isVisible());
 }
 
 }  // namespace

@@ -110,32 +110,34 @@ TEST_P(TableOverlapTest, NoTableOfTheDefaultExerciseFileHasOverlappingTextsOrCel
     return surface.TextWidth(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
   const std::string legend = ConjugationWindow::kMarkLegend.toStdString();
-  for (const bool marks : {false, true}) {
-    const TableFont font{program->State().Conjugation.TableFontSize, surface.TextHeight(), width,
-                         marks ? width(kUnknownMark) : 0};
-    int tables = 0;
-    for (const ExerciseEntry& entry : file.entries) {
-      window.Surface().Cls();
-      DrawTarget target;
-      OverlapProbe probe(window.Surface(), target);
-      target.DrawWindow = &probe;
-      const ConjugationTable table =
-          BuildConjugationTable(entry.Stem + "ㄷㅏ"_jamo, PartOfSpeechAnswer(entry.Category));
-      ASSERT_EQ(table.Rows.size(), 6u) << JamoToComposedUtf8(entry.Stem);
-      const TableLayoutResult drawn = DrawConjugationTable(table, target, font);
-      if (marks) {
-        EXPECT_EQ(PrintWordMarks(probe, drawn.Words, [](const JamoString&) { return std::string(kUnknownMark); }),
-                  static_cast<int>(drawn.Words.size()));
-        probe.SetPrintPosition(drawn.NextLineTop);
-        probe.PrintText(legend);
+  for (const TermStyle terms : {TermStyle::Traditional, TermStyle::Textbook})
+    for (const bool marks : {false, true}) {
+      const TableFont font{program->State().Conjugation.TableFontSize, surface.TextHeight(), width,
+                           marks ? width(kUnknownMark) : 0};
+      int tables = 0;
+      for (const ExerciseEntry& entry : file.entries) {
+        window.Surface().Cls();
+        DrawTarget target;
+        OverlapProbe probe(window.Surface(), target);
+        target.DrawWindow = &probe;
+        const ConjugationTable table =
+            BuildConjugationTable(entry.Stem + "ㄷㅏ"_jamo, PartOfSpeechAnswer(entry.Category));
+        ASSERT_EQ(table.Rows.size(), 6u) << JamoToComposedUtf8(entry.Stem);
+        const TableLayoutResult drawn = DrawConjugationTable(table, target, font, terms);
+        if (marks) {
+          EXPECT_EQ(PrintWordMarks(probe, drawn.Words, [](const JamoString&) { return std::string(kUnknownMark); }),
+                    static_cast<int>(drawn.Words.size()));
+          probe.SetPrintPosition(drawn.NextLineTop);
+          probe.PrintText(legend);
+        }
+        ++tables;
+        for (const std::string& overlap : probe.Overlaps())
+          ADD_FAILURE() << JamoToComposedUtf8(entry.Stem) << "다 (category " << entry.Category
+                        << (marks ? ", marks" : "") << (terms == TermStyle::Textbook ? ", textbook terms" : "")
+                        << "): " << overlap;
       }
-      ++tables;
-      for (const std::string& overlap : probe.Overlaps())
-        ADD_FAILURE() << JamoToComposedUtf8(entry.Stem) << "다 (category " << entry.Category << (marks ? ", marks" : "")
-                      << "): " << overlap;
+      EXPECT_EQ(tables, static_cast<int>(file.entries.size()));
     }
-    EXPECT_EQ(tables, static_cast<int>(file.entries.size()));
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, TableOverlapTest, ::testing::Values(1, 2),

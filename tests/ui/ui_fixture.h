@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 
 #include "app/application.h"
@@ -24,6 +25,7 @@ class ProgramTest : public ::testing::Test {
   // the tests of the marks give a dictionary and turn them on.
   explicit ProgramTest(std::string dictionaryPath = {}, bool dictionaryCheck = false) {
     ResetProgramWindowActivation();
+    QSettings(QStringLiteral("MESTUL"), QStringLiteral("MESTUL")).clear();  // nothing remembered from another test
     program = std::make_unique<Application>(dialogs, beeper, sound, std::move(dictionaryPath));
     program->State().DictionaryCheck = dictionaryCheck;
     program->SetEndProgramHandler([this] { ++programEnded; });

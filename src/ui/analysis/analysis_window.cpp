@@ -63,6 +63,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
+  context.terms.AddMenu(*menuBar(), QStringLiteral("Terms3"));
 
   continueDialog_ =
       new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},
@@ -138,8 +139,8 @@ void AnalysisWindow::Analyze() {
   PrintPronunciation(result);
   // With 辞書チェック, room for a ★ after each base form, printed once the dictionary is there.
   const int markRoom = context_.dictionary.MarksExpected() ? Surface().TextWidth(FromUtf8(kKnownMark)) : 0;
-  AnalysisDrawing drawn =
-      ShowAnalysis(result, context_.state.Draw, AnalysisFontMetrics{Surface().TextHeight(), markRoom});
+  AnalysisDrawing drawn = ShowAnalysis(result, context_.state.Draw,
+                                       AnalysisFontMetrics{Surface().TextHeight(), markRoom}, context_.state.Terms);
   pendingMarks_.reset();
   if (context_.dictionary.Enabled()) pendingMarks_ = PendingMarks{std::move(drawn.BaseForms), drawn.NextLine};
   PrintPendingMarks();

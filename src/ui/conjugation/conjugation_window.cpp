@@ -38,6 +38,7 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
   DictCheck2 = context.dictionary.AddMenu(*menuBar(), "Dictionary2", "DictCheck2");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
+  context.terms.AddMenu(*menuBar(), QStringLiteral("Terms2"));
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
   view->setObjectName(QStringLiteral("View2"));
@@ -157,7 +158,7 @@ void ConjugationWindow::DrawTable(const JamoString& base, const QString& partAns
   const int markRoom = context_.dictionary.MarksExpected() ? Surface().TextWidth(FromUtf8(kUnknownMark)) : 0;
   const TableFont font{shared.TableFontSize, Surface().TextHeight(),
                        [this](std::string_view text) { return Surface().TextWidth(FromUtf8(text)); }, markRoom};
-  TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, font);
+  TableLayoutResult drawn = DrawConjugationTable(table, context_.state.Draw, font, context_.state.Terms);
   pendingMarks_.reset();
   if (context_.dictionary.Enabled() && !table.Rows.empty())
     pendingMarks_ = PendingMarks{std::move(drawn.Words), drawn.NextLineTop, table.Base};

@@ -202,12 +202,14 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(soundOff_, &QAction::triggered, this, [this] { SetSound(false); });
 
   context.dictionary.AddMenu(bar, "Dictionary4", "DictCheck4");
+  context.terms.AddMenu(bar, QStringLiteral("Terms4"));
 
   Surface().SetBackColor(kExamBack);
   Surface().SetForeColor(kExamText);
   drill_ = std::make_unique<Drill>(context.state.Exercise.Drill, *adapter_, context.state.Draw, context.state.Typing,
                                    random_);
   drill_->SetExerciseList(&windows_.ExerciseList());
+  drill_->SetTerms(&context.state.Terms);
   connect(next_, &NextExerciseDialog::Confirmed, this, [this] {
     label1_->setText(Text(kInstruction));
     Surface().Cls();

@@ -6,6 +6,7 @@
 
 #include "hangul/draw.h"
 #include "hangul/jamo.h"
+#include "hangul/terms.h"
 #include "hangul/typing.h"
 
 namespace mestul {
@@ -19,6 +20,7 @@ struct SharedState {
   ConjugationState& Conjugation;
   ExerciseState& Exercise;
   bool DictionaryCheck = true;  // 辞書チェック: the dictionary marks in the analysis, the table and the drill
+  TermStyle Terms = TermStyle::Textbook;  // 表示 → 用語 (ui/session/term_choice.h)
 };
 
 }  // namespace mestul

@@ -13,6 +13,7 @@
 #include "ui/session/dictionary_marks.h"
 #include "ui/session/keyboard_modes.h"
 #include "ui/session/shared_state.h"
+#include "ui/session/term_choice.h"
 
 namespace mestul {
 
@@ -40,6 +41,7 @@ struct WindowContext {
   KeyboardModeSwitch& modes;
   Navigator& navigator;
   DictionaryMarks& dictionary;  // the marks of the analysis, the table and the drill
+  TermChoice& terms;            // 表示 → 用語
 
   // One key press (anything but Enter and Esc) through the typing automaton,
   // drawn at the shared pen on the drawing window.
