@@ -325,6 +325,7 @@ void Drill::CheckAnswer(int kind) {
       line += ToMixedText(said->jamo);
       line += Utf8ToU32(said->ruleNames.empty() ? std::string("]") : "] " + said->ruleNames);
       DrawAtPen(line);
+      state_.LastSaid = said->text;
     }
   }
   window_.AnswerJudged({state_.CurrentStem, state_.CurrentCategory, kind}, right);

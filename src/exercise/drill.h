@@ -100,6 +100,9 @@ struct DrillState {
   int CurrentCategory = 0;
   JamoString MainAnswer;
   JamoString AltAnswer;
+  // How the last correct form shown after a wrong answer is said (Hangul
+  // syllables), for 発音を聞く; empty before one is shown.
+  std::string LastSaid;
 
   bool QuestionOpen() const {
     return IsValidExerciseKind(ExerciseKind) && QuestionNumber >= 1 && QuestionNumber <= kQuestionsPerDrill;

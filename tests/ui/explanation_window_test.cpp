@@ -9,6 +9,7 @@
 #include "exercise/answers.h"
 #include "exercise/drill.h"
 #include "pronunciation/pronunciation.h"
+#include "support/fake_espeak.h"
 #include "ui/conjugation/conjugation_window.h"
 #include "ui/exercise/exam_window.h"
 #include "ui/exercise/exercise_window_set.h"
@@ -82,6 +83,29 @@ TEST_F(ExplanationTest, WrongAnswerShowsTheDerivationUnderTheCorrectFormAndInThe
   ASSERT_TRUE(next.isVisible());
   const QPoint top = exam().Surface().mapToGlobal(QPoint(0, 0));
   EXPECT_GT(next.frameGeometry().top(), top.y() + ten->at.y + 16);
+}
+
+// 発音を聞く (Ctrl+P) speaks the last correct form shown, as it is said: the
+// pronunciation of its main form; before any is shown it only beeps.
+TEST_F(ExplanationTest, SpeakSaysTheLastCorrectFormAsItIsPronounced) {
+  OpenWithDefaultFile();
+  EXPECT_EQ(exam().SpeakItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  FakeEspeak espeak(/*installed=*/true);
+  const int beeps = beeper.count;
+  exam().SpeakLastCorrectForm();
+  EXPECT_EQ(beeper.count, beeps + 1);  // nothing shown yet
+  Key(exam(), Qt::Key_F1);
+  AnswerWrong();
+  const DrillQuestion& asked = drill().Questions[1];
+  AnswerTrace trace;
+  const ExerciseAnswer answer = BuildAnswer(asked.Stem, asked.Category, kPresentEndingKind, &trace);
+  ASSERT_TRUE(EndsWith(trace.Result, trace.Ending));  // the stem is known: where the ending begins
+  const std::optional<FormPronunciation> said =
+      PronounceForm(answer.MainAnswer, trace.Result.size() - trace.Ending.size());
+  ASSERT_TRUE(said);
+  EXPECT_EQ(drill().LastSaid, said->text);
+  exam().SpeakLastCorrectForm();
+  EXPECT_EQ(espeak.Spoken(3), (QStringList{"-v", "ko", QString::fromStdString(said->text)}));
 }
 
 TEST_F(ExplanationTest, EveryDerivationOfExam2FitsTheWindow) {

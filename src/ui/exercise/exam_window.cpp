@@ -148,6 +148,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
       AddItem(exercise, "WrongWordTable", QStringLiteral("間違えた語の活用表(&T)"), QKeySequence(Qt::Key_F7));
   connect(wrongTable, &QAction::triggered, this, &ExamWindow::ShowWrongWordTable);
   next_->addAction(wrongTable);
+  // Ctrl+P, here and in Next_Ex: the last correct form shown, as it is said (espeak-ng).
+  speak_ = AddItem(exercise, "Speak4", QStringLiteral("発音を聞く(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(speak_, &QAction::triggered, this, &ExamWindow::SpeakLastCorrectForm);
+  next_->addAction(speak_);
+  speak_->setEnabled(KoreanSpeaker::Available());  // greyed, saying what to install, without espeak-ng
+  speak_->setToolTip(speak_->isEnabled() ? QStringLiteral("発音を聞く") : KoreanSpeaker::kMissingTip);
   exercise->addSeparator();
   connect(
       AddItem(exercise, "ReviewMistakes", QStringLiteral("間違えた問題をもう一度(&R)"), NextExerciseDialog::kReviewKey),
@@ -230,6 +236,16 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
 }
 
 ExamWindow::~ExamWindow() = default;
+
+void ExamWindow::SpeakLastCorrectForm() {
+  const bool available = KoreanSpeaker::Available();
+  const std::string& said = context_.state.Exercise.Drill.LastSaid;
+  if (!available || said.empty()) {
+    context_.beeper.Beep();
+    return;
+  }
+  speaker_.Speak(QString::fromStdString(said));
+}
 
 QAction* ExamWindow::AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {
   QAction* item = menu->addAction(caption);

@@ -12,6 +12,7 @@
 
 #include "exercise/drill.h"
 #include "ui/platform/program_window.h"
+#include "ui/platform/speaker.h"
 #include "ui/session/window_context.h"
 
 namespace mestul {
@@ -68,6 +69,9 @@ class ExamWindow : public ProgramWindow {
   QLabel* LearnerNameLabel() { return label4_; }    // Label4: the learner's record file
   NextExerciseDialog& NextDialog() { return *next_; }
   Drill& DrillEngine() { return *drill_; }
+  // 発音を聞く: the last correct form shown after a wrong answer, as it is said; a beep without one.
+  void SpeakLastCorrectForm();
+  QAction* SpeakItem() const { return speak_; }
   QAction* Action(const char* name) const;  // a menu item by its name
 
   // The pause after each answer (one second; tests shorten it).
@@ -129,6 +133,8 @@ class ExamWindow : public ProgramWindow {
   std::unique_ptr<DrillAdapter> adapter_;
   ClockRandomSource random_;
   std::unique_ptr<Drill> drill_;
+  QAction* speak_ = nullptr;  // 発音を聞く (Ctrl+P)
+  KoreanSpeaker speaker_;
   int pauseMilliseconds_ = 1000;
   bool pausing_ = false;
   bool leaveAfterPause_ = false;  // the frame was closed during the pause
