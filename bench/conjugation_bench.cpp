@@ -1,11 +1,14 @@
 // A whole conjugation table, built and drawn onto an in-memory window image:
-// what the conjugation window does when Enter is pressed (budget 200 µs).
+// what the conjugation window does when Enter is pressed (budget 200 µs);
+// and every textbook form of one predicate built (budget 20 µs).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "conjugation/table_layout.h"
+#include "conjugation/textbook_forms.h"
 
 namespace {
 
@@ -49,5 +52,17 @@ void BuildAndDrawTable(benchmark::State& state, const char* base, const char* an
 BENCHMARK_CAPTURE(BuildAndDrawTable, salda, "살다", "1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildAndDrawTable, mudda_with_second_lines, "묻다", "1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildAndDrawTable, gongbuhada, "공부하다", "1")->Unit(benchmark::kMicrosecond);
+
+// The 38 forms of a verb with variants and a stem change in most of them.
+void AllFormsOfOnePredicate(benchmark::State& state, const char* base, mestul::PartOfSpeech part) {
+  const mestul::JamoString jamo = mestul::JamoFromKorean(base).value();
+  for (auto _ : state) {
+    const std::vector<mestul::BuiltForm> forms = mestul::BuildAllForms(jamo, part);
+    benchmark::DoNotOptimize(forms.data());
+  }
+}
+
+BENCHMARK_CAPTURE(AllFormsOfOnePredicate, salda, "살다", mestul::PartOfSpeech::Verb)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AllFormsOfOnePredicate, boda, "보다", mestul::PartOfSpeech::Verb)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

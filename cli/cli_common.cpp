@@ -273,4 +273,20 @@ KeyboardMode ParseModeOption(const std::optional<std::string>& value) {
   throw UsageError("unknown mode \"" + *value + "\" (roman, koa2 or korean2)");
 }
 
+std::string ComposeMixedText(std::string_view mixed) {
+  std::string out;
+  std::string run;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    AppendComposedUtf8(out, JamoFromKorean(run).value_or(JamoString()));
+    run.clear();
+  };
+  for (char32_t c : Utf8ToU32(mixed)) {
+    std::string& to = IsCompatJamo(c) ? run : (flush(), out);
+    to += U32ToUtf8(std::u32string_view(&c, 1));
+  }
+  flush();
+  return out;
+}
+
 }  // namespace mestul::cli

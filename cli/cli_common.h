@@ -73,6 +73,10 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
 // /dev/full, a closed stream.
 bool OutputWritten();
 
+// Mixed text (UTF-8, jamo as compatibility jamo) with each run of jamo
+// composed into syllables, as plain output shows Korean.
+std::string ComposeMixedText(std::string_view mixed);
+
 // Integer option parsing with a clear error.
 int ParseIntOption(const std::string& name, const std::string& value);
 

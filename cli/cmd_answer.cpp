@@ -12,24 +12,6 @@
 namespace mestul::cli {
 namespace {
 
-// Mixed text (UTF-8, jamo as compatibility jamo) with each run of jamo
-// composed into syllables, as plain output shows Korean.
-std::string ComposeMixedText(std::string_view mixed) {
-  std::string out;
-  std::string run;
-  const auto flush = [&] {
-    if (run.empty()) return;
-    AppendComposedUtf8(out, JamoFromKorean(run).value_or(JamoString()));
-    run.clear();
-  };
-  for (char32_t c : Utf8ToU32(mixed)) {
-    std::string& to = IsCompatJamo(c) ? run : (flush(), out);
-    to += U32ToUtf8(std::u32string_view(&c, 1));
-  }
-  flush();
-  return out;
-}
-
 int RequiredInt(const Args& args, const std::string& name) {
   auto value = args.Option(name);
   if (!value) throw UsageError(name + " is required");

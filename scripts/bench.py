@@ -59,6 +59,7 @@ add_us("DrawJamoText of a ten-syllable word", find(engine, "drawjamotext"), 20)
 add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
 add_us("one form analysed", find(engine, "analy"), 20)
 add_us("one word pronounced, its rules listed", find(engine, "pronounce"), 5)
+add_us("every textbook form of one predicate, built", find(engine, "allforms", "boda"), 20)
 knows = find(engine, "dictionaryknows")
 if knows is None or "items_per_second" not in knows:
     rows.append(("dictionary look-ups (whole words of conjugation tables)", "not measured", "≥ 50,000 words/s", False))

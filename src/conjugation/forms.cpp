@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "conjugation/textbook_forms.h"
+
 namespace mestul {
 
 namespace {
@@ -285,6 +287,39 @@ constexpr FormRow kForms[] = {
    "接続形", kEveryPart, 5, RowKind::Conditional, {255, 255, 255}, "ConditionalForm", 'C', EuEnding},
   {"asseumnida", "過去終止形", "過去終止形", "-았습니다/-었습니다", {{}, JamoView<"ㅆㅅㅡㅂㄴㅣㄷㅏ">},
    "합니다体", kEveryPart, 6, RowKind::PastFinal, {255, 96, 96}, "PastEndingForm", 'P', AEoEnding},
+  // The forms of a first-year textbook (textbook_forms.h), not drilled.
+  {"seumnikka", "합니다体 疑問", "", "-ㅂ니까/-습니까", {}, "합니다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Seumnikka},
+  {"eusimnida", "합니다体 尊敬", "", "-(으)십니다", {}, "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusimnida},
+  {"eupsida", "합니다体 勧誘", "", "-(으)ㅂ시다", {}, "합니다体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eupsida},
+  {"eusipsio", "합니다体 命令", "", "-(으)십시오", {}, "합니다体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusipsio},
+  {"ayo", "해요体 現在", "", "-아요/-어요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Ayo},
+  {"asseoyo", "해요体 過去", "", "-았어요/-었어요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Asseoyo},
+  {"eul-geoyeyo", "해요体 予定・推量", "", "-(으)ㄹ 거예요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::EulGeoyeyo},
+  {"euseyo", "해요体 尊敬", "", "-(으)세요", {}, "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Euseyo},
+  {"eusyeosseoyo", "해요体 尊敬過去", "", "-(으)셨어요", {}, "尊敬", kVerbBit | kAdjectiveBit | kCopulaBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eusyeosseoyo},
+  {"eulgeyo", "意志", "", "-(으)ㄹ게요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eulgeyo},
+  {"eulkkayo", "提案・推量", "", "-(으)ㄹ까요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eulkkayo},
+  {"neyo", "詠嘆", "", "-네요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neyo},
+  {"jiyo", "確認", "", "-지요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Jiyo},
+  {"neundeyo", "婉曲", "", "-는데요/-(으)ㄴ데요", {}, "해요体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neundeyo},
+  {"ji-anayo", "否定", "", "-지 않아요", {}, "해요体", kVerbBit | kAdjectiveBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::JiAnayo},
+  {"go-sipeoyo", "希望", "", "-고 싶어요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::GoSipeoyo},
+  {"go-isseoyo", "進行", "", "-고 있어요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::GoIsseoyo},
+  {"eul-su-isseoyo", "可能", "", "-(으)ㄹ 수 있어요", {}, "해요体", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::EulSuIsseoyo},
+  {"aya-haeyo", "義務", "", "-아야/-어야 해요", {}, "해요体", kVerbBit | kAdjectiveBit | kExistentialBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::AyaHaeyo},
+  {"a", "해体 現在", "", "-아/-어", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::A},
+  {"asseo", "해体 過去", "", "-았어/-었어", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Asseo},
+  {"nda", "한다体 現在", "", "-ㄴ다/-는다/-다", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Nda},
+  {"atda", "한다体 過去", "", "-았다/-었다", {}, "해体・한다体", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Atda},
+  {"go", "並列", "", "-고", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Go},
+  {"jiman", "逆接", "", "-지만", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Jiman},
+  {"aseo", "理由・先行", "", "-아서/-어서", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Aseo},
+  {"eunikka", "理由", "", "-(으)니까", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eunikka},
+  {"eumyeonseo", "同時", "", "-(으)면서", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Eumyeonseo},
+  {"euryeogo", "意図", "", "-(으)려고", {}, "接続形", kVerbBit, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Euryeogo},
+  {"neunde", "前置き", "", "-는데/-(으)ㄴ데", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Neunde},
+  {"ge", "副詞形", "", "-게", {}, "接続形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Ge},
+  {"atdeon", "過去回想連体形", "", "-았던/-었던", {}, "連体形", kEveryPart, 0, std::nullopt, {0, 0, 0}, "", 0, textbook::Atdeon},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "conjugation/stem.h"
 #include "conjugation/table.h"
 #include "conjugation/table_layout.h"
+#include "conjugation/ui/full_forms_window.h"
 #include "dictionary/word_marks.h"
 
 namespace mestul {
@@ -39,12 +40,37 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
 
+  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  view->setObjectName(QStringLiteral("View2"));
+  FullFormsItem = view->addAction(QStringLiteral("全活用表(&Z)"));
+  FullFormsItem->setObjectName(QStringLiteral("FullForms2"));
+  FullFormsItem->setShortcut(kFullFormsKey);
+  connect(FullFormsItem, &QAction::triggered, this, &ConjugationWindow::OpenFullForms);
+
   continueDialog_ =
       new TwoButtonDialog(QStringLiteral("keizoku"), QStringLiteral("  続けますか？"), {4290, 6630, 3045, 540},
                           {"Command1", QStringLiteral("続ける"), {240, 120, 1095, 375}},
                           {"Command2", QStringLiteral("終了"), {1800, 120, 975, 375}}, this);
   connect(continueDialog_, &TwoButtonDialog::FirstClicked, this, &ConjugationWindow::ContinueWithNextWord);
   connect(continueDialog_, &TwoButtonDialog::SecondClicked, this, &ConjugationWindow::LeaveTable);
+  continueDialog_->addAction(FullFormsItem);  // its key works while 続けますか？ has the focus
+}
+
+ConjugationWindow::~ConjugationWindow() = default;
+
+void ConjugationWindow::OpenFullForms() {
+  if (!shownTable_) {
+    context_.beeper.Beep();
+    return;
+  }
+  if (!fullForms_)
+    fullForms_ = std::make_unique<FullFormsWindow>(context_, [this] {
+      backFromFullForms_ = true;
+      ShowWindow();
+      if (shownTable_) continueDialog_->ShowWithFocusOnFirst();
+    });
+  continueDialog_->hide();
+  fullForms_->ShowForms(shownTable_->base, shownTable_->part);
 }
 
 void ConjugationWindow::PlacePenAtInput() {
@@ -66,6 +92,11 @@ void ConjugationWindow::Load() {
 }
 
 void ConjugationWindow::Activate() {
+  if (std::exchange(backFromFullForms_, false)) {  // the table stays as it was
+    context_.state.Draw.DrawWindow = &Surface();
+    return;
+  }
+  shownTable_.reset();
   pendingMarks_.reset();
   context_.state.Draw.DrawWindow = &Surface();
   ResetInput();
@@ -115,6 +146,8 @@ void ConjugationWindow::DrawTable(const JamoString& base, const QString& partAns
   ConjugationState& shared = context_.state.Conjugation;
   ConjugationTable table = BuildConjugationTable(base, partAnswer.toStdString());
   if (table.Part) shared.PartOfSpeech = static_cast<int16_t>(*table.Part);
+  shownTable_.reset();
+  if (table.Part) shownTable_ = PendingTable{base, *table.Part};
 
   context_.state.Draw.DrawWindow = &Surface();
   // With 辞書チェック, room for a "?" after each word, printed once the dictionary is there.
@@ -138,6 +171,7 @@ void ConjugationWindow::PrintPendingMarks() {
 
 void ConjugationWindow::ContinueWithNextWord() {
   pendingMarks_.reset();
+  shownTable_.reset();
   Surface().Cls();
   ResetInput();
   continueDialog_->hide();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
 #include <optional>
 
 #include "conjugation/stem.h"
@@ -12,11 +13,14 @@
 
 namespace mestul {
 
+class FullFormsWindow;
+
 class ConjugationWindow : public ProgramWindow {
   Q_OBJECT
 
  public:
   explicit ConjugationWindow(WindowContext& context);
+  ~ConjugationWindow() override;
 
   // The window's font size in points (TableFontSize is read from it on loading).
   static constexpr int kFontPoints = 14;
@@ -32,8 +36,13 @@ class ConjugationWindow : public ProgramWindow {
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
   TwoButtonDialog& keizoku() { return *continueDialog_; }
-  ModeMenuItems KeyMode2;         // Roman2, KOA2, Korean2
-  QAction* DictCheck2 = nullptr;  // 辞書チェック
+  ModeMenuItems KeyMode2;            // Roman2, KOA2, Korean2
+  QAction* DictCheck2 = nullptr;     // 辞書チェック
+  QAction* FullFormsItem = nullptr;  // 全活用表 (F6): every form of the predicate just built
+  static inline const QKeySequence kFullFormsKey{Qt::Key_F6};
+  // Opens the 全活用表 of the table shown; a beep when no table is shown.
+  void OpenFullForms();
+  FullFormsWindow* FullForms() const { return fullForms_.get(); }
 
   // The legend printed below a table with a "?" (a form the dictionary does not know).
   static inline const QString kMarkLegend = QStringLiteral("?：辞書にない形");
@@ -63,6 +72,9 @@ class ConjugationWindow : public ProgramWindow {
     PartOfSpeech part;
   };
   std::optional<PendingTable> pendingTable_;  // ShowTableOf's, drawn on activation
+  std::optional<PendingTable> shownTable_;    // the predicate of the table on the window, for the 全活用表
+  std::unique_ptr<FullFormsWindow> fullForms_;
+  bool backFromFullForms_ = false;  // the activation that follows keeps the table
 };
 
 }  // namespace mestul
