@@ -1,10 +1,11 @@
-// mestul-cli analyze --kind 1|2|3 [--json] FORM: the analysis of a conjugated
-// form, as the analysis window prints it.
+// mestul-cli analyze --kind 1|2|3|any [--json] FORM: the analysis of a
+// conjugated form, as the analysis window prints it.
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "analysis/analyze.h"
+#include "analysis/analyze_any.h"
 #include "cli_common.h"
 #include "dict_flag.h"
 
@@ -114,22 +115,54 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result, 
   return text;
 }
 
+// --kind any: one object per reading, {"base", "label", "form", "known"}
+// ("known" null without a dictionary), or one {"message"} line (nothing builds
+// back, or how many readings the dictionary left out).
+std::string AnyAnalysisJson(const AnyAnalysis& analysis) {
+  std::string json;
+  for (const AnyReading& reading : analysis.Readings) {
+    json += "{\"base\": ";
+    AppendJsonJamo(json, reading.Base);
+    json += ", \"label\": ";
+    AppendJsonString(json, reading.Label);
+    json += ", \"form\": ";
+    AppendJsonString(json, reading.Form->Id);
+    json += ", \"known\": ";
+    json += analysis.Dictionary ? (reading.Headword ? "true" : "false") : "null";
+    json += "}\n";
+  }
+  const auto message = [&](std::string_view text) {
+    json += "{\"message\": ";
+    AppendJsonString(json, text);
+    json += "}\n";
+  };
+  if (analysis.LeftOut > 0) message(LeftOutMessage(analysis.LeftOut));
+  if (analysis.Readings.empty() && analysis.LeftOut == 0) message(kEndingNotCovered);
+  return json;
+}
+
 int RunAnalyze(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--kind"}, {"--json", "--dict"});
   const auto kindText = args.Option("--kind");
-  if (!kindText) throw UsageError("--kind 1|2|3 is required");
-  const int kind = ParseIntOption("--kind", *kindText);
+  if (!kindText) throw UsageError("--kind 1|2|3|any is required");
+  const bool any = *kindText == "any";
+  const int kind = any ? kAnalyzeAnyEnding : ParseIntOption("--kind", *kindText);
   const bool json = args.Has("--json");
   const Dictionary* dictionary = DictionaryForFlag(args, "analyze");
   std::cin.tie(nullptr);  // reading the next line of a batch need not flush every answer
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString input = ParseKorean(word);
+    if (any) {
+      const AnyAnalysis analysis = AnalyzeAnyEnding(input, dictionary);
+      std::cout << (json ? AnyAnalysisJson(analysis) : AnalysisText(input, AnyAnalysisLines(analysis), dictionary));
+      return;
+    }
     const AnalysisResult result = AnalyzeInput(input, kind);
     std::cout << (json ? AnalysisJson(input, kind, result, dictionary) : AnalysisText(input, result, dictionary));
   });
 }
 
-const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] [--dict] FORM", RunAnalyze};
+const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3|any [--json] [--dict] FORM", RunAnalyze};
 
 }  // namespace
 }  // namespace mestul::cli
