@@ -103,6 +103,7 @@ struct ClassRules {
 struct StripGroup {
   JamoString Strip;
   std::vector<ClassRules> Classes;
+  std::uint8_t Parts = 0;  // of all its rules
 };
 
 struct StringHash {
@@ -139,13 +140,29 @@ class ReverseRules {
   std::size_t longestAdd_ = 0;
 };
 
+// The probes: the base forms above, and a stem of ㄱ, every vowel and no
+// final, ㄱ, ㄹ, ㅂ, ㅅ, ㄷ or ㅎ (the shapes the stem rules tell apart by the
+// last syllable; the irregular stems of the lists are the base forms above).
+std::vector<JamoString> ProbeBases() {
+  std::vector<JamoString> bases;
+  for (std::string_view probe : kProbes)
+    if (const std::optional<JamoString> base = JamoFromKorean(probe)) bases.push_back(*base);
+  for (const char vowel : VowelsList())
+    for (const std::string_view final : {""_jamo, "ㄱ"_jamo, "ㄹ"_jamo, "ㅂ"_jamo, "ㅅ"_jamo, "ㄷ"_jamo, "ㅎ"_jamo}) {
+      JamoString stem = "ㄱ"_jamo;
+      stem += vowel;
+      stem += final;
+      bases.push_back(stem + DaEnding());
+      bases.push_back("ㄱㅏ"_jamo + stem + DaEnding());  // and after a syllable, for the rules that read two
+    }
+  return bases;
+}
+
 ReverseRules::ReverseRules() {
   for (const FormRow& row : Forms()) rows_.push_back(&row);
   for (const FormRow& row : kExtraForms) rows_.push_back(&row);
-  for (std::string_view probe : kProbes) {
-    const std::optional<JamoString> base = JamoFromKorean(probe);
-    if (!base) continue;
-    const StemFacts facts = AnalyzeStem(*base);
+  for (const JamoString& base : ProbeBases()) {
+    const StemFacts facts = AnalyzeStem(base);
     for (int part = 1; part <= 4; ++part) {
       const Predicate predicate = PredicateFromAnalysis(facts, static_cast<PartOfSpeech>(part));
       const std::uint8_t bit = PartBit(predicate.Part);
@@ -167,7 +184,8 @@ void ReverseRules::Learn(std::uint16_t form, std::uint8_t part, StemClass c, std
   std::vector<StripGroup>& groups = byAdd_[JamoString(add)];
   longestAdd_ = std::max(longestAdd_, add.size());
   auto group = std::find_if(groups.begin(), groups.end(), [&](const StripGroup& g) { return g.Strip == strip; });
-  if (group == groups.end()) group = groups.insert(groups.end(), StripGroup{JamoString(strip), {}});
+  if (group == groups.end()) group = groups.insert(groups.end(), StripGroup{JamoString(strip), {}, 0});
+  group->Parts |= part;
   auto rules =
       std::find_if(group->Classes.begin(), group->Classes.end(), [&](const ClassRules& r) { return r.Class == c; });
   if (rules == group->Classes.end()) rules = group->Classes.insert(group->Classes.end(), ClassRules{c, {}});
@@ -254,6 +272,7 @@ struct Candidate {
   std::uint8_t Part;        // PartBit
   bool Main;                // the word is the form's standard word
   std::size_t EndingStart;  // where the standard word's ending begins (its trace)
+  StemClass Class;
 };
 
 struct FormCandidate {
@@ -275,7 +294,7 @@ std::vector<FormCandidate> StemsOf(const ReverseRules& rules, std::string_view w
     for (int part = 1; part <= 4; ++part) {
       const auto pos = static_cast<PartOfSpeech>(part);
       const std::uint8_t bit = PartBit(pos);
-      if (!CanBe(stem, pos)) continue;
+      if ((group.Parts & bit) == 0 || !CanBe(stem, pos)) continue;
       if (!facts) facts = AnalyzeStem(stem + DaEnding());
       const Predicate predicate = PredicateFromAnalysis(*facts, pos);
       const auto rulesOfClass = std::find_if(group.Classes.begin(), group.Classes.end(),
@@ -295,7 +314,9 @@ std::vector<FormCandidate> StemsOf(const ReverseRules& rules, std::string_view w
           // The standard word's ending, where the word ends in it as joined (듣 → 들|어요, 하 → 하|ㄹ게요).
           const JamoString& ending = built.Trace.Ending;
           const bool literalEnding = i == 0 && !ending.empty() && EndsWith(word, ending);
-          found.push_back({rule.Form, {stem, bit, i == 0, literalEnding ? word.size() - ending.size() : word.size()}});
+          found.push_back(
+              {rule.Form,
+               {stem, bit, i == 0, literalEnding ? word.size() - ending.size() : word.size(), predicate.Class}});
           break;
         }
       }
@@ -313,6 +334,7 @@ struct Found {
   bool Main;
   std::size_t EndingStart;  // where the ending (with its markers) begins in the word, for a standard word
   std::uint8_t Part;
+  StemClass Class;
 };
 
 // The stem `stem` (of a form already matched) with the markers it may hold taken off.
@@ -323,12 +345,15 @@ void TakeOffMarkers(const ReverseRules& rules, std::string_view word, const Cand
   if (markers != 0) endingStart = std::min(endingStart, LiteralPart(stem, word));
   if (std::none_of(out.begin(), out.end(),
                    [&](const Found& f) { return f.Stem == stem && f.Form == form && f.Markers == markers; }))
-    out.push_back({stem, form, markers, main, endingStart, c.Part});
+    out.push_back({stem, form, markers, main, endingStart, c.Part, c.Class});
   if ((allowed & kGessMarker) != 0 && EndsWith(stem, "ㄱㅔㅆ"_jamo)) {
     const JamoString before = AllButLastN(stem, 3);
-    if (IsWholeSyllables(before))
-      TakeOffMarkers(rules, word, {before, c.Part, false, 0}, form, kPastMarker | kHonorificMarker,
+    if (IsWholeSyllables(before)) {
+      const auto part = static_cast<PartOfSpeech>(std::countr_zero(c.Part) + 1);
+      const StemClass beforeClass = PredicateFromAnalysis(AnalyzeStem(before + DaEnding()), part).Class;
+      TakeOffMarkers(rules, word, {before, c.Part, false, 0, beforeClass}, form, kPastMarker | kHonorificMarker,
                      markers | kGessMarker, main, endingStart, out);
+    }
   }
   if ((allowed & kPastMarker) != 0 && EndsWith(stem, "ㅆ"_jamo)) {
     static const std::optional<std::uint16_t> atda = rules.IndexOf("atda");
@@ -370,8 +395,7 @@ bool MisShaped(const Found& f) {
   if (HoldsLinkingEu(f.Stem)) return true;
   // A stem in the past ㅆ or in 겠 (갔, 먹겠) is a stem with its marker; 있 and its compounds are stems.
   if (EndsWith(f.Stem, "ㄱㅔㅆ"_jamo) || (EndsWith(f.Stem, "ㅆ"_jamo) && !EndsWith(f.Stem, "ㅇㅣㅆ"_jamo))) return true;
-  const Predicate p = PredicateFromAnalysis(AnalyzeStem(f.Stem + DaEnding()), PartOf(f));
-  return IsHClass(p.Class) && !IsHShaped(f.Stem);
+  return IsHClass(f.Class) && !IsHShaped(f.Stem);
 }
 
 // `all` holds the readings of a good shape.
@@ -387,9 +411,13 @@ std::vector<StemShapes> ShapesOf(const std::vector<Found>& all) {
   std::vector<StemShapes> shapes;
   for (const Found& f : all) {
     if (std::any_of(shapes.begin(), shapes.end(), [&](const StemShapes& s) { return s.Stem == f.Stem; })) continue;
+    // Only the contractions make a shape that could be read as a stem of its own (봐, 마셔, 해).
+    const StemClass c = f.Class;
+    if (c != StemClass::VowelO && c != StemClass::VowelOe && c != StemClass::VowelU && c != StemClass::VowelI &&
+        c != StemClass::VowelOStem && c != StemClass::Ha && c != StemClass::Pu && c != StemClass::Eo &&
+        c != StemClass::HonorificExistential)
+      continue;
     const Predicate p = PredicateFromAnalysis(AnalyzeStem(f.Stem + DaEnding()), PartOf(f));
-    const StemClass c = p.Class;
-    if (c == StemClass::Eu || c == StemClass::Reu || c == StemClass::Reo || IsHClass(c)) continue;
     shapes.push_back({f.Stem, VowelAlternants(p), c != StemClass::VowelI});
   }
   return shapes;
@@ -409,7 +437,10 @@ bool Implausible(const Found& f, const std::vector<Found>& all, const std::vecto
   // (살 beside 사 ＋ㄹ, 뵙 beside 뵈 ＋ㅂ시다); the stem goes on into a syllable
   // of the ending only when it swallowed it.
   const auto swallowed = [&](const Found& r) {
-    const std::size_t literal = LiteralPart(r.Stem, input);
+    // The 으 stems share their last onset with the ending's vowel (모으 → 모아요).
+    if (r.Class == StemClass::Eu || r.Class == StemClass::Reu) return false;
+    std::size_t literal = 0;
+    while (literal < r.Stem.size() && literal < input.size() && r.Stem[literal] == input[literal]) ++literal;
     return std::any_of(all.begin(), all.end(), [&](const Found& other) {
       if (!other.Main || other.EndingStart >= literal) return false;
       if (literal > other.EndingStart + 1) return true;
@@ -440,8 +471,10 @@ std::string AnyReadingLabel(const FormRow& form, std::uint8_t markers) {
   return label;
 }
 
-AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictionary) {
-  const ReverseRules& rules = Rules();
+namespace {
+
+// Every reading that builds the word back, the standard words first.
+std::vector<Found> FindReadings(const ReverseRules& rules, const JamoString& input) {
   std::vector<Found> found;
   for (const FormCandidate& c : StemsOf(rules, input))
     TakeOffMarkers(rules, input, c.Stem, c.Form, MarkersOf(*rules.Rows()[c.Form]), 0, c.Stem.Main, c.Stem.EndingStart,
@@ -461,22 +494,41 @@ AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictiona
     if (literalA != literalB) return literalA < literalB;
     return a.Stem.size() < b.Stem.size();
   });
+  return found;
+}
+
+}  // namespace
+
+std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input) {
+  const ReverseRules& rules = Rules();
+  std::vector<AnyReading> readings;
+  for (const Found& f : FindReadings(rules, input))
+    readings.push_back({f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
+                        AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false});
+  return readings;
+}
+
+AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictionary) {
+  const ReverseRules& rules = Rules();
+  const std::vector<Found> found = FindReadings(rules, input);
   AnyAnalysis analysis;
   analysis.Dictionary = dictionary != nullptr && dictionary->Installed();
+  // The dictionary's words are shown whatever their shape; of the rest, the
+  // readings no learner means go unsaid, the others are counted (with a
+  // dictionary) or shown (without).
   std::vector<Found> all = found;
-  if (!analysis.Dictionary) std::erase_if(all, MisShaped);
-  const std::vector<StemShapes> shapes = analysis.Dictionary ? std::vector<StemShapes>() : ShapesOf(all);
-  for (const Found& f : all) {
+  std::erase_if(all, MisShaped);
+  const std::vector<StemShapes> shapes = all.size() < 2 ? std::vector<StemShapes>() : ShapesOf(all);
+  for (const Found& f : found) {
     AnyReading reading{f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
                        AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false};
-    if (analysis.Dictionary) {
-      reading.Headword = dictionary->Knows(reading.Base);
-      if (!reading.Headword) {
+    reading.Headword = analysis.Dictionary && dictionary->Knows(reading.Base);
+    if (!reading.Headword) {
+      if (MisShaped(f) || Implausible(f, all, shapes, input)) continue;
+      if (analysis.Dictionary) {
         ++analysis.LeftOut;
         continue;
       }
-    } else if (Implausible(f, all, shapes, input)) {
-      continue;
     }
     analysis.Readings.push_back(std::move(reading));
   }

@@ -61,6 +61,11 @@ struct AnyAnalysis {
 // bases it knows, headwords first.
 AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictionary = nullptr);
 
+// Every reading whose form, built from its base, gives the word back, before
+// the readings no learner means are left out: what AnalyzeAnyEnding chooses
+// from (and what a round trip of the conjugator must find its base among).
+std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input);
+
 // The label of a reading: "の " + the form's name (a connective as
 // "接続形 -아서") + each marker (" ＋尊敬", " ＋過去", " ＋意志・推量").
 std::string AnyReadingLabel(const FormRow& form, std::uint8_t markers);
