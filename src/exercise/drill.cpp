@@ -50,6 +50,7 @@ std::string Drill::CheckListCanGiveDrill() const {
 bool Drill::StartExercise(int kind) { return BeginDrill(kind, Mode::Plain, DrillTitle(kind)); }
 
 bool Drill::BeginDrill(int kind, Mode mode, const std::string& title) {
+  waitingToGoOn_ = false;  // a drill chosen while a wrong answer waited
   if (!IsValidExerciseKind(kind)) return false;
   if (std::string refusal = CheckListCanGiveDrill(); !refusal.empty()) {
     window_.ShowMessage(refusal);
@@ -191,6 +192,11 @@ int Drill::PickQuestion(int n) {
 }
 
 void Drill::CheckAnswer(int kind) {
+  if (waitingToGoOn_) {  // the Enter that goes on after a wrong answer
+    waitingToGoOn_ = false;
+    GoOn(kind, false);
+    return;
+  }
   if (!state_.QuestionOpen()) return;
   const int n = state_.QuestionNumber;
   DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
@@ -237,9 +243,23 @@ void Drill::CheckAnswer(int kind) {
     draw_.PenX = static_cast<int16_t>(correctLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
     DrawAtPen(Utf8ToU32(question.Explanation));
+    // What the answer given was, on the line below.
+    if (const std::string diagnosis = window_.WrongAnswerDiagnosis(question, kind); !diagnosis.empty()) {
+      window_.EndLine();
+      window_.TabTo(kFeedbackColumn);
+      window_.PrintInline(diagnosis);
+    }
+    if (window_.WaitsAfterWrongAnswer()) {
+      waitingToGoOn_ = true;
+      return;
+    }
   }
   window_.PauseOneSecond();
+  GoOn(kind, right);
+}
 
+void Drill::GoOn(int kind, bool right) {
+  const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(state_.QuestionNumber)];
   window_.Clear();
   if (mode_ == Mode::Review) {
     review_.Answer(right, question.CorrectText);

@@ -31,6 +31,9 @@ struct ExerciseState {
   int16_t RecordMode = 0;        // 0 none, 1 start the record file afresh, 2 append
   int16_t DisplayMode = 0;       // 0 none, 1 simple, 2 detailed record display
   std::string ExerciseFileName;  // the exercise or record file chosen last
+  // 間違えても止まらない: the one-second flow after a wrong answer too (off:
+  // the drill waits for Enter, the feedback on the window).
+  bool KeepGoingAfterWrongAnswer = false;
 };
 
 struct SharedState {

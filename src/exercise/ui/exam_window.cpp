@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "analysis/answer_diagnosis.h"
 #include "exercise/answers.h"
 #include "exercise/record_statistics.h"
 #include "exercise/ui/exercise_window_set.h"
@@ -109,6 +110,16 @@ class ExamWindow::DrillAdapter : public DrillWindow {
     exam_.next_->ShowDialog(drawn);
   }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(Text(text)); }
+  bool WaitsAfterWrongAnswer() const override { return !context_.state.Exercise.KeepGoingAfterWrongAnswer; }
+  std::string WrongAnswerDiagnosis(const DrillQuestion& question, int kind) override {
+    const FormRow* form = FormOfKind(kind);
+    if (form == nullptr) return {};
+    DictionaryMarks& marks = context_.dictionary;
+    const Dictionary* dictionary = marks.Enabled() ? marks.Ready() : nullptr;
+    return DiagnoseAnswer(question.GivenText, PredicateFromCategory(question.Stem, question.Category), *form,
+                          dictionary)
+        .Text;
+  }
 
  private:
   ExamWindow& exam_;
@@ -150,6 +161,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
       &QAction::triggered, this, &ExamWindow::StartReview);
   connect(AddItem(exercise, "WeakDrill", QStringLiteral("苦手な問題の練習(&W)"), kWeakDrillKey), &QAction::triggered,
           this, &ExamWindow::StartWeakExercise);
+  // Off: after a wrong answer the drill waits for Enter, the feedback on the window.
+  keepGoing_ = AddItem(exercise, "KeepGoing", QStringLiteral("間違えても止まらない(&K)"), QKeySequence());
+  keepGoing_->setCheckable(true);
+  keepGoing_->setChecked(context_.state.Exercise.KeepGoingAfterWrongAnswer);
+  connect(keepGoing_, &QAction::toggled, this,
+          [this](bool on) { context_.state.Exercise.KeepGoingAfterWrongAnswer = on; });
   exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
@@ -269,8 +286,8 @@ void ExamWindow::KeyPress(char32_t key) {
       }
       return;
     default: {
-      // With no question open there is no answer to type (the pen is stale).
-      if (!context_.state.Exercise.Drill.QuestionOpen()) return;
+      // With no question open there is no answer to type (the pen is stale), nor while a wrong answer's feedback waits.
+      if (!context_.state.Exercise.Drill.QuestionOpen() || drill_->WaitingToGoOn()) return;
       context_.state.Draw.DrawWindow = &Surface();
       context_.TypeKeyAtPen(key);
     }
