@@ -437,10 +437,10 @@ bool Implausible(const Found& f, const std::vector<Found>& all, const std::vecto
   // (살 beside 사 ＋ㄹ, 뵙 beside 뵈 ＋ㅂ시다); the stem goes on into a syllable
   // of the ending only when it swallowed it.
   const auto swallowed = [&](const Found& r) {
-    // The 으 stems share their last onset with the ending's vowel (모으 → 모아요).
-    if (r.Class == StemClass::Eu || r.Class == StemClass::Reu) return false;
     std::size_t literal = 0;
     while (literal < r.Stem.size() && literal < input.size() && r.Stem[literal] == input[literal]) ++literal;
+    // The 으 stems share their last onset with the ending's vowel (모으 → 모|아요).
+    if ((r.Class == StemClass::Eu || r.Class == StemClass::Reu) && literal > 0) --literal;
     return std::any_of(all.begin(), all.end(), [&](const Found& other) {
       if (!other.Main || other.EndingStart >= literal) return false;
       if (literal > other.EndingStart + 1) return true;

@@ -116,9 +116,12 @@ class ExamWindow::DrillAdapter : public DrillWindow {
     if (form == nullptr) return {};
     DictionaryMarks& marks = context_.dictionary;
     const Dictionary* dictionary = marks.Enabled() ? marks.Ready() : nullptr;
-    return DiagnoseAnswer(question.GivenText, PredicateFromCategory(question.Stem, question.Category), *form,
-                          dictionary)
-        .Text;
+    std::string text =
+        DiagnoseAnswer(question.GivenText, PredicateFromCategory(question.Stem, question.Category), *form, dictionary)
+            .Text;
+    // Its line goes below the derivation: the window grows to show it.
+    if (!text.empty()) exam_.MakeRoomFor(exam_.Surface().PrintPosition().y + 3 * exam_.Surface().TextHeight());
+    return text;
   }
 
  private:
