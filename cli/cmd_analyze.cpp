@@ -150,13 +150,14 @@ int RunAnalyze(const std::vector<std::string>& argv) {
   const bool json = args.Has("--json");
   const Dictionary* dictionary = DictionaryForFlag(args, "analyze");
   std::cin.tie(nullptr);  // reading the next line of a batch need not flush every answer
+  if (any)                // a batch on every core: the analysis of any ending builds many candidates
+    return RunOnWordsInParallel(args, json, [&](const std::string& word) {
+      const JamoString input = ParseKorean(word);
+      const AnyAnalysis analysis = AnalyzeAnyEnding(input, dictionary);
+      return json ? AnyAnalysisJson(analysis) : AnalysisText(input, AnyAnalysisLines(analysis), dictionary);
+    });
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString input = ParseKorean(word);
-    if (any) {
-      const AnyAnalysis analysis = AnalyzeAnyEnding(input, dictionary);
-      std::cout << (json ? AnyAnalysisJson(analysis) : AnalysisText(input, AnyAnalysisLines(analysis), dictionary));
-      return;
-    }
     const AnalysisResult result = AnalyzeInput(input, kind);
     std::cout << (json ? AnalysisJson(input, kind, result, dictionary) : AnalysisText(input, result, dictionary));
   });

@@ -53,6 +53,24 @@ TEST_F(AnyCliTest, ABatchReadsOneFormALine) {
       << result.out;
 }
 
+// A batch longer than a block of the threads: every answer in input order, a bad line reported in its place.
+TEST_F(AnyCliTest, ALongBatchKeepsTheInputOrder) {
+  std::string input, expected;
+  const std::string meogeoseo =
+      "{\"base\": \"ㅁㅓㄱㄷㅏ\", \"label\": \"の 接続形 -아서\", \"form\": \"aseo\", \"known\": null}\n";
+  const std::string notCovered = "{\"message\": \"この語尾は分析の対象外です\"}\n";
+  for (int i = 0; i < 5000; ++i) {
+    input += i == 4321 ? "hello\n" : i % 2 == 0 ? "먹어서\n" : "먹을래요\n";
+    if (i != 4321) expected += i % 2 == 0 ? meogeoseo : notCovered;
+  }
+  const CliResult result = Run({"analyze", "--kind", "any", "--json"}, input);
+  EXPECT_EQ(result.status, 2);  // the line that is no Korean
+  const std::size_t bad = result.out.find("{\"input\":\"hello\"");
+  ASSERT_NE(bad, std::string::npos);
+  const std::size_t end = result.out.find('\n', bad) + 1;
+  EXPECT_EQ(result.out.substr(0, bad) + result.out.substr(end), expected);
+}
+
 TEST_F(AnyCliTest, TheDiagnosisOfAWrongAnswer) {
   CliResult result = Run({"answer", "--category", "11", "--kind", "1", "--explain", "--given", "받아요", "받"});
   EXPECT_EQ(result.status, 0) << result.err;
