@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "exercise/field_reader.h"
 #include "hangul/keymap.h"
@@ -302,6 +305,81 @@ int RunOnWords(const Args& args, bool json, const std::function<void(const std::
       }
     }
     if (!std::cout) break;  // the output cannot be written: the rest of the batch would be lost too
+  }
+  std::cout.flush();
+  return status;
+}
+
+int RunOnWordsInParallel(const Args& args, bool json,
+                         const std::function<std::string(const std::string& word)>& answer) {
+  if (args.positionals.size() > 1)
+    throw UsageError("expected one word, got " + std::to_string(args.positionals.size()));
+  if (!args.positionals.empty() && args.positionals[0] != "-") {
+    std::cout << answer(args.positionals[0]);
+    return 0;
+  }
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+  constexpr std::size_t kBlock = 4096;
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  struct Answered {
+    std::string line, out, error;
+    bool failed = false;
+  };
+  std::vector<Answered> block;
+  int status = 0;
+  long long lineNumber = 1;
+  bool more = true;
+  while (more) {
+    block.clear();
+    // A line too long ends the batch as RunOnWords does, after the lines before it.
+    std::optional<UsageError> readError;
+    try {
+      std::string line;
+      while (block.size() < kBlock && (more = ReadInputLine(line, lineNumber))) {
+        block.push_back({line, {}, {}, false});
+        ++lineNumber;
+      }
+    } catch (const UsageError& e) {
+      readError = e;
+      more = false;
+    }
+    const auto work = [&](std::size_t first) {
+      for (std::size_t i = first; i < block.size(); i += threads) {
+        try {
+          block[i].out = answer(block[i].line);
+        } catch (const UsageError& e) {
+          block[i].failed = true;
+          block[i].error = e.what();
+        }
+      }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < std::min(threads, block.size()); ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& thread : pool) thread.join();
+    for (const Answered& a : block) {
+      errno = 0;
+      if (!a.failed) {
+        std::cout << a.out;
+      } else {
+        status = 2;
+        if (json) {
+          nlohmann::ordered_json j{{"input", a.line}, {"error", a.error}};
+          std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        } else {
+          std::cerr << "mestul-cli: " << a.error << '\n';
+        }
+      }
+      if (!std::cout) {  // the output cannot be written: the rest of the batch would be lost too
+        std::cout.flush();
+        return status;
+      }
+    }
+    if (readError) {
+      std::cout.flush();
+      throw *readError;
+    }
   }
   std::cout.flush();
   return status;

@@ -68,6 +68,11 @@ bool ReadInputLine(std::string& line, long long lineNumber);
 // stderr (plain) and goes on.  Returns the exit status: 0, or 2 when a line failed.
 // A batch stops early when standard output can no longer be written.
 int RunOnWords(const Args& args, bool json, const std::function<void(const std::string& word)>& answer);
+// The same for an answer that returns its result instead of writing it and
+// may run on several threads at once: a batch is answered a block of lines at
+// a time, on the machine's cores, and written in input order.
+int RunOnWordsInParallel(const Args& args, bool json,
+                         const std::function<std::string(const std::string& word)>& answer);
 
 // Flushes standard output and checks that everything written reached it.
 // Returns false (with errno of the failure) when a write failed: a full disk,

@@ -1,10 +1,11 @@
-// mestul-cli analyze --kind 1|2|3 [--json] FORM: the analysis of a conjugated
-// form, as the analysis window prints it (--terms textbook: in the textbook terms).
+// mestul-cli analyze --kind 1|2|3|any [--json] FORM: the analysis of a
+// conjugated form, as the analysis window prints it (--terms textbook: in the textbook terms).
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "analysis/analyze.h"
+#include "analysis/analyze_any.h"
 #include "cli_common.h"
 #include "dict_flag.h"
 
@@ -118,15 +119,48 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result, 
   return text;
 }
 
+// --kind any: one object per reading, {"base", "label", "form", "known"}
+// ("known" null without a dictionary), or one {"message"} line (nothing builds
+// back, or how many readings the dictionary left out).
+std::string AnyAnalysisJson(const AnyAnalysis& analysis) {
+  std::string json;
+  for (const AnyReading& reading : analysis.Readings) {
+    json += "{\"base\": ";
+    AppendJsonJamo(json, reading.Base);
+    json += ", \"label\": ";
+    AppendJsonString(json, reading.Label);
+    json += ", \"form\": ";
+    AppendJsonString(json, reading.Form->Id);
+    json += ", \"known\": ";
+    json += analysis.Dictionary ? (reading.Headword ? "true" : "false") : "null";
+    json += "}\n";
+  }
+  const auto message = [&](std::string_view text) {
+    json += "{\"message\": ";
+    AppendJsonString(json, text);
+    json += "}\n";
+  };
+  if (analysis.LeftOut > 0) message(LeftOutMessage(analysis.LeftOut));
+  if (analysis.Readings.empty() && analysis.LeftOut == 0) message(kEndingNotCovered);
+  return json;
+}
+
 int RunAnalyze(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--kind", "--terms"}, {"--json", "--dict"});
   const auto kindText = args.Option("--kind");
-  if (!kindText) throw UsageError("--kind 1|2|3 is required");
-  const int kind = ParseIntOption("--kind", *kindText);
+  if (!kindText) throw UsageError("--kind 1|2|3|any is required");
+  const bool any = *kindText == "any";
+  const int kind = any ? kAnalyzeAnyEnding : ParseIntOption("--kind", *kindText);
   const bool json = args.Has("--json");
   const TermStyle terms = ParseTermsOption(args.Option("--terms"));
   const Dictionary* dictionary = DictionaryForFlag(args, "analyze");
   std::cin.tie(nullptr);  // reading the next line of a batch need not flush every answer
+  if (any)                // a batch on every core: the analysis of any ending builds many candidates
+    return RunOnWordsInParallel(args, json, [&](const std::string& word) {
+      const JamoString input = ParseKorean(word);
+      const AnyAnalysis analysis = AnalyzeAnyEnding(input, dictionary);
+      return json ? AnyAnalysisJson(analysis) : AnalysisText(input, AnyAnalysisLines(analysis), dictionary, terms);
+    });
   return RunOnWords(args, json, [&](const std::string& word) {
     const JamoString input = ParseKorean(word);
     const AnalysisResult result = AnalyzeInput(input, kind);
@@ -135,8 +169,8 @@ int RunAnalyze(const std::vector<std::string>& argv) {
   });
 }
 
-const CommandRegistration kReg{"analyze", "analyze --kind 1|2|3 [--json] [--dict] [--terms textbook|traditional] FORM",
-                               RunAnalyze};
+const CommandRegistration kReg{
+    "analyze", "analyze --kind 1|2|3|any [--json] [--dict] [--terms textbook|traditional] FORM", RunAnalyze};
 
 }  // namespace
 }  // namespace mestul::cli

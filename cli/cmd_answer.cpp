@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/answer_diagnosis.h"
 #include "cli_common.h"
+#include "conjugation/forms.h"
 #include "dict_flag.h"
 #include "exercise/answers.h"
 #include "exercise/stem_fit.h"
@@ -30,13 +32,22 @@ int RequiredInt(const Args& args, const std::string& name, int first, int last) 
 }
 
 int RunAnswer(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--category", "--kind", "--terms"}, {"--json", "--dict", "--explain"});
+  const Args args = ParseArgs(argv, {"--category", "--kind", "--terms", "--given"}, {"--json", "--dict", "--explain"});
   const int category = RequiredInt(args, "--category", kFirstCategory, kLastCategory);
   const int kind = RequiredInt(args, "--kind", kFirstExerciseKind, kLastExerciseKind);
   const bool json = args.Has("--json");
   const bool explain = args.Has("--explain");
   const TermStyle terms = ParseTermsOption(args.Option("--terms"));
   const Dictionary* dictionary = DictionaryForFlag(args, "answer");
+  // --given ANSWER (with --explain): what that answer is, when it is not a right one.
+  const auto givenText = args.Option("--given");
+  if (givenText && !explain) throw UsageError("--given needs --explain");
+  const std::optional<JamoString> given = givenText ? std::optional<JamoString>(ParseKorean(*givenText)) : std::nullopt;
+  const auto diagnosis = [&](const JamoString& stem) {
+    const FormRow* form = FormOfKind(kind);
+    if (!given || form == nullptr) return std::string();
+    return DiagnoseAnswer(*given, PredicateFromCategory(stem, category), *form, dictionary).Text;
+  };
   bool misfits = false;
   const int status = RunOnWords(args, json, [&](const std::string& word) {
     const JamoString stem = ParseKorean(word);
@@ -67,6 +78,7 @@ int RunAnswer(const std::vector<std::string>& argv) {
         result["explanation"] = steps;
       }
       if (misfit) result["misfit"] = *misfit;
+      if (given) result["diagnosis"] = diagnosis(stem);  // "" for a right answer
       std::cout << result.dump() << '\n';
       return;
     }
@@ -85,12 +97,14 @@ int RunAnswer(const std::vector<std::string>& argv) {
     std::cout << shown << '\n';
     // The derivation on the next line, its Korean composed (empty when no rule applied).
     if (explain) std::cout << ComposeMixedText(InTerms(ExplanationLine(trace), terms)) << '\n';
+    if (given) std::cout << diagnosis(stem) << '\n';
   });
   return status == 0 && misfits ? kExitMisfit : status;
 }
 
 const CommandRegistration kRegistration{
-    "answer", "answer --category N --kind K [--json] [--dict] [--explain] [--terms textbook|traditional] STEM",
+    "answer",
+    "answer --category N --kind K [--json] [--dict] [--explain [--given ANSWER]] [--terms textbook|traditional] STEM",
     RunAnswer};
 
 }  // namespace

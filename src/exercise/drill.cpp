@@ -53,6 +53,7 @@ std::string Drill::CheckListCanGiveDrill() const {
 bool Drill::StartExercise(int kind) { return BeginDrill(kind, Mode::Plain, DrillTitle(kind)); }
 
 bool Drill::BeginDrill(int kind, Mode mode, const std::string& title) {
+  waitingToGoOn_ = false;  // a drill chosen while a wrong answer waited
   if (!IsValidExerciseKind(kind)) return false;
   if (std::string refusal = CheckListCanGiveDrill(); !refusal.empty()) {
     window_.ShowMessage(refusal);
@@ -262,6 +263,11 @@ std::optional<std::size_t> EndingStartOf(const AnswerTrace& trace) {
 }  // namespace
 
 void Drill::CheckAnswer(int kind) {
+  if (waitingToGoOn_) {  // the Enter that goes on after a wrong answer
+    waitingToGoOn_ = false;
+    GoOn(kind, false);
+    return;
+  }
   if (!state_.QuestionOpen()) return;
   const int n = state_.QuestionNumber;
   DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
@@ -327,10 +333,25 @@ void Drill::CheckAnswer(int kind) {
       DrawAtPen(line);
       state_.LastSaid = said->text;
     }
+    // What the answer given was, on the line below.
+    if (const std::string diagnosis = window_.WrongAnswerDiagnosis(question, kind); !diagnosis.empty()) {
+      window_.EndLine();
+      window_.TabTo(kFeedbackColumn);
+      window_.PrintInline(diagnosis);
+    }
+    if (window_.WaitsAfterWrongAnswer()) {
+      window_.AnswerJudged({state_.CurrentStem, state_.CurrentCategory, kind}, right);
+      waitingToGoOn_ = true;
+      return;
+    }
   }
   window_.AnswerJudged({state_.CurrentStem, state_.CurrentCategory, kind}, right);
   window_.PauseOneSecond();
+  GoOn(kind, right);
+}
 
+void Drill::GoOn(int kind, bool right) {
+  const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(state_.QuestionNumber)];
   window_.Clear();
   if (mode_ == Mode::Today) {
     ++state_.QuestionNumber;

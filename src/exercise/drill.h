@@ -133,6 +133,11 @@ class DrillWindow {
     (void)key;
     (void)right;
   }
+  // After a wrong answer: whether the drill waits for Enter (the feedback
+  // stays until the learner goes on) rather than the one-second pause, and
+  // what the answer given is, one line under the derivation ("" for nothing).
+  virtual bool WaitsAfterWrongAnswer() const { return false; }
+  virtual std::string WrongAnswerDiagnosis(const DrillQuestion&, int /*kind*/) { return {}; }
 };
 
 class Drill {
@@ -158,9 +163,12 @@ class Drill {
   // The entry index (1-based) for question n; records it and its category.
   int PickQuestion(int n);
   // Enter: judges InputJamo against the forms of the current entry, shows
-  // the feedback, pauses, and goes on.  Ignored when no question is open
-  // (before the first drill, or after the tenth answer).
+  // the feedback, pauses, and goes on; after a wrong answer, where the
+  // window waits, the feedback stays and the next Enter goes on.  Ignored
+  // when no question is open (before the first drill, or after the tenth answer).
   void CheckAnswer(int kind);
+  // A wrong answer's feedback is on the window, waiting for Enter.
+  bool WaitingToGoOn() const { return waitingToGoOn_; }
   // The summary after the tenth answer: record, texts, Next_Ex.
   void ShowDrillResult();
 
@@ -203,7 +211,8 @@ class Drill {
   // A text with grammar terms (an explanation, a category name), in the terms chosen.
   void DrawTermsAtPen(std::string_view utf8);
   void PenToPrintPosition(int offset);
-  void ShowExplanations();  // the summary's derivations of the wrong answers
+  void ShowExplanations();          // the summary's derivations of the wrong answers
+  void GoOn(int kind, bool right);  // the next question, the summary or the review's next
 
   DrillState& state_;
   DrillWindow& window_;
@@ -213,6 +222,7 @@ class Drill {
   RandomSource& random_;
   const std::vector<ExerciseEntry>* entries_ = nullptr;
   Mode mode_ = Mode::Plain;
+  bool waitingToGoOn_ = false;
   std::vector<double> entryWeights_;                           // per entry, in a weighted drill
   std::array<ExerciseEntry, kQuestionsPerDrill + 1> asked_{};  // the entries asked, copied [1..10]
   ReviewSource lastDrill_;                                     // the last finished drill's mistakes

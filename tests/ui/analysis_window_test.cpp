@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "analysis/analyze_any.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -51,8 +52,10 @@ TEST_F(AnalysisWindowTest, EachKindShowsItsTitleAndTheInputLabel) {
     int kind;
     const char* title;
   };
-  const Case cases[] = {
-      {Qt::Key_E, 1, "《終止形の分析》"}, {Qt::Key_N, 2, "《連体形の分析》"}, {Qt::Key_C, 3, "《仮定形の分析》"}};
+  const Case cases[] = {{Qt::Key_E, 1, "《終止形の分析》"},
+                        {Qt::Key_N, 2, "《連体形の分析》"},
+                        {Qt::Key_C, 3, "《仮定形の分析》"},
+                        {Qt::Key_A, kAnalyzeAnyEnding, "《すべての語尾の分析》"}};
   for (const Case& c : cases) {
     Type(window, "ka");
     Shortcut(window, c.key);
@@ -63,6 +66,27 @@ TEST_F(AnalysisWindowTest, EachKindShowsItsTitleAndTheInputLabel) {
     EXPECT_TRUE(state().Typing.InputJamo.empty());  // the input is reset
     EXPECT_EQ(state().Draw.PenX, kInputStartX);
   }
+}
+
+// すべての語尾: 할게요 is 하다 の 意志 (and, for all the rules know, of a ㄹ stem
+// 할다), nothing made up; 먹을래요 is no ending of the table.
+TEST_F(AnalysisWindowTest, AnyEndingReadsTheFormBackOrSaysItIsNotCovered) {
+  Shortcut(window, Qt::Key_A);
+  Type(window, "halkrifyo");
+  ASSERT_EQ(state().Typing.InputJamo, "ㅎㅏㄹㄱㅔㅇㅛ"_jamo);
+  Enter(window);
+  EXPECT_EQ(CountPrinted(QStringLiteral("分析 : ")), 2);
+  EXPECT_EQ(CountPrinted(QStringLiteral("の 意志")), 2);
+  EXPECT_EQ(CountPrinted(QStringLiteral("の 해요体 現在")), 0);  // 할게다, 할겋다
+}
+
+TEST_F(AnalysisWindowTest, AnyEndingSaysWhatItDoesNotCover) {
+  Shortcut(window, Qt::Key_A);
+  Type(window, "mrkfellaifyo");
+  ASSERT_EQ(state().Typing.InputJamo, "ㅁㅓㄱㅇㅡㄹㄹㅐㅇㅛ"_jamo);
+  Enter(window);
+  EXPECT_EQ(CountPrinted(QStringLiteral("分析 : ")), 1);
+  EXPECT_EQ(CountPrinted(QStringLiteral("この語尾は分析の対象外です")), 1);
 }
 
 TEST_F(AnalysisWindowTest, GaneunIsAnalysedBelowTheInputAndContinueClears) {

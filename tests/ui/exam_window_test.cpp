@@ -164,6 +164,45 @@ TEST_F(ExamTest, OpensWithTheDefaultFileAndItsDesign) {
   }
 }
 
+// After a wrong answer the drill waits for Enter, the correct form, its
+// derivation and what the answer was standing; a right answer goes on after
+// the pause; 間違えても止まらない brings the pause back after a wrong one too.
+TEST_F(ExamTest, AWrongAnswerWaitsForEnterWithWhatItWas) {
+  program->State().Exercise.KeepGoingAfterWrongAnswer = false;  // as a learner finds it
+  OpenWithDefaultFile();
+  QAction* keepGoing = exam().findChild<QAction*>(QStringLiteral("KeepGoing"));
+  ASSERT_NE(keepGoing, nullptr);
+  EXPECT_EQ(keepGoing->text(), QStringLiteral("間違えても止まらない(&K)"));
+  EXPECT_FALSE(keepGoing->isChecked());
+  Key(exam(), Qt::Key_F1);
+  Answer(CurrentAnswer().MainAnswer);
+  EXPECT_EQ(drill().QuestionNumber, 2);
+
+  // The 해요体 of the entry asked for its 現在終止形: another form of the same verb.
+  const Predicate predicate = PredicateFromCategory(drill().CurrentStem, drill().CurrentCategory);
+  const JamoString other = BuildForm(*FindForm("ayo"), predicate).Words.at(0).Jamo;
+  const QString base = QString::fromStdString(JamoToComposedUtf8(drill().CurrentStem + "ㄷㅏ"_jamo));
+  program->State().Typing.InputJamo = other;
+  Key(exam(), Qt::Key_Return);
+  EXPECT_EQ(drill().QuestionNumber, 2);  // the feedback stays
+  const std::vector<QString> shown = PrintedNow(exam().Surface());
+  EXPECT_EQ(Count(shown, QStringLiteral("間違いです！！")), 1);
+  EXPECT_EQ(Count(shown, QStringLiteral("正解")), 1);
+  const QString said = QString::fromStdString(JamoToComposedUtf8(other)) + QStringLiteral(" は ") + base +
+                       QStringLiteral(" の 해요体 現在です（問題は 現在終止形）");
+  EXPECT_EQ(Count(shown, said), 1) << said.toStdString();
+  Type(exam(), "ka");  // no answer is typed over the feedback
+  EXPECT_EQ(program->State().Typing.InputJamo, other);
+  Key(exam(), Qt::Key_Return);
+  EXPECT_EQ(drill().QuestionNumber, 3);
+  EXPECT_FALSE(drill().Questions[2].Right);
+
+  keepGoing->trigger();
+  EXPECT_TRUE(program->State().Exercise.KeepGoingAfterWrongAnswer);
+  Answer("ㅎ"_jamo);
+  EXPECT_EQ(drill().QuestionNumber, 4);  // on after the pause
+}
+
 TEST_F(ExamTest, F1DrillOfTenQuestionsWithFeedbackSummaryAndNextEx) {
   OpenWithDefaultFile();
   Key(exam(), Qt::Key_O, Qt::ControlModifier);  // sounds on

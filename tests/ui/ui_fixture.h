@@ -28,6 +28,9 @@ class ProgramTest : public ::testing::Test {
     QSettings(QStringLiteral("MESTUL"), QStringLiteral("MESTUL")).clear();  // nothing remembered from another test
     program = std::make_unique<Application>(dialogs, beeper, sound, std::move(dictionaryPath));
     program->State().DictionaryCheck = dictionaryCheck;
+    // The drills go on one second after every answer, as most tests were
+    // written for; the tests of the stop after a wrong answer turn this off.
+    program->State().Exercise.KeepGoingAfterWrongAnswer = true;
     program->SetEndProgramHandler([this] { ++programEnded; });
     program->Start();
     Settle();

@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_layout.h"
 #include "analysis/analyze.h"
+#include "analysis/analyze_any.h"
 #include "dictionary/word_marks.h"
 #include "pronunciation/pronunciation.h"
 
@@ -39,6 +40,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   Ending = add("Ending", QStringLiteral("終止形の分析(&E)"), Qt::Key_E);
   Attributive = add("PreNoninal", QStringLiteral("連体形の分析(&N)"), Qt::Key_N);
   Condition = add("Condition", QStringLiteral("仮定形の分析(&C)"), Qt::Key_C);
+  AnyEnding = add("AnyEnding", QStringLiteral("すべての語尾の分析(&A)"), Qt::Key_A);
   AnalQuit = add("AnalQuit", QStringLiteral("分析モード終了(&Q)"), Qt::Key_Q);
   Speak3 = add("Speak3", QStringLiteral("発音を聞く(&P)"), Qt::Key_P);
   job->insertAction(AnalQuit, Speak3);  // above 分析モード終了
@@ -54,6 +56,8 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
           [this] { ChooseKind(kAnalyzeAttributive, QStringLiteral("《連体形の分析》")); });
   connect(Condition, &QAction::triggered, this,
           [this] { ChooseKind(kAnalyzeConditional, QStringLiteral("《仮定形の分析》")); });
+  connect(AnyEnding, &QAction::triggered, this,
+          [this] { ChooseKind(kAnalyzeAnyEnding, QStringLiteral("《すべての語尾の分析》")); });
   connect(AnalQuit, &QAction::triggered, this, &AnalysisWindow::Leave);
 
   KeyMode3 = context.modes.AddModeMenu(*menuBar(), {"KeyMode3", {"Roman3", "KOA3", "Korean3", "Romaja3"}});
@@ -133,7 +137,11 @@ void AnalysisWindow::ChooseKind(int kind, const QString& title) {
 }
 
 void AnalysisWindow::Analyze() {
-  AnalysisResult result = AnalyzeInput(context_.state.Typing.InputJamo, analysisKind_);
+  // すべての語尾: with 辞書チェック and the dictionary there, only the bases it knows.
+  const Dictionary* dictionary = context_.dictionary.Enabled() ? context_.dictionary.Ready() : nullptr;
+  AnalysisResult result = analysisKind_ == kAnalyzeAnyEnding
+                              ? AnyAnalysisLines(AnalyzeAnyEnding(context_.state.Typing.InputJamo, dictionary))
+                              : AnalyzeInput(context_.state.Typing.InputJamo, analysisKind_);
   for (int k = 0; k < result.Beeps; ++k) context_.beeper.Beep();
   context_.state.Draw.DrawWindow = &Surface();
   PrintPronunciation(result);

@@ -31,6 +31,7 @@ class AnalysisWindow : public ProgramWindow {
   QAction* Ending = nullptr;
   QAction* Attributive = nullptr;  // the item named PreNoninal
   QAction* Condition = nullptr;
+  QAction* AnyEnding = nullptr;  // すべての語尾の分析
   QAction* AnalQuit = nullptr;
   QAction* Speak3 = nullptr;      // 発音を聞く: greyed, with what to install, without espeak-ng
   ModeMenuItems KeyMode3;         // Roman3, KOA3, Korean3

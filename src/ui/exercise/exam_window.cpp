@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "analysis/answer_diagnosis.h"
 #include "exercise/answers.h"
 #include "exercise/record_statistics.h"
 #include "ui/exercise/exercise_state.h"
@@ -113,6 +114,19 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   }
   void ShowMessage(const std::string& text) override { context_.dialogs.ShowMessage(Text(text)); }
   void AnswerJudged(const ReviewKey& key, bool right) override { exam_.windows_.RecordAnswer(key, right); }
+  bool WaitsAfterWrongAnswer() const override { return !context_.state.Exercise.KeepGoingAfterWrongAnswer; }
+  std::string WrongAnswerDiagnosis(const DrillQuestion& question, int kind) override {
+    const FormRow* form = FormOfKind(kind);
+    if (form == nullptr) return {};
+    DictionaryMarks& marks = context_.dictionary;
+    const Dictionary* dictionary = marks.Enabled() ? marks.Ready() : nullptr;
+    std::string text =
+        DiagnoseAnswer(question.GivenText, PredicateFromCategory(question.Stem, question.Category), *form, dictionary)
+            .Text;
+    // Its line goes below the derivation: the window grows to show it.
+    if (!text.empty()) exam_.MakeRoomFor(exam_.Surface().PrintPosition().y + 3 * exam_.Surface().TextHeight());
+    return text;
+  }
 
  private:
   ExamWindow& exam_;
@@ -162,6 +176,12 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
           this, &ExamWindow::StartWeakExercise);
   connect(AddItem(exercise, "TodaysReview", QStringLiteral("今日の復習(&V)"), kTodaysReviewKey), &QAction::triggered,
           this, &ExamWindow::StartTodaysReview);
+  // Off: after a wrong answer the drill waits for Enter, the feedback on the window.
+  keepGoing_ = AddItem(exercise, "KeepGoing", QStringLiteral("間違えても止まらない(&K)"), QKeySequence());
+  keepGoing_->setCheckable(true);
+  keepGoing_->setChecked(context_.state.Exercise.KeepGoingAfterWrongAnswer);
+  connect(keepGoing_, &QAction::toggled, this,
+          [this](bool on) { context_.state.Exercise.KeepGoingAfterWrongAnswer = on; });
   exercise->addSeparator();
   connect(AddItem(exercise, "OpenExerciseFile", QStringLiteral("問題ファイルを開く(&O)…"), kOpenExerciseFileKey),
           &QAction::triggered, this, &ExamWindow::OpenExerciseFile);
@@ -301,8 +321,8 @@ void ExamWindow::KeyPress(char32_t key) {
       }
       return;
     default: {
-      // With no question open there is no answer to type (the pen is stale).
-      if (!context_.state.Exercise.Drill.QuestionOpen()) return;
+      // With no question open there is no answer to type (the pen is stale), nor while a wrong answer's feedback waits.
+      if (!context_.state.Exercise.Drill.QuestionOpen() || drill_->WaitingToGoOn()) return;
       context_.state.Draw.DrawWindow = &Surface();
       context_.TypeKeyAtPen(key);
     }

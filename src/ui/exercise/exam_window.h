@@ -129,6 +129,7 @@ class ExamWindow : public ProgramWindow {
   QLabel* dueLine_;
   QAction* soundOn_ = nullptr;
   QAction* soundOff_ = nullptr;
+  QAction* keepGoing_ = nullptr;  // 間違えても止まらない: the one-second flow after every answer
   NextExerciseDialog* next_;
   std::unique_ptr<DrillAdapter> adapter_;
   ClockRandomSource random_;

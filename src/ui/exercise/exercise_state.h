@@ -30,6 +30,9 @@ struct ExerciseState {
   RecordStep RecordMode = RecordStep::Off;         // a learner registered: afresh, then appended
   RecordDisplay DisplayMode = RecordDisplay::Off;  // the record display asked for last
   std::string ExerciseFileName;                    // the exercise or record file chosen last
+  // 間違えても止まらない: the one-second flow after a wrong answer too (off:
+  // the drill waits for Enter, the feedback on the window).
+  bool KeepGoingAfterWrongAnswer = false;
 };
 
 }  // namespace mestul
