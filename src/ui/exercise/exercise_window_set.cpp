@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <filesystem>
+#include <optional>
 
 #include "exercise/answers.h"
 #include "exercise/file_chooser.h"
@@ -166,7 +167,14 @@ void ExerciseWindowSet::ClearLearnerName() {
 void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
   ExerciseState& exercise = context_.state.Exercise;
   int recordMode = Code(exercise.RecordMode);
+  const bool afresh = recordMode == kRecordAfresh;
   RecordWriteResult result = WriteDrillRecord(exercise.ExerciseFileName, recordMode, record);
+  // The words asked go beside the block, from the list its indices refer to now.
+  if (const std::optional<DrillWords> words = WordsOfDrill(record, exerciseList_); result.written && words) {
+    const std::string failure = StoreRecordWords(exercise.ExerciseFileName, record, *words, afresh);
+    if (!failure.empty() && failure != lastWordsFailure_) context_.dialogs.ShowMessage(QString::fromStdString(failure));
+    lastWordsFailure_ = failure;
+  }
   exercise.RecordMode = static_cast<RecordStep>(recordMode);                               // one of the codes
   if (result.written && !learnerFile_.empty()) SetLearnerName(exercise.ExerciseFileName);  // with ".scr" added
   if (recordMode == kRecordOff && !learnerFile_.empty()) ClearLearnerName();

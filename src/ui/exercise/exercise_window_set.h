@@ -89,6 +89,7 @@ class ExerciseWindowSet : public ExerciseWindows {
   std::string loadedExerciseFile_;  // the file the exercise list was last read from
   ScheduleStore schedule_;
   std::string lastScheduleFailure_;
+  std::string lastWordsFailure_;
   std::function<StudyDay()> clock_ = LocalStudyDay;
   std::unique_ptr<mestul::ExamWindow> exam_;
   std::unique_ptr<FileDialogWindow> chooser_;
