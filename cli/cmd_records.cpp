@@ -111,8 +111,13 @@ struct LearnerRecords {
   int drills = 0;           // blocks of drills
   int reviews = 0;          // blocks of reviews of a drill's mistakes, counted apart
   std::string first, last;  // earliest and latest date, as stored
-  // words[i]: the words block i asked, when the words file beside the record names them.
+  // words[i]: the words block i asked, when the words file beside the record
+  // names them (empty when it names none).
   std::vector<std::optional<DrillWords>> words;
+  const std::optional<DrillWords>& WordsOf(std::size_t block) const {
+    static const std::optional<DrillWords> none;
+    return block < words.size() ? words[block] : none;
+  }
 };
 
 // What in a well-formed block the program would never have written.
@@ -154,8 +159,9 @@ LearnerRecords ReadLearner(const std::string& path) {
   }
   records.problems = file.problems;
   const RecordWords words = ReadRecordWords(path);
-  for (const DrillWords* asked : MatchRecordWords(file.blocks, words))
-    records.words.push_back(asked ? std::optional<DrillWords>(*asked) : std::nullopt);
+  if (!words.lines.empty())
+    for (const DrillWords* asked : MatchRecordWords(file.blocks, words))
+      records.words.push_back(asked ? std::optional<DrillWords>(*asked) : std::nullopt);
   if (std::string unusable = DescribeRecordWordsProblems(words); !unusable.empty())
     records.problems.push_back({0, 0, std::move(unusable)});
   std::optional<std::chrono::year_month_day> first, last;
@@ -235,7 +241,7 @@ void PrintJson(const LearnerRecords& records) {
   std::cout << text << ",\"drills\":[";
   for (std::size_t i = 0; i < records.file.blocks.size(); ++i)
     std::cout << (i > 0 ? "," : "")
-              << Dumped(DrillJson(records.file.blocks[i], records.file.places[i], records.words[i]));
+              << Dumped(DrillJson(records.file.blocks[i], records.file.places[i], records.WordsOf(i)));
   Json kinds = Json::array();
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
@@ -276,7 +282,7 @@ void PrintPlain(const LearnerRecords& records) {
               << (record.Review ? kReviewMark : "") << '\t' << record.CorrectCount << '\t';
     for (std::size_t q = 0; q < record.Questions.size(); ++q) {
       std::cout << (q > 0 ? " " : "") << record.Questions[q].EntryIndex << ResultMark(record.Questions[q].Result);
-      if (records.words[i]) std::cout << '(' << WordText((*records.words[i])[q]) << ')';
+      if (const auto& words = records.WordsOf(i)) std::cout << '(' << WordText((*words)[q]) << ')';
     }
     std::cout << '\n';
   }
@@ -342,6 +348,7 @@ int RunRecords(const std::vector<std::string>& argv) {
     std::vector<RecordBlockPlace>().swap(records.file.places);
     std::vector<RecordFileProblem>().swap(records.file.problems);
     std::vector<RecordFileProblem>().swap(records.problems);
+    std::vector<std::optional<DrillWords>>().swap(records.words);
     learners.push_back(std::move(records));
   }
   if (!json && learners.size() > 1) PrintClassTable(learners);
