@@ -209,7 +209,11 @@ std::vector<const DrillWords*> MatchRecordWords(const std::vector<DrillRecord>& 
 std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& record, const DrillWords& words,
                              bool afresh) {
   const std::string path = RecordWordsPathFor(recordFile);
+  // Only what the reader takes back is written: a line it would call damaged would stop every later one.
   if (record.Date.empty() || record.Date.find_first_of("\t\r\n") != std::string::npos) return {};
+  if (std::any_of(words.begin(), words.end(),
+                  [](const RecordedWord& word) { return word.Stem.empty() || !IsValidCategory(word.Category); }))
+    return {};
   std::string content;
   std::error_code error;
   if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {

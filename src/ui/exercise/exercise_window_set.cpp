@@ -164,13 +164,13 @@ void ExerciseWindowSet::ClearLearnerName() {
   exam_->LearnerNameLabel()->setToolTip(QString());
 }
 
-void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
+void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record, const std::optional<DrillWords>& words) {
   ExerciseState& exercise = context_.state.Exercise;
   int recordMode = Code(exercise.RecordMode);
   const bool afresh = recordMode == kRecordAfresh;
   RecordWriteResult result = WriteDrillRecord(exercise.ExerciseFileName, recordMode, record);
-  // The words asked go beside the block, from the list its indices refer to now.
-  if (const std::optional<DrillWords> words = WordsOfDrill(record, exerciseList_); result.written && words) {
+  // The words asked go beside the block, as the drill asked them.
+  if (result.written && words) {
     const std::string failure = StoreRecordWords(exercise.ExerciseFileName, record, *words, afresh);
     if (!failure.empty() && failure != lastWordsFailure_) context_.dialogs.ShowMessage(QString::fromStdString(failure));
     lastWordsFailure_ = failure;
