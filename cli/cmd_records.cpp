@@ -11,6 +11,10 @@
 // different from the right answers, an entry index outside the list, a
 // result other than 0 and 1, and bytes after an end mark.
 //
+// The words each drill asked, when the words file beside the record names
+// them (NAME.words, see record_words.h), follow each question: "word" (the
+// dictionary form) and "category" in JSON, "12○(받다)" in plain text.
+//
 // In JSON, "file" and "learner" are the names decoded as the program shows
 // them (UTF-8 as it is, else Shift-JIS, else U+FFFD for each byte neither
 // reads); a file name that is no UTF-8 has "fileBytes" too, its bytes in
@@ -107,6 +111,13 @@ struct LearnerRecords {
   int drills = 0;           // blocks of drills
   int reviews = 0;          // blocks of reviews of a drill's mistakes, counted apart
   std::string first, last;  // earliest and latest date, as stored
+  // words[i]: the words block i asked, when the words file beside the record
+  // names them (empty when it names none).
+  std::vector<std::optional<DrillWords>> words;
+  const std::optional<DrillWords>& WordsOf(std::size_t block) const {
+    static const std::optional<DrillWords> none;
+    return block < words.size() ? words[block] : none;
+  }
 };
 
 // What in a well-formed block the program would never have written.
@@ -140,13 +151,19 @@ void CheckValues(const DrillRecord& record, const RecordBlockPlace& place, std::
 }
 
 LearnerRecords ReadLearner(const std::string& path) {
-  LearnerRecords records{path, LearnerName(path), ReadRecordFile(path), {}, {}, 0, 0, {}, {}};
+  LearnerRecords records{path, LearnerName(path), ReadRecordFile(path), {}, {}, 0, 0, {}, {}, {}};
   const RecordFile& file = records.file;
   if (!file.readable) {
     records.problems.push_back({0, 0, file.error});
     return records;
   }
   records.problems = file.problems;
+  const RecordWords words = ReadRecordWords(path);
+  if (!words.lines.empty())
+    for (const DrillWords* asked : MatchRecordWords(file.blocks, words))
+      records.words.push_back(asked ? std::optional<DrillWords>(*asked) : std::nullopt);
+  if (std::string unusable = DescribeRecordWordsProblems(words); !unusable.empty())
+    records.problems.push_back({0, 0, std::move(unusable)});
   std::optional<std::chrono::year_month_day> first, last;
   for (std::size_t i = 0; i < file.blocks.size(); ++i) {
     const DrillRecord& record = file.blocks[i];
@@ -174,10 +191,20 @@ LearnerRecords ReadLearner(const std::string& path) {
   return records;
 }
 
-Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place) {
+// A word as the learner reads it: its dictionary form in Hangul.
+std::string WordText(const RecordedWord& word) { return JamoToComposedUtf8(word.Stem + "ㄷㅏ"_jamo); }
+
+Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place, const std::optional<DrillWords>& words) {
   Json questions = Json::array();
-  for (const auto& question : record.Questions)
-    questions.push_back({{"index", question.EntryIndex}, {"result", question.Result}});
+  for (std::size_t q = 0; q < record.Questions.size(); ++q) {
+    const RecordedQuestion& question = record.Questions[q];
+    Json entry{{"index", question.EntryIndex}, {"result", question.Result}};
+    if (words) {
+      entry["word"] = WordText((*words)[q]);
+      entry["category"] = (*words)[q].Category;
+    }
+    questions.push_back(std::move(entry));
+  }
   return {{"block", place.block},
           {"line", place.line},
           {"date", record.Date},
@@ -213,7 +240,8 @@ void PrintJson(const LearnerRecords& records) {
   text.pop_back();  // the closing brace: the drills come next
   std::cout << text << ",\"drills\":[";
   for (std::size_t i = 0; i < records.file.blocks.size(); ++i)
-    std::cout << (i > 0 ? "," : "") << Dumped(DrillJson(records.file.blocks[i], records.file.places[i]));
+    std::cout << (i > 0 ? "," : "")
+              << Dumped(DrillJson(records.file.blocks[i], records.file.places[i], records.WordsOf(i)));
   Json kinds = Json::array();
   for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
@@ -252,8 +280,10 @@ void PrintPlain(const LearnerRecords& records) {
     const DrillRecord& record = blocks[i];
     std::cout << records.file.places[i].block << '\t' << record.Date << '\t' << KindText(record.Kind)
               << (record.Review ? kReviewMark : "") << '\t' << record.CorrectCount << '\t';
-    for (std::size_t q = 0; q < record.Questions.size(); ++q)
+    for (std::size_t q = 0; q < record.Questions.size(); ++q) {
       std::cout << (q > 0 ? " " : "") << record.Questions[q].EntryIndex << ResultMark(record.Questions[q].Result);
+      if (const auto& words = records.WordsOf(i)) std::cout << '(' << WordText((*words)[q]) << ')';
+    }
     std::cout << '\n';
   }
   std::cout << "学習回数\t" << records.drills;
@@ -318,6 +348,7 @@ int RunRecords(const std::vector<std::string>& argv) {
     std::vector<RecordBlockPlace>().swap(records.file.places);
     std::vector<RecordFileProblem>().swap(records.file.problems);
     std::vector<RecordFileProblem>().swap(records.problems);
+    std::vector<std::optional<DrillWords>>().swap(records.words);
     learners.push_back(std::move(records));
   }
   if (!json && learners.size() > 1) PrintClassTable(learners);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <set>
 
+#include "conjugation/categories.h"
 #include "conjugation/forms.h"
 #include "conjugation/stem.h"
 #include "exercise/schedule_store.h"
@@ -387,11 +388,16 @@ void Drill::GoOn(int kind, bool right) {
 void Drill::KeepForReview() {
   lastDrill_ = {};
   lastDrill_.Kind = state_.ExerciseKind;
+  lastDrillWords_ = DrillWords{};
   for (int i = 1; i <= kQuestionsPerDrill; ++i) {
     const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
     lastDrill_.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Right ? 1 : 0};
-    if (question.Right) continue;
     const ExerciseEntry& entry = asked_[static_cast<std::size_t>(i)];
+    if (entry.Stem.empty() || !IsValidCategory(entry.Category))
+      lastDrillWords_.reset();
+    else if (lastDrillWords_)
+      (*lastDrillWords_)[static_cast<std::size_t>(i - 1)] = {entry.Stem, entry.Category};
+    if (question.Right) continue;
     ReviewItem item;
     item.QuestionNumber = i;
     item.EntryIndex = question.EntryIndex;
@@ -405,7 +411,7 @@ void Drill::KeepForReview() {
 void Drill::ShowReviewResult() {
   const DrillRecord record = review_.Record(FormatRecordDate(TodayRecordDate()));
   state_.CorrectCount = record.CorrectCount;
-  window_.StoreDrillResult(record);
+  window_.StoreDrillResultAndWords(record, lastDrillWords_);
 
   DrawingSurface& surface = window_.Surface();
   surface.SetPrintPosition({30, window_.QuestionAreaTop() + 16});
@@ -444,7 +450,7 @@ void Drill::ShowDrillResult() {
       const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
       record.Questions[static_cast<std::size_t>(i - 1)] = {question.EntryIndex, question.Right ? 1 : 0};
     }
-    window_.StoreDrillResult(record);
+    window_.StoreDrillResultAndWords(record, lastDrillWords_);  // KeepForReview took them
   }
   const int asked = QuestionsAsked();
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -126,8 +127,14 @@ class DrillWindow {
   virtual void PlaySound(const std::string& fileName) = 0;       // returns at once
   virtual void PauseOneSecond() = 0;                             // no input handled meanwhile
   virtual void StoreDrillResult(const DrillRecord& record) = 0;  // the record step (by RecordMode)
-  virtual void ShowNextDialog() = 0;                             // Next_Ex, not modal
-  virtual void ShowMessage(const std::string& text) = 0;         // OK box
+  // The record step with the words the block's questions asked (nullopt when
+  // not every one is known), for the words file beside the record.
+  virtual void StoreDrillResultAndWords(const DrillRecord& record, const std::optional<DrillWords>& words) {
+    (void)words;
+    StoreDrillResult(record);
+  }
+  virtual void ShowNextDialog() = 0;                      // Next_Ex, not modal
+  virtual void ShowMessage(const std::string& text) = 0;  // OK box
   // Every judged answer of every drill, for the learner's review schedule.
   virtual void AnswerJudged(const ReviewKey& key, bool right) {
     (void)key;
@@ -226,6 +233,7 @@ class Drill {
   std::vector<double> entryWeights_;                           // per entry, in a weighted drill
   std::array<ExerciseEntry, kQuestionsPerDrill + 1> asked_{};  // the entries asked, copied [1..10]
   ReviewSource lastDrill_;                                     // the last finished drill's mistakes
+  std::optional<DrillWords> lastDrillWords_;                   // and the words it asked, for its review's block
   ReviewQueue review_;
   std::vector<TodaysQuestion> todays_;  // 今日の復習's questions, [0] for question 1
 };

@@ -35,7 +35,8 @@ std::optional<int> RecordDay(std::string_view date) {
 }
 
 RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
-                                         const std::vector<ExerciseEntry>& exerciseList, int maxPointsPerKind) {
+                                         const std::vector<ExerciseEntry>& exerciseList, int maxPointsPerKind,
+                                         const std::vector<const DrillWords*>& blockWords) {
   RecordStatistics stats;
   for (const DrillRecord& record : blocks) ++(record.Review ? stats.reviews : stats.drills);
 
@@ -103,12 +104,17 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
 
   // ---- Error rate per category ----
   std::array<CategoryErrors, kLastCategory + 1> perCategory{};
-  for (const DrillRecord& record : blocks) {
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const DrillRecord& record = blocks[b];
     if (record.Review) continue;
-    for (const RecordedQuestion& question : record.Questions) {
+    const DrillWords* words = b < blockWords.size() ? blockWords[b] : nullptr;
+    for (std::size_t q = 0; q < record.Questions.size(); ++q) {
+      const RecordedQuestion& question = record.Questions[q];
       const bool inList =
           question.EntryIndex >= 1 && static_cast<std::size_t>(question.EntryIndex) <= exerciseList.size();
-      const int category = inList ? exerciseList[static_cast<std::size_t>(question.EntryIndex - 1)].Category : 0;
+      const int category = words    ? (*words)[q].Category
+                           : inList ? exerciseList[static_cast<std::size_t>(question.EntryIndex - 1)].Category
+                                    : 0;
       if (!IsValidCategory(category)) {
         ++stats.questionsOutsideList;
         continue;

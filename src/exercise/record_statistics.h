@@ -78,7 +78,10 @@ struct RecordStatistics {
 // [i - 1]).  maxPointsPerKind (at least 1) bounds each kind's line: a long
 // record is averaged down to that many points, so that the chart stays
 // readable and quick however many drills there are.
+// blockWords[i], when given and not null, holds the words block i asked
+// (record_words.h): their categories count in place of the list's.
 RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
-                                         const std::vector<ExerciseEntry>& exerciseList, int maxPointsPerKind);
+                                         const std::vector<ExerciseEntry>& exerciseList, int maxPointsPerKind,
+                                         const std::vector<const DrillWords*>& blockWords = {});
 
 }  // namespace mestul

@@ -3,6 +3,7 @@
 // (records_display.h).
 #pragma once
 
+#include "exercise/record_words.h"
 #include "exercise/records_display.h"
 #include "exercise/records_format.h"
 #include "exercise/records_store.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exercise/answers.h"
+#include "exercise/record_words.h"
 #include "exercise/records_store.h"
 
 namespace mestul {
@@ -55,7 +56,8 @@ void DrawRecordHeader(DrawingSurface& surface, const RecordLayoutMetrics& metric
 }
 
 void DrawDetailedRecord(DrawingSurface& surface, DrawTarget& target, const RecordLayoutMetrics& metrics,
-                        const DrillRecord& record, const std::vector<ExerciseEntry>& exerciseList) {
+                        const DrillRecord& record, const std::vector<ExerciseEntry>& exerciseList,
+                        const DrillWords* words) {
   PrintCursor cursor(surface, metrics);
   target.DrawWindow = &surface;
   DrawRecordHeader(surface, metrics, record);
@@ -69,7 +71,11 @@ void DrawDetailedRecord(DrawingSurface& surface, DrawTarget& target, const Recor
     const Point at = surface.PrintPosition();
     target.PenX = static_cast<int16_t>(at.x + kPenGap);
     target.PenY = static_cast<int16_t>(at.y);
-    DrawRecordedEntry(surface, target, question.EntryIndex, exerciseList);
+    // The word the drill asked when its line names it; the loaded list only for a block without one.
+    if (words)
+      DrawJamoText(target, (*words)[static_cast<std::size_t>(i) - 1].Stem + "ㄷㅏ"_jamo);
+    else
+      DrawRecordedEntry(surface, target, question.EntryIndex, exerciseList);
     surface.SetPrintPosition({target.PenX + kPenGap, target.PenY});
     cursor.Print(ResultMark(question.Result));
     cursor.EndLine();
@@ -91,10 +97,14 @@ void ShowRecords(RecordDisplayHost& host, const std::string& fileName, int displ
     host.ShowMessage(kNoRecordsMessage);
     return;
   }
+  const RecordWords words = displayMode == kDisplayDetailed ? ReadRecordWords(fileName) : RecordWords{};
+  const std::vector<const DrillWords*> blockWords = MatchRecordWords(file.blocks, words);
   // What could not be shown is named once the blocks have been, in one message however much it is.
   const auto showProblems = [&] {
-    if (std::string problems = DescribeRecordFileProblems(fileName, file); !problems.empty())
-      host.ShowMessage(problems);
+    std::string problems = DescribeRecordFileProblems(fileName, file);
+    if (std::string wordProblems = DescribeRecordWordsProblems(words); !wordProblems.empty())
+      problems += (problems.empty() ? "" : "\n") + wordProblems;
+    if (!problems.empty()) host.ShowMessage(problems);
   };
   const RecordLayoutMetrics metrics = host.Metrics();
   if (displayMode == kDisplaySimple) {
@@ -112,8 +122,8 @@ void ShowRecords(RecordDisplayHost& host, const std::string& fileName, int displ
     return;
   }
   if (displayMode == kDisplayDetailed) {
-    for (const auto& record : file.blocks) {
-      DrawDetailedRecord(host.Surface(), host.Target(), metrics, record, exerciseList);
+    for (std::size_t i = 0; i < file.blocks.size(); ++i) {
+      DrawDetailedRecord(host.Surface(), host.Target(), metrics, file.blocks[i], exerciseList, blockWords[i]);
       if (!host.AskYesNo(kContinueQuestion)) return;
       host.Clear();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exercise/exercise_file.h"
+#include "exercise/record_words.h"
 #include "exercise/records_format.h"
 #include "hangul/draw.h"
 #include "hangul/surface.h"
@@ -47,7 +48,8 @@ inline constexpr const char* kContinueQuestion = "続けますか？";
 inline constexpr const char* kDetailedDoneMessage = "データは以上で終わりです";
 
 // Shows the record file according to displayMode (1 simple, 2 detailed),
-// drawing the entries of the exercise list loaded now.  The window has just
+// drawing the words each block's line in the words file names, and the
+// entries of the exercise list loaded now for a block without a line.  The window has just
 // been cleared.  The simple display fills the window a page at a time and
 // asks "続けますか？" before the next page (one page when pageHeight is 0).
 // When this returns the window hides the record window and shows the
@@ -59,8 +61,11 @@ void ShowRecords(RecordDisplayHost& host, const std::string& fileName, int displ
 // The pieces of the displays, for the window and for layout tests.
 // One header line: "学習日：" date, next zone, kind name, next zone, count "問正解です", line end.
 void DrawRecordHeader(DrawingSurface& surface, const RecordLayoutMetrics& metrics, const DrillRecord& record);
-// The header and the ten question lines of the detailed display.
+// The header and the ten question lines of the detailed display: the words
+// the block's line in the words file names (record_words.h), or, for a
+// block without one (words null), the entries of the list loaded now.
 void DrawDetailedRecord(DrawingSurface& surface, DrawTarget& target, const RecordLayoutMetrics& metrics,
-                        const DrillRecord& record, const std::vector<ExerciseEntry>& exerciseList);
+                        const DrillRecord& record, const std::vector<ExerciseEntry>& exerciseList,
+                        const DrillWords* words = nullptr);
 
 }  // namespace mestul

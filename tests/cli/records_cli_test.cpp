@@ -125,6 +125,36 @@ TEST_F(RecordsCliTest, FileWrittenByTheProgramInJsonAndPlainText) {
                            "過去終止形\t2 回\t平均 8.0\n");
 }
 
+// A drill whose words were kept beside the record: each question names its
+// word (and category) in JSON and in plain text; the drill stored before
+// the words were kept reads as it did.
+TEST_F(RecordsCliTest, WordsKeptBesideTheRecordAreNamed) {
+  const std::string path = WriteThroughTheProgram("jiro", {Drill("12-19-1995", 1, 10)});
+  const DrillRecord asked = Drill("12-20-1995", 1, 9);
+  std::string name = path;
+  int mode = mestul::kRecordAppend;
+  ASSERT_TRUE(mestul::WriteDrillRecord(name, mode, asked).written);
+  std::vector<mestul::ExerciseEntry> list;
+  for (const char* word : {"받다", "먹다", "가다", "오다", "보다", "살다", "알다", "읽다", "듣다", "춥다"}) {
+    const mestul::JamoString jamo = *mestul::JamoFromKorean(word);
+    list.push_back({jamo.substr(0, jamo.size() - 2), 1, {}});  // without 다 (two jamo)
+  }
+  ASSERT_EQ(mestul::StoreRecordWords(path, asked, *mestul::WordsOfDrill(asked, list), false), "");
+
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["drills"][0]["questions"][0].dump(), R"({"index":1,"result":1})");
+  EXPECT_EQ(objects[0]["drills"][1]["questions"][0].dump(), R"({"index":1,"result":1,"word":"받다","category":1})");
+  EXPECT_EQ(objects[0]["drills"][1]["questions"][9].dump(), R"({"index":10,"result":0,"word":"춥다","category":1})");
+  EXPECT_EQ(objects[0]["problems"], Json::array());
+  const std::string plain = Run({"records", path}).out;
+  EXPECT_NE(plain.find("1\t12-19-1995\t現在終止形\t10\t1○ 2○ 3○"), std::string::npos) << plain;
+  EXPECT_NE(
+      plain.find("\t9\t1○(받다) 2○(먹다) 3○(가다) 4○(오다) 5○(보다) 6○(살다) 7○(알다) 8○(읽다) 9○(듣다) 10×(춥다)\n"),
+      std::string::npos)
+      << plain;
+}
+
 // A drill of 3 right and its review (all right at last): the review is
 // marked and counted apart, and the means are the drill's alone.
 TEST_F(RecordsCliTest, ReviewsAreReportedApart) {

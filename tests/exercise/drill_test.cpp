@@ -37,6 +37,10 @@ class RecordingDrillWindow : public DrillWindow {
     pausedScreens.push_back(surface);  // what the learner sees during the pause
   }
   void StoreDrillResult(const DrillRecord& record) override { stored.push_back(record); }
+  void StoreDrillResultAndWords(const DrillRecord& record, const std::optional<DrillWords>& words) override {
+    storedWords.push_back(words);
+    StoreDrillResult(record);
+  }
   void ShowNextDialog() override { log.push_back("next"); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
@@ -57,6 +61,7 @@ class RecordingDrillWindow : public DrillWindow {
   std::vector<std::string> log;
   std::vector<std::string> messages;
   std::vector<DrillRecord> stored;
+  std::vector<std::optional<DrillWords>> storedWords;  // what each stored block asked
   std::string title;
   bool sound = false;
 };
@@ -629,6 +634,24 @@ TEST_F(DrillFixture, ReviewIsRefusedWithoutMistakesAndKeepsItsWordsWhenTheListCh
   EXPECT_EQ(window.title, "《現在終止形の練習》");
   EXPECT_FALSE(drill.Reviewing());
   EXPECT_EQ(window.stored.size(), 2u);
+}
+
+// Each stored block comes with the words it asked: the drill's, and its
+// review's the same though another list has been loaded meanwhile.
+TEST_F(DrillFixture, StoredBlocksCarryTheWordsAsked) {
+  RunDrill(*this, kPresentEndingKind, {3});
+  DrillWords expected;
+  for (int i = 1; i <= kQuestionsPerDrill; ++i)
+    expected[static_cast<std::size_t>(i - 1)] = {Asked(i).Stem, Asked(i).Category};
+  const JamoString third = PresentEnding(3);
+  std::vector<ExerciseEntry> other = {{"ㅁㅓㄱ"_jamo, 12, "食べる"}};
+  drill.SetExerciseList(&other);
+  ASSERT_TRUE(drill.StartReview());
+  Type(third);
+  drill.CheckAnswer(kPresentEndingKind);
+  ASSERT_EQ(window.stored.size(), 2u);
+  EXPECT_TRUE(window.stored[1].Review);
+  EXPECT_EQ(window.storedWords, (std::vector<std::optional<DrillWords>>{expected, expected}));
 }
 
 // ---- 苦手な問題 ----

@@ -103,7 +103,10 @@ class ExamWindow::DrillAdapter : public DrillWindow {
     context_.sound.PlayAsync(FindDataFile(QString::fromStdString(fileName)));
   }
   void PauseOneSecond() override { exam_.PauseOneSecond(); }
-  void StoreDrillResult(const DrillRecord& record) override { exam_.windows_.StoreDrillResult(record); }
+  void StoreDrillResult(const DrillRecord& record) override { exam_.windows_.StoreDrillResult(record, std::nullopt); }
+  void StoreDrillResultAndWords(const DrillRecord& record, const std::optional<DrillWords>& words) override {
+    exam_.windows_.StoreDrillResult(record, words);
+  }
   void ShowNextDialog() override {
     // Ten wrong answers run below the designed height: the window grows to show the whole summary.
     exam_.MakeRoomFor(exam_.Surface().PrintPosition().y + 4);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <filesystem>
+#include <optional>
 
 #include "exercise/answers.h"
 #include "exercise/file_chooser.h"
@@ -163,10 +164,17 @@ void ExerciseWindowSet::ClearLearnerName() {
   exam_->LearnerNameLabel()->setToolTip(QString());
 }
 
-void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record) {
+void ExerciseWindowSet::StoreDrillResult(const DrillRecord& record, const std::optional<DrillWords>& words) {
   ExerciseState& exercise = context_.state.Exercise;
   int recordMode = Code(exercise.RecordMode);
+  const bool afresh = recordMode == kRecordAfresh;
   RecordWriteResult result = WriteDrillRecord(exercise.ExerciseFileName, recordMode, record);
+  // The words asked go beside the block, as the drill asked them.
+  if (result.written && words) {
+    const std::string failure = StoreRecordWords(exercise.ExerciseFileName, record, *words, afresh);
+    if (!failure.empty() && failure != lastWordsFailure_) context_.dialogs.ShowMessage(QString::fromStdString(failure));
+    lastWordsFailure_ = failure;
+  }
   exercise.RecordMode = static_cast<RecordStep>(recordMode);                               // one of the codes
   if (result.written && !learnerFile_.empty()) SetLearnerName(exercise.ExerciseFileName);  // with ".scr" added
   if (recordMode == kRecordOff && !learnerFile_.empty()) ClearLearnerName();

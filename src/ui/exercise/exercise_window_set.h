@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ class ExerciseWindowSet : public ExerciseWindows {
   const std::string& LearnerFile() const { return learnerFile_; }
 
   // The record step of a drill's end, by RecordMode; failures are shown.
-  void StoreDrillResult(const DrillRecord& record);
+  // The record step; words: what the block's questions asked, for the words file.
+  void StoreDrillResult(const DrillRecord& record, const std::optional<DrillWords>& words);
   // After a record display: drill results keep going to the learner's own file.
   void RestoreLearnerFile();
 
@@ -89,6 +91,7 @@ class ExerciseWindowSet : public ExerciseWindows {
   std::string loadedExerciseFile_;  // the file the exercise list was last read from
   ScheduleStore schedule_;
   std::string lastScheduleFailure_;
+  std::string lastWordsFailure_;
   std::function<StudyDay()> clock_ = LocalStudyDay;
   std::unique_ptr<mestul::ExamWindow> exam_;
   std::unique_ptr<FileDialogWindow> chooser_;

@@ -139,7 +139,10 @@ void RecordWindow::ShowChart() {
     Surface().installEventFilter(this);
   }
   chart_->setGeometry(Surface().rect());
-  module->show(chart_, ComputeRecordStatistics(file.blocks, windows_.ExerciseList(), kRecordChartPointsPerKind),
+  const RecordWords words = ReadRecordWords(fileName);
+  module->show(chart_,
+               ComputeRecordStatistics(file.blocks, windows_.ExerciseList(), kRecordChartPointsPerKind,
+                                       MatchRecordWords(file.blocks, words)),
                damaged, EndMarkProblem(file));
   chart_->show();
   chart_->raise();

@@ -1,0 +1,259 @@
+#include "exercise/record_words.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#include "conjugation/categories.h"
+#include "exercise/records_store.h"
+#include "exercise/text_file.h"
+#include "hangul/jamo.h"
+
+namespace mestul {
+namespace {
+
+const JamoString& Da() { return "ㄷㅏ"_jamo; }
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view line, char separator) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = line.find(separator, start);
+    fields.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return fields;
+    start = at + 1;
+  }
+}
+
+std::string KindField(const DrillRecord& record) { return (record.Review ? "+" : "") + std::to_string(record.Kind); }
+
+std::string PairsField(const DrillRecord& record) {
+  std::string text;
+  for (const RecordedQuestion& question : record.Questions) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(question.EntryIndex) + ':' + std::to_string(question.Result);
+  }
+  return text;
+}
+
+std::string IdentityKey(const DrillRecord& record, int occurrence) {
+  return record.Date + '\t' + KindField(record) + '\t' + PairsField(record) + '\t' + std::to_string(occurrence);
+}
+
+bool SameBlock(const DrillRecord& a, const DrillRecord& b) {
+  return a.Date == b.Date && a.Kind == b.Kind && a.Review == b.Review && a.Questions == b.Questions;
+}
+
+std::string Quoted(const std::string& path) { return "「" + path + "」"; }
+
+std::string NotKept(const std::string& path, const std::string& why) {
+  return "単語の記録ファイル" + Quoted(path) + why + "。このファイルはそのまま残し、今回の練習の単語は記録しません";
+}
+
+std::string WriteProblem(const WriteResult& result) {
+  switch (result.failure) {
+    case WriteFailure::None: return {};
+    case WriteFailure::NotRegular: return "は通常のファイルではありません";
+    case WriteFailure::WriteProtected: return "は書き込みが禁止されています";
+    case WriteFailure::HardLinked:
+      return "にはほかの名前（ハードリンク）があり、書き直すとそれらと別のファイルになります";
+    case WriteFailure::CannotInspect:
+    case WriteFailure::CannotWrite: break;
+  }
+  return "に書き込めません（" + std::string(std::strerror(result.systemError)) + "）";
+}
+
+bool StartsWithHeader(std::string_view content) {
+  const std::string_view first = content.substr(0, content.find('\n'));
+  return first == kRecordWordsHeader || first == std::string(kRecordWordsHeader) + "\r";
+}
+
+}  // namespace
+
+std::string RecordWordsPathFor(const std::string& recordFile) {
+  const std::string extension = std::filesystem::path(recordFile).extension().string();
+  std::string lower = extension;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  const std::string stem = lower == ".scr" ? recordFile.substr(0, recordFile.size() - extension.size()) : recordFile;
+  return stem + kRecordWordsExtension;
+}
+
+std::string RecordWordsBackupPathFor(const std::string& recordFile) { return RecordWordsPathFor(recordFile) + ".bak"; }
+
+std::optional<DrillWords> WordsOfDrill(const DrillRecord& record, const std::vector<ExerciseEntry>& list) {
+  DrillWords words;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const int index = record.Questions[i].EntryIndex;
+    if (index < 1 || static_cast<std::size_t>(index) > list.size()) return std::nullopt;
+    const ExerciseEntry& entry = list[static_cast<std::size_t>(index) - 1];
+    if (entry.Stem.empty() || !IsValidCategory(entry.Category)) return std::nullopt;
+    words[i] = {entry.Stem, entry.Category};
+  }
+  return words;
+}
+
+std::string EncodeRecordWordsLine(const DrillRecord& record, int occurrence, const DrillWords& words) {
+  std::string line = IdentityKey(record, occurrence) + '\t';
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += JamoToComposedUtf8(words[i].Stem + Da()) + ':' + std::to_string(words[i].Category);
+  }
+  return line + '\n';
+}
+
+RecordWords ParseRecordWords(std::string_view text) {
+  RecordWords result;
+  result.present = true;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::vector<std::string_view> fields = Split(line, '\t');
+    bool whole = fields.size() == 5 && !fields[0].empty();
+    DrillRecord block;
+    std::optional<int> occurrence;
+    DrillWords words;
+    if (whole) {
+      block.Date = std::string(fields[0]);
+      std::string_view kind = fields[1];
+      block.Review = !kind.empty() && kind.front() == '+';
+      if (block.Review) kind.remove_prefix(1);
+      const std::optional<int> kindNumber = ParseInt(kind);
+      const std::vector<std::string_view> pairs = Split(fields[2], ' ');
+      const std::vector<std::string_view> asked = Split(fields[4], ' ');
+      occurrence = ParseInt(fields[3]);
+      whole =
+          kindNumber && occurrence && *occurrence >= 0 && pairs.size() == words.size() && asked.size() == words.size();
+      if (whole) block.Kind = *kindNumber;
+      for (std::size_t i = 0; whole && i < words.size(); ++i) {
+        const std::vector<std::string_view> pair = Split(pairs[i], ':');
+        const std::vector<std::string_view> word = Split(asked[i], ':');
+        const auto index = pair.size() == 2 ? ParseInt(pair[0]) : std::nullopt;
+        const auto answer = pair.size() == 2 ? ParseInt(pair[1]) : std::nullopt;
+        const auto base = word.size() == 2 ? JamoFromKorean(word[0]) : std::nullopt;
+        const auto category = word.size() == 2 ? ParseInt(word[1]) : std::nullopt;
+        whole = index && answer && base && base->size() > Da().size() && base->ends_with(Da()) && category &&
+                IsValidCategory(*category);
+        if (!whole) break;
+        block.Questions[i] = {*index, *answer};
+        words[i] = {base->substr(0, base->size() - Da().size()), *category};
+      }
+    }
+    // A line is trusted only as the writer wrote it: read back, it must encode to itself.
+    if (whole && EncodeRecordWordsLine(block, *occurrence, words) != std::string(line) + '\n') whole = false;
+    if (!whole || !result.lines.emplace(IdentityKey(block, *occurrence), words).second) {
+      result.damaged.push_back(lineNumber);
+      continue;
+    }
+  }
+  return result;
+}
+
+RecordWords ReadRecordWords(const std::string& recordFile) {
+  const std::string path = RecordWordsPathFor(recordFile);
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+    RecordWords none;
+    none.path = path;
+    return none;
+  }
+  const FileContent read = ReadRegularFile(path, kMaxReadFileBytes);
+  RecordWords words;
+  if (!read.content) {
+    words.problem = "単語の記録ファイル" + Quoted(path) + ReadFailureReason(read, kMaxReadFileBytes);
+  } else if (!read.content->empty() && !StartsWithHeader(*read.content)) {
+    words.problem = "単語の記録ファイル" + Quoted(path) + "はこのプログラムが書いたものではないので読みません";
+  } else {
+    words = ParseRecordWords(*read.content);
+  }
+  words.path = path;
+  return words;
+}
+
+std::string DescribeRecordWordsProblems(const RecordWords& words) {
+  if (!words.problem.empty()) return words.problem + "（単語は今の練習問題から表示します）";
+  if (words.damaged.empty()) return {};
+  return "単語の記録ファイル" + Quoted(words.path) + "の " + std::to_string(words.damaged.front()) + " 行目などの " +
+         std::to_string(words.damaged.size()) + " 行が読めないので使いません";
+}
+
+std::vector<const DrillWords*> MatchRecordWords(const std::vector<DrillRecord>& blocks, const RecordWords& words) {
+  std::vector<const DrillWords*> matched(blocks.size(), nullptr);
+  if (words.lines.empty()) return matched;
+  std::map<std::string, int> seen;  // block identity -> blocks of it so far
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const int occurrence = seen[IdentityKey(blocks[i], 0)]++;
+    if (const auto found = words.lines.find(IdentityKey(blocks[i], occurrence)); found != words.lines.end())
+      matched[i] = &found->second;
+  }
+  return matched;
+}
+
+std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& record, const DrillWords& words,
+                             bool afresh) {
+  const std::string path = RecordWordsPathFor(recordFile);
+  // Only what the reader takes back is written: a line it would call damaged would stop every later one.
+  if (record.Date.empty() || record.Date.find_first_of("\t\r\n") != std::string::npos) return {};
+  if (std::any_of(words.begin(), words.end(),
+                  [](const RecordedWord& word) { return word.Stem.empty() || !IsValidCategory(word.Category); }))
+    return {};
+  std::string content;
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+    WriteResult access;
+    access.target = InspectWriteTarget(path);
+    if (access.target.exists && !access.target.regular)
+      access.failure = WriteFailure::NotRegular;
+    else if (access.target.exists && access.target.writeProtected)
+      access.failure = WriteFailure::WriteProtected;
+    else if (access.target.exists && access.target.links > 1)
+      access.failure = WriteFailure::HardLinked;
+    if (!access) return NotKept(path, WriteProblem(access));
+    const FileContent read = ReadRegularFile(path, kMaxReadFileBytes);
+    if (!read.content) return NotKept(path, ReadFailureReason(read, kMaxReadFileBytes));
+    content = *read.content;
+    if (!content.empty() && !StartsWithHeader(content))
+      return NotKept(path, "はこのプログラムが書いたものではありません");
+    if (const RecordWords parsed = ParseRecordWords(content); !parsed.damaged.empty())
+      return NotKept(path, "の " + std::to_string(parsed.damaged.front()) + " 行目などが読めません");
+  }
+  if (afresh && !content.empty()) {
+    const std::string backup = RecordWordsBackupPathFor(recordFile);
+    struct stat status {};
+    if (::lstat(backup.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      return NotKept(path, "のバックアップ" + Quoted(backup) + "が通常のファイルではないため、書き直せません");
+    if (const WriteResult saved = ReplaceFileAtomically(backup, content); !saved)
+      return NotKept(path, "のバックアップ" + Quoted(backup) + WriteProblem(saved));
+    content.clear();
+  }
+  int occurrence = 0;
+  const RecordFile file = ReadRecordFile(recordFile);
+  const auto same = std::count_if(file.blocks.begin(), file.blocks.end(),
+                                  [&](const DrillRecord& block) { return SameBlock(block, record); });
+  if (same > 1) occurrence = static_cast<int>(same - 1);
+  if (content.empty()) content = std::string(kRecordWordsHeader) + '\n';
+  if (content.back() != '\n') content += '\n';
+  content += EncodeRecordWordsLine(record, occurrence, words);
+  const WriteResult written = ReplaceFileAtomically(path, content);
+  if (written) return {};
+  return "単語の記録ファイル" + Quoted(path) + WriteProblem(written);
+}
+
+}  // namespace mestul
