@@ -65,7 +65,8 @@ RecordWords ReadRecordWords(const std::string& recordFile);
 // Japanese: what of the words file could not be used ("" when nothing).
 std::string DescribeRecordWordsProblems(const RecordWords& words);
 
-// For each block of the record file, its words (nullptr: no line names it).
+// For each block of the record file, its words (nullptr: no line names it),
+// pointing into `words`, which must outlive them.
 std::vector<const DrillWords*> MatchRecordWords(const std::vector<DrillRecord>& blocks, const RecordWords& words);
 
 // After `record` has been stored as the last block of recordFile: its line

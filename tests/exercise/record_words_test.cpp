@@ -181,7 +181,8 @@ TEST_F(RecordWordsTest, IdenticalBlocksEachKeepTheirWords) {
   EXPECT_EQ(Store(review, ListB(), mode), "");
   const RecordFile file = ReadRecordFile(record);
   ASSERT_EQ(file.blocks.size(), 3u);
-  const std::vector<const DrillWords*> matched = MatchRecordWords(file.blocks, ReadRecordWords(record));
+  const RecordWords kept = ReadRecordWords(record);  // the matches point into it
+  const std::vector<const DrillWords*> matched = MatchRecordWords(file.blocks, kept);
   ASSERT_EQ(matched.size(), 3u);
   ASSERT_TRUE(matched[0] && matched[1] && matched[2]);
   EXPECT_EQ(*matched[0], *WordsOfDrill(drill, ListA()));
