@@ -6,7 +6,8 @@
 // over a folder holding symbolic links (to a file, dangling, looping), a
 // FIFO, a folder named like a record file, a write-protected file and files
 // of fuzzed, damaged content.  What must hold after every operation:
-//   - no file but the learner's NAME.scr (for a link: the file it names) has
+//   - no file but the learner's NAME.scr (for a link: the file it names), and
+//     its NAME.scr.bak when it is started afresh, has
 //     changed, appeared or gone; a link stays the same link;
 //   - every block that could be read before is still read, in order, unless
 //     the learner answered Yes to emptying the file; a block reported written
@@ -207,14 +208,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     const Snapshot after = Take(folder);
+    // Starting a file afresh keeps the old one beside it as NAME.scr.bak.
+    const std::string backup = written.string() + ".bak";
+    const auto mayChange = [&](const std::string& path) {
+      return path == written.string() || (emptied && path == backup);
+    };
     for (const auto& [path, what] : before) {
-      if (path == written.string()) continue;
+      if (mayChange(path)) continue;
       const auto now = after.find(path);
       if (now == after.end()) Fail("a file other than the learner's record file is gone");
       if (now->second != what) Fail("a file other than the learner's record file has changed");
     }
     for (const auto& [path, what] : after)
-      if (path != written.string() && !before.count(path)) Fail("a file other than the record file appeared");
+      if (!mayChange(path) && !before.count(path)) Fail("a file other than the record file appeared");
 
     const std::vector<DrillRecord> blocksAfter = Blocks(written);
     if (stored && (blocksAfter.empty() || !(blocksAfter.back() == record))) Fail("a stored block is not read back");
