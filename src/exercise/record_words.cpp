@@ -148,12 +148,13 @@ RecordWords ParseRecordWords(std::string_view text) {
         const auto index = pair.size() == 2 ? ParseInt(pair[0]) : std::nullopt;
         const auto answer = pair.size() == 2 ? ParseInt(pair[1]) : std::nullopt;
         const auto base = word.size() == 2 ? JamoFromKorean(word[0]) : std::nullopt;
-        const auto category = word.size() == 2 ? ParseInt(word[1]) : std::nullopt;
-        whole = index && answer && base && base->size() > Da().size() && base->ends_with(Da()) && category &&
-                IsValidCategory(*category);
+        // 0 (no category) when missing: value_or keeps GCC's uninitialised-use analysis quiet.
+        const int category = (word.size() == 2 ? ParseInt(word[1]) : std::nullopt).value_or(0);
+        whole =
+            index && answer && base && base->size() > Da().size() && base->ends_with(Da()) && IsValidCategory(category);
         if (!whole) break;
         block.Questions[i] = {*index, *answer};
-        words[i] = {base->substr(0, base->size() - Da().size()), *category};
+        words[i] = {base->substr(0, base->size() - Da().size()), category};
       }
     }
     // A line is trusted only as the writer wrote it: read back, it must encode to itself.
