@@ -1,7 +1,7 @@
 // Learners by name: the record files of the learners the program keeps in
 // the user's data folder, $XDG_DATA_HOME/mestul/learners/NAME.scr
 // (~/.local/share when XDG_DATA_HOME is unset, empty or not absolute, as the
-// XDG base directory specification says), each with its review schedule
+// freedesktop.org base directory rules have it), each with its review schedule
 // NAME.review beside it.  The folder is made (mode 0700: a learner's
 // results are theirs) when the first learner is added.  Record files kept
 // elsewhere are still chosen through the file commands of 学習記録.
