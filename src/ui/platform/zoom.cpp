@@ -24,14 +24,6 @@ constexpr const char* kBaseFont = "mestulBaseFont";
 constexpr const char* kDesignedRect = "mestulDesignedRect";
 constexpr qint64 kLargestSettingFile = 4096;
 
-QFont Zoomed(QFont font, int zoom) {
-  if (font.pixelSize() > 0)
-    font.setPixelSize(font.pixelSize() * zoom);
-  else
-    font.setPointSizeF(font.pointSizeF() * zoom);
-  return font;
-}
-
 void ZoomFont(QWidget& widget, int zoom) {
   QVariant base = widget.property(kBaseFont);
   if (!base.isValid()) {
@@ -39,11 +31,19 @@ void ZoomFont(QWidget& widget, int zoom) {
     base = widget.font();
     widget.setProperty(kBaseFont, base);
   }
-  widget.setFont(Zoomed(base.value<QFont>(), zoom));
+  widget.setFont(ZoomedFont(base.value<QFont>(), zoom));
 }
 }  // namespace
 
 int WindowZoom() { return CurrentZoom(); }
+
+QFont ZoomedFont(QFont font, int zoom) {
+  if (font.pixelSize() > 0)
+    font.setPixelSize(font.pixelSize() * zoom);
+  else
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  return font;
+}
 
 ZoomNotifier& Zoom() {
   static ZoomNotifier notifier;

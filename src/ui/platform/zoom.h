@@ -5,6 +5,7 @@
 // The choice is remembered in the user's configuration folder.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -39,6 +40,9 @@ class ZoomNotifier : public QObject {
   void ZoomChanged(int zoom);
 };
 ZoomNotifier& Zoom();
+
+// `font` at `zoom` times its size (its pixel or point size, whichever it has).
+QFont ZoomedFont(QFont font, int zoom);
 
 // The designed geometry of a control, in pixels at zoom 1: the zoom places
 // it at zoom times that (see ApplyZoom).
