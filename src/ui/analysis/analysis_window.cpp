@@ -67,7 +67,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
-  context.terms.AddMenu(*menuBar(), QStringLiteral("Terms3"));
+  context.terms.AddMenu(ViewMenu(), QStringLiteral("Terms3"));
 
   continueDialog_ =
       new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},

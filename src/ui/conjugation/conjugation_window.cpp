@@ -38,11 +38,8 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
   DictCheck2 = context.dictionary.AddMenu(*menuBar(), "Dictionary2", "DictCheck2");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
-  context.terms.AddMenu(*menuBar(), QStringLiteral("Terms2"));
-
-  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-  view->setObjectName(QStringLiteral("View2"));
-  FullFormsItem = view->addAction(QStringLiteral("全活用表(&Z)"));
+  context.terms.AddMenu(ViewMenu(), QStringLiteral("Terms2"));
+  FullFormsItem = ViewMenu().addAction(QStringLiteral("全活用表(&Z)"));
   FullFormsItem->setObjectName(QStringLiteral("FullForms2"));
   FullFormsItem->setShortcut(kFullFormsKey);
   connect(FullFormsItem, &QAction::triggered, this, &ConjugationWindow::OpenFullForms);

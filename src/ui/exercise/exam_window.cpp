@@ -231,7 +231,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(soundOff_, &QAction::triggered, this, [this] { SetSound(false); });
 
   context.dictionary.AddMenu(bar, "Dictionary4", "DictCheck4");
-  context.terms.AddMenu(bar, QStringLiteral("Terms4"));
+  context.terms.AddMenu(ViewMenu(), QStringLiteral("Terms4"));
 
   Surface().SetBackColor(kExamBack);
   Surface().SetForeColor(kExamText);
