@@ -8,6 +8,7 @@
 #include "analysis/analyze_any.h"
 #include "dictionary/word_marks.h"
 #include "pronunciation/pronunciation.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -92,8 +93,9 @@ void AnalysisWindow::CloseRequested() {
 void AnalysisWindow::ResetInput() {
   ResetTyping(context_.state.Typing);  // InputJamo "", InputState 1
   // The input starts right at Label3's right edge.
-  context_.state.Draw.PenX = static_cast<int16_t>(label3_->x() + label3_->width());
-  context_.state.Draw.PenY = static_cast<int16_t>(label3_->y());
+  const QRect label = DrawingGeometry(*label3_);
+  context_.state.Draw.PenX = static_cast<int16_t>(label.x() + label.width());
+  context_.state.Draw.PenY = static_cast<int16_t>(label.y());
 }
 
 void AnalysisWindow::Load() {

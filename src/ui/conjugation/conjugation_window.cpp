@@ -9,6 +9,7 @@
 #include "dictionary/word_marks.h"
 #include "ui/conjugation/conjugation_state.h"
 #include "ui/conjugation/full_forms_window.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -71,8 +72,9 @@ void ConjugationWindow::OpenFullForms() {
 }
 
 void ConjugationWindow::PlacePenAtInput() {
-  context_.state.Draw.PenX = static_cast<int16_t>(label2_->x() + label2_->width() + 10);
-  context_.state.Draw.PenY = static_cast<int16_t>(label2_->y());
+  const QRect label = DrawingGeometry(*label2_);
+  context_.state.Draw.PenX = static_cast<int16_t>(label.x() + label.width() + 10);
+  context_.state.Draw.PenY = static_cast<int16_t>(label.y());
 }
 
 void ConjugationWindow::ResetInput() {

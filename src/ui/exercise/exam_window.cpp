@@ -88,7 +88,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   DrillAdapter(ExamWindow& exam, WindowContext& context) : exam_(exam), context_(context) {}
 
   DrawingSurface& Surface() override { return exam_.Surface(); }
-  int QuestionAreaTop() const override { return exam_.label2_->y(); }
+  int QuestionAreaTop() const override { return DrawingGeometry(*exam_.label2_).y(); }
   void PrintInline(std::string_view utf8) override {
     exam_.Surface().PrintInline(Text(utf8));
     if (utf8 != kWrongAnswerText) return;

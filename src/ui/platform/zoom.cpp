@@ -95,6 +95,13 @@ void PlaceDesigned(QWidget& widget, QRect designed) {
   widget.setGeometry(designed.x() * zoom, designed.y() * zoom, designed.width() * zoom, designed.height() * zoom);
 }
 
+QRect DrawingGeometry(const QWidget& widget) {
+  if (const QVariant designed = widget.property(kDesignedRect); designed.isValid()) return designed.toRect();
+  const QRect shown = widget.geometry();
+  const int zoom = WindowZoom();
+  return QRect(shown.x() / zoom, shown.y() / zoom, shown.width() / zoom, shown.height() / zoom);
+}
+
 void ApplyZoom(QWidget& window, int zoom) {
   ZoomFont(window, zoom);
   for (QWidget* widget : window.findChildren<QWidget*>()) {

@@ -48,6 +48,11 @@ QFont ZoomedFont(QFont font, int zoom);
 // it at zoom times that (see ApplyZoom).
 void PlaceDesigned(QWidget& widget, QRect designed);
 
+// Where a control is on the window's drawing, in the drawing's pixels (its
+// designed place for one placed by PlaceDesigned): the place a pen beside it
+// starts at, at any zoom.
+QRect DrawingGeometry(const QWidget& widget);
+
 // Lays a window and its controls out at `zoom`: the window's own font and
 // every font set on a control are zoom times the size they had at zoom 1,
 // controls placed by PlaceDesigned go to zoom times their place, and every
