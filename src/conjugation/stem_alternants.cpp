@@ -164,13 +164,13 @@ AlternantWord Word(JamoString jamo, StemChange change, JamoString ending) {
 
 // A list of one or two words, moved in (a braced list would copy them).
 AlternantWords Words() { return {}; }
-AlternantWords Words(AlternantWord first) {
+AlternantWords Words(AlternantWord&& first) {
   AlternantWords words;
   words.reserve(2);
   words.push_back(std::move(first));
   return words;
 }
-AlternantWords Words(AlternantWord first, AlternantWord second) {
+AlternantWords Words(AlternantWord&& first, AlternantWord&& second) {
   AlternantWords words;
   words.reserve(2);
   words.push_back(std::move(first));
@@ -264,7 +264,8 @@ AlternantWords TableVowelAlternants(const Predicate& p) {
   const auto withContraction = [&](const JamoString& from, const JamoString& merged, std::string before = {}) {
     AlternantWord contracted = shown(Join(AllButLastN(s, from.size() + (before.empty() ? 0 : 1)), merged),
                                      StemChange::VowelContraction, H, "", WordLabel::Contracted);
-    contracted.ContractionText = before + ContractionText(from, vowel, merged);
+    contracted.Text = before + ContractionText(from, vowel, merged);
+    contracted.Contraction = true;
     return Words(harmonyWord(), std::move(contracted));
   };
   // The harmony word of the whole stem, for a ㄷ or ㅂ stem that has a regular reading too.
@@ -298,8 +299,8 @@ AlternantWords TableVowelAlternants(const Predicate& p) {
     word.Place = MarkerPlace::AfterHarmonyLabel;
     return word;
   };
-  const std::string haContraction = CompatText("ㅎㅏㅇㅕ"_jamo) + becomes + CompatText("ㅎㅐ"_jamo);
-  const std::string haYeo = CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo);
+  const auto haContraction = [&] { return CompatText("ㅎㅏㅇㅕ"_jamo) + becomes + CompatText("ㅎㅐ"_jamo); };
+  const auto haYeo = [&] { return CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo); };
 
   switch (p.Class) {
     case StemClass::Unclassified: return Words();
@@ -335,13 +336,14 @@ AlternantWords TableVowelAlternants(const Predicate& p) {
     }
     case StemClass::Ha: {  // 하여, and on its line the 해 it is written as
       AlternantWord contracted = Word(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, H);
-      contracted.ContractionText = haContraction;
+      contracted.Text = haContraction();
+      contracted.Contraction = true;
       contracted.SameLine = true;
-      return Words(shown(Join(s, "ㅇㅕ"_jamo), StemChange::None, "ㅇㅏ"_jamo, haYeo), std::move(contracted));
+      return Words(shown(Join(s, "ㅇㅕ"_jamo), StemChange::None, "ㅇㅏ"_jamo, haYeo()), std::move(contracted));
     }
     case StemClass::Eo:
       if (EndsWith(s, "ㅎㅏ"_jamo))  // a 하 stem filed with 어変則: 하 takes 여, and 하여 is written 해
-        return Words(shown(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, "ㅇㅏ"_jamo, haYeo + andThen + haContraction));
+        return Words(shown(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, "ㅇㅏ"_jamo, haYeo() + andThen + haContraction()));
       return Words(shown(Join(s1, "ㅐ"_jamo), StemChange::EoToAe, eo, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo)));
     case StemClass::BToO:
       // ㅂ→오 chooses 아 (도와), ㅂ→우 chooses 어 (가까워, 누워), whatever the stem's harmony.
@@ -355,7 +357,8 @@ AlternantWords TableVowelAlternants(const Predicate& p) {
     case StemClass::BShort: {
       AlternantWord contracted =
           shown(Join(s2, ShortBieupContraction(s1)), StemChange::VowelContraction, eo, "", WordLabel::Contracted);
-      contracted.ContractionText = ContractionText(LastN(s1, 1), "ㅓ"_jamo, ShortBieupContraction(s1));
+      contracted.Text = ContractionText(LastN(s1, 1), "ㅓ"_jamo, ShortBieupContraction(s1));
+      contracted.Contraction = true;
       return Words(shown(Join(s1, eo), StemChange::BShort, eo, CompatText(last) + dropped), std::move(contracted));
     }
     case StemClass::D:
@@ -543,8 +546,8 @@ void EmitAlternants(FormMaker& m, AlternantWords words, StemReading reading) {
     FormWord& word = i == 0
                          ? m.Record(std::move(w.Jamo),
                                     w.Text.empty() ? ChangeText(m.p, w.Change, reading) : std::move(w.Text), w.Ending)
-                     : w.ContractionText.empty() ? m.Add(std::move(w.Jamo))
-                                                 : m.AddContraction(std::move(w.Jamo), std::move(w.ContractionText));
+                     : w.Contraction ? m.AddContraction(std::move(w.Jamo), std::move(w.Text))
+                                     : m.Add(std::move(w.Jamo));
     MarkChange(word, w.Change, m.p);
     if (w.Label) word.Label = *w.Label;
     word.Place = w.Place;

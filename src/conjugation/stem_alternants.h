@@ -66,16 +66,15 @@ struct AlternantWord {
   StemChange Change;  // what happened to the stem
   JamoString Ending;  // the ending as joined (the trace's ending)
   // How the conjugation table shows the word where the change alone does
-  // not tell it: its trace's text ("ㅗ＋ㅏ→ㅘ"), its label (陽語幹, 縮約形),
-  // no marker, the marker's place, the line of the word before it.
+  // not tell it: the trace's text (of the main word, what changed its stem:
+  // "ㅗ＋ㅏ→ㅘ"; of a contraction of the main word, the contraction:
+  // "ㅣ＋ㅓ→ㅕ"), its label (陽語幹, 縮約形), the marker's place, the line of
+  // the word before it.
   std::string Text = {};
   std::optional<WordLabel> Label = {};
-  bool Unmarked = false;
   MarkerPlace Place = MarkerPlace::Normal;
   bool SameLine = false;
-  // The contraction of the word before it, which the trace records with this
-  // text ("ㅣ＋ㅓ→ㅕ"); empty for any other word.
-  std::string ContractionText = {};
+  bool Contraction = false;   // the contraction of the main word, which the trace records
   bool OtherReading = false;  // the regular reading of a stem that has an irregular one too (묻으면 after 물으면)
   bool Invalid = false;       // the stem has no such alternant: the table's form stops at an error
   friend bool operator==(const AlternantWord&, const AlternantWord&) = default;
