@@ -1,7 +1,9 @@
 #include "conjugation/stem_alternants.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace mestul {
 
@@ -239,151 +241,21 @@ std::string ChangeText(const Predicate& p, StemChange change, StemReading readin
   }
 }
 
-// ---- The stem before 아/어 as the conjugation table reads it ----
+// ---- The stem before 아/어 ----
 
-// By the class alone: the full word first, then its contraction (recorded by
-// the trace), each with the texts, labels and markers of the table; another
-// reading last.  Its texts name the stem's own jamo.
-AlternantWords TableVowelAlternants(const Predicate& p) {
-  const JamoString& s = p.Stem();
-  const JamoString s1 = DropLastJamo(s), s2 = DropLastTwo(s);
-  const JamoString last = LastN(s, 1);
-  const JamoString& vowel = p.Facts.Harmony == kBright ? "ㅏ"_jamo : "ㅓ"_jamo;  // by the whole stem's harmony
-  const JamoString H = HarmonyVowel(p);
-  const JamoString& eo = "ㅇㅓ"_jamo;
-  const std::string becomes(kBecomesText), dropped(kDroppedText), andThen(kAndThenText);
-  const auto shown = [](JamoString jamo, StemChange change, JamoString ending, std::string text,
-                        std::optional<WordLabel> label = std::nullopt) {
-    AlternantWord word = Word(std::move(jamo), change, std::move(ending));
-    word.Text = std::move(text);
-    word.Label = label;
-    return word;
-  };
-  const auto harmonyWord = [&] { return shown(Join(s, H), StemChange::None, H, "", WordLabel::Harmony); };
-  // The full word, then its contraction: the stem's vowel (or `from`) and the ending's make `merged`.
-  const auto withContraction = [&](const JamoString& from, const JamoString& merged, std::string before = {}) {
-    AlternantWord contracted = shown(Join(AllButLastN(s, from.size() + (before.empty() ? 0 : 1)), merged),
-                                     StemChange::VowelContraction, H, "", WordLabel::Contracted);
-    contracted.Text = before + ContractionText(from, vowel, merged);
-    contracted.Contraction = true;
-    return Words(harmonyWord(), std::move(contracted));
-  };
-  // The harmony word of the whole stem, for a ㄷ or ㅂ stem that has a regular reading too.
-  const auto harmonyReading = [&](AlternantWords words) {
-    if (!p.SecondReading) return words;
-    words.push_back(harmonyWord());
-    words.back().OtherReading = true;
-    return words;
-  };
-  // x, a stem whose ㅡ has dropped, with ㅏ or ㅓ by the vowel before it; none
-  // is an error for the table, ㅓ for the answers.
-  const auto afterEuDrop = [&](const JamoString& x, StemChange change, std::string text) {
-    std::optional<JamoString> word = AfterEuDrop(x, ""_jamo);
-    if (!word && p.Strict) {
-      AlternantWord invalid = Word({}, change, {});
-      invalid.Invalid = true;
-      return invalid;
-    }
-    if (!word) word = Join(x, "ㅓ"_jamo);
-    JamoString ending = Join("ㅇ"_jamo, LastN(*word, 1));
-    return shown(std::move(*word), change, std::move(ending), std::move(text));
-  };
-  const auto reuText = [&] { return CompatText(LastN(s, 2)) + becomes + CompatText("ㄹㄹ"_jamo); };
-  // The ㅎ classes: the ㅎ goes and the vowel before it merges with 아/어.
-  const auto hDrop = [&](const JamoString& merged) {
-    return Words(shown(Join(s2, merged), StemChange::HDropVowelChange, H,
-                       CompatText(last) + dropped + andThen + ContractionText(LastN(s1, 1), vowel, merged)));
-  };
-  const auto harmonyMarked = [&](AlternantWord word) {
-    word.Label = WordLabel::Harmony;
-    word.Place = MarkerPlace::AfterHarmonyLabel;
-    return word;
-  };
-  const auto haContraction = [&] { return CompatText("ㅎㅏㅇㅕ"_jamo) + becomes + CompatText("ㅎㅐ"_jamo); };
-  const auto haYeo = [&] { return CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo); };
-
-  switch (p.Class) {
-    case StemClass::Unclassified: return Words();
-    case StemClass::VowelMerge:
-      return Words(
-          shown(s, StemChange::VowelContraction, H, ContractionText(last, vowel, last), WordLabel::Contracted));
-    case StemClass::VowelAeE: return withContraction(last, last);
-    case StemClass::VowelNoContract: return Words(harmonyWord());
-    case StemClass::VowelO: return withContraction(last, "ㅘ"_jamo);
-    case StemClass::VowelOe: return withContraction(last, "ㅙ"_jamo);
-    case StemClass::VowelU: return withContraction(last, "ㅝ"_jamo);
-    case StemClass::VowelI:
-    case StemClass::HonorificExistential: return withContraction(last, "ㅕ"_jamo);
-    case StemClass::VowelOStem:
-      return Words(shown(Join(s2, "ㅇㅘ"_jamo), StemChange::VowelContraction, H,
-                         ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo), WordLabel::Obligatory));
-    case StemClass::Eu: return Words(afterEuDrop(s1, StemChange::EuDrop, CompatText(last) + dropped));
-    case StemClass::Reu: return Words(afterEuDrop(Join(s2, "ㄹㄹ"_jamo), StemChange::ReuDoubling, reuText()));
-    case StemClass::Reo: {
-      AlternantWords words = Words(shown(Join(s, "ㄹㅓ"_jamo), StemChange::ReoInsertion, eo,
-                                         CompatText("ㅇㅓ"_jamo) + becomes + CompatText("ㄹㅓ"_jamo)));
-      if (p.SecondReading) {  // 이르 the verb: 이르러 (to reach), then 일러 (to tell)
-        words.push_back(afterEuDrop(Join(s2, "ㄹㄹ"_jamo), StemChange::ReuDoubling, reuText()));
-        words.back().OtherReading = true;
-        words.back().Label = WordLabel::None;
-      }
-      return words;
-    }
-    case StemClass::Pu: {
-      AlternantWord word = shown(Join(s1, "ㅓ"_jamo), StemChange::UDrop, eo, CompatText(last) + dropped);
-      word.Place = MarkerPlace::Pu;
-      return Words(std::move(word));
-    }
-    case StemClass::Ha: {  // 하여, and on its line the 해 it is written as
-      AlternantWord contracted = Word(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, H);
-      contracted.Text = haContraction();
-      contracted.Contraction = true;
-      contracted.SameLine = true;
-      return Words(shown(Join(s, "ㅇㅕ"_jamo), StemChange::None, "ㅇㅏ"_jamo, haYeo()), std::move(contracted));
-    }
-    case StemClass::Eo:
-      if (EndsWith(s, "ㅎㅏ"_jamo))  // a 하 stem filed with 어変則: 하 takes 여, and 하여 is written 해
-        return Words(shown(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, "ㅇㅏ"_jamo, haYeo() + andThen + haContraction()));
-      return Words(shown(Join(s1, "ㅐ"_jamo), StemChange::EoToAe, eo, ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo)));
-    case StemClass::BToO:
-      // ㅂ→오 chooses 아 (도와), ㅂ→우 chooses 어 (가까워, 누워), whatever the stem's harmony.
-      return harmonyReading(Words(shown(Join(s1, "ㅇㅘ"_jamo), StemChange::BToO, "ㅇㅏ"_jamo,
-                                        CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo) + andThen +
-                                            ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo))));
-    case StemClass::BToU:
-      return harmonyReading(Words(shown(Join(s1, "ㅇㅝ"_jamo), StemChange::BToU, eo,
-                                        CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo) + andThen +
-                                            ContractionText("ㅜ"_jamo, "ㅓ"_jamo, "ㅝ"_jamo))));
-    case StemClass::BShort: {
-      AlternantWord contracted =
-          shown(Join(s2, ShortBieupContraction(s1)), StemChange::VowelContraction, eo, "", WordLabel::Contracted);
-      contracted.Text = ContractionText(LastN(s1, 1), "ㅓ"_jamo, ShortBieupContraction(s1));
-      contracted.Contraction = true;
-      return Words(shown(Join(s1, eo), StemChange::BShort, eo, CompatText(last) + dropped), std::move(contracted));
-    }
-    case StemClass::D:
-      return harmonyReading(Words(harmonyMarked(shown(Join(s1, Join("ㄹ"_jamo, H)), StemChange::DToRieul, H,
-                                                      CompatText(last) + becomes + CompatText("ㄹ"_jamo)))));
-    case StemClass::S:
-      return Words(harmonyMarked(shown(Join(s1, H), StemChange::SDrop, H, CompatText(last) + dropped)));
-    case StemClass::HAe: return hDrop("ㅐ"_jamo);
-    case StemClass::HYae: return hDrop("ㅒ"_jamo);
-    case StemClass::HYe: return hDrop("ㅖ"_jamo);
-    case StemClass::HE: return hDrop("ㅔ"_jamo);
-    case StemClass::Consonant:
-      // 놓 (and 내놓, 내려놓 ...): 놓아 contracts to 놔 (놨습니다).
-      if (EndsWith(s, "ㄴㅗㅎ"_jamo))
-        return withContraction("ㅗ"_jamo, "ㅘ"_jamo, CompatText(last) + dropped + andThen);
-      return Words(harmonyWord());
-    case StemClass::Copula:
-      // After a noun ending in a vowel 이었 contracts (의사였습니다); after a consonant it cannot (학생이었습니다).
-      if (EndsWith(s, "ㅇㅣ"_jamo) && s.size() > 2 && IsVowelByte(static_cast<unsigned char>(s[s.size() - 3])))
-        return withContraction(last, "ㅕ"_jamo);
-      return Words(harmonyWord());
-    case StemClass::Rieul:
-    case StemClass::Existential: return Words(harmonyWord());
+// The textbook lists the most written word first (봐 before 보아) and no
+// other reading; the texts, labels and places are the table's.
+void AsTextbookLists(AlternantWords& words) {
+  std::erase_if(words, [](const AlternantWord& w) { return w.OtherReading; });
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const bool contraction = std::exchange(words[i].Contraction, false);
+    if (contraction && i > 0) std::swap(words[i - 1], words[i]);
   }
-  return Words();
+  for (AlternantWord& w : words) {
+    w.Label.reset();
+    w.Place = MarkerPlace::Normal;
+    w.SameLine = false;
+  }
 }
 
 }  // namespace
@@ -402,67 +274,190 @@ bool EndsInExistential(const Predicate& p) {
 }
 JamoString CopulaNoun(const Predicate& p) { return AllButLastN(p.Stem(), 2); }
 
+// The words by the stem's shape, as the table lists them: the full word
+// first, then its contraction (which the trace records), another reading
+// last; each with the table's text of what changed, in the stem's own jamo,
+// its label and its marker's place.  The textbook's lists are these,
+// reordered (AsTextbookLists).
 AlternantWords VowelAlternants(const Predicate& p, StemReading reading) {
-  if (reading != StemReading::Textbook) return TableVowelAlternants(p);
+  const bool table = reading != StemReading::Textbook;
+  if (table && p.Class == StemClass::Unclassified) return Words();  // the table knows no class it is not told
   const JamoString& s = p.Stem();
   const JamoString s1 = DropLastJamo(s), s2 = DropLastTwo(s);
-  const JamoString harmony = HarmonyVowel(p);
-  const auto one = [&](JamoString jamo, StemChange change, JamoString vowel) {
-    return Words(Word(std::move(jamo), change, std::move(vowel)));
+  const JamoString last = LastN(s, 1);
+  const JamoString& vowel = p.Facts.Harmony == kBright ? "ㅏ"_jamo : "ㅓ"_jamo;  // by the whole stem's harmony
+  const JamoString H = HarmonyVowel(p);
+  const JamoString& eo = "ㅇㅓ"_jamo;
+  const std::string becomes(kBecomesText), dropped(kDroppedText), andThen(kAndThenText);
+  // A word with the table's text of its change (made only for the table) and label.
+  const auto shown = [table](JamoString jamo, StemChange change, JamoString ending, const auto& text,
+                             std::optional<WordLabel> label = std::nullopt) {
+    AlternantWord word = Word(std::move(jamo), change, std::move(ending));
+    if (table) word.Text = text();
+    word.Label = label;
+    return word;
   };
-  // The contracted word first, then the full one.
-  const auto two = [&](JamoString contracted, JamoString vowel) {
-    return Words(Word(std::move(contracted), StemChange::VowelContraction, vowel),
-                 Word(Join(s, vowel), StemChange::None, vowel));
+  const auto none = [] { return std::string(); };
+  const auto harmonyWord = [&] { return shown(Join(s, H), StemChange::None, H, none, WordLabel::Harmony); };
+  // The full word, then its contraction: the stem's vowel (or `from`) and the ending's make `merged`.
+  const auto withContraction = [&](const JamoString& from, const JamoString& merged,
+                                   StemChange change = StemChange::VowelContraction, std::string before = {}) {
+    AlternantWord contracted = shown(
+        Join(AllButLastN(s, from.size() + (before.empty() ? 0 : 1)), merged), change, H,
+        [&] { return before + ContractionText(from, vowel, merged); }, WordLabel::Contracted);
+    contracted.Contraction = true;
+    return Words(harmonyWord(), std::move(contracted));
   };
-  // x, a stem whose 으 has dropped, with ㅏ or ㅓ by the vowel before it (바ㅃ → 바빠), ㅓ where none is.
-  const auto afterEuDrop = [](const JamoString& x) { return AfterEuDrop(x, ""_jamo).value_or(Join(x, "ㅓ"_jamo)); };
-  switch (ShapeOf(p)) {
-    case Shape::Ha:
-      return Words(Word(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, "ㅇㅕ"_jamo),
-                   Word(Join(s, "ㅇㅕ"_jamo), StemChange::HaYeo, "ㅇㅕ"_jamo));
-    case Shape::Eo: return one(Join(s1, "ㅐ"_jamo), StemChange::EoToAe, "ㅇㅓ"_jamo);
-    case Shape::Eu: return one(afterEuDrop(s1), StemChange::EuDrop, "ㅇㅓ"_jamo);
-    case Shape::Reu: return one(afterEuDrop(Join(s2, "ㄹㄹ"_jamo)), StemChange::ReuDoubling, "ㅇㅓ"_jamo);
-    case Shape::Reo: return one(Join(s, "ㄹㅓ"_jamo), StemChange::ReoInsertion, "ㅇㅓ"_jamo);
-    case Shape::Pu: return one(Join(s1, "ㅓ"_jamo), StemChange::UDrop, "ㅇㅓ"_jamo);
-    case Shape::O: return one(Join(s2, "ㅇㅘ"_jamo), StemChange::VowelContraction, "ㅇㅏ"_jamo);
-    case Shape::Honorific: return two(Join(s1, "ㅕ"_jamo), "ㅇㅓ"_jamo);
-    case Shape::B: return one(Join(s1, "ㅇㅝ"_jamo), StemChange::BToU, "ㅇㅓ"_jamo);
-    case Shape::BO: return one(Join(s1, "ㅇㅘ"_jamo), StemChange::BToO, "ㅇㅏ"_jamo);
-    case Shape::BShort:
-      return Words(Word(Join(s2, ShortBieupContraction(s1)), StemChange::BShort, "ㅇㅓ"_jamo),
-                   Word(Join(s1, "ㅇㅓ"_jamo), StemChange::BShort, "ㅇㅓ"_jamo));
-    case Shape::D: return one(Join(s1, Join("ㄹ"_jamo, harmony)), StemChange::DToRieul, harmony);
-    case Shape::S: return one(Join(s1, harmony), StemChange::SDrop, harmony);
-    case Shape::H: {
-      const JamoString& vowel = p.Class == StemClass::HYae  ? "ㅒ"_jamo
-                                : p.Class == StemClass::HYe ? "ㅖ"_jamo
-                                : p.Class == StemClass::HE  ? "ㅔ"_jamo
-                                                            : "ㅐ"_jamo;
-      return one(Join(s2, vowel), StemChange::HDropVowelChange, harmony);
+  // The harmony word of the whole stem, for a ㄷ or ㅂ stem that has a regular reading too.
+  const auto harmonyReading = [&](AlternantWords words) {
+    if (!p.SecondReading) return words;
+    words.push_back(harmonyWord());
+    words.back().OtherReading = true;
+    return words;
+  };
+  // x, a stem whose ㅡ has dropped, with ㅏ or ㅓ by the vowel before it.
+  // Where there is none, the table stops at an error and the textbook takes
+  // ㅓ; the textbook's trace names the ending 어 (바쁘 + 어요).
+  const auto afterEuDrop = [&](const JamoString& x, StemChange change, const auto& text) {
+    std::optional<JamoString> word = AfterEuDrop(x, ""_jamo);
+    if (!word && table && p.Strict) {
+      AlternantWord invalid = Word({}, change, {});
+      invalid.Invalid = true;
+      return invalid;
     }
+    if (!word) word = Join(x, "ㅓ"_jamo);
+    JamoString ending = table ? Join("ㅇ"_jamo, LastN(*word, 1)) : eo;
+    return shown(std::move(*word), change, std::move(ending), text);
+  };
+  const auto reuText = [&] { return CompatText(LastN(s, 2)) + becomes + CompatText("ㄹㄹ"_jamo); };
+  const auto droppedText = [&] { return CompatText(last) + dropped; };
+  // The ㅎ classes: the ㅎ goes and the vowel before it merges with 아/어.
+  const auto hDrop = [&](const JamoString& merged) {
+    return Words(shown(Join(s2, merged), StemChange::HDropVowelChange, H, [&] {
+      return CompatText(last) + dropped + andThen + ContractionText(LastN(s1, 1), vowel, merged);
+    }));
+  };
+  const auto harmonyMarked = [&](AlternantWord word) {
+    word.Label = WordLabel::Harmony;
+    word.Place = MarkerPlace::AfterHarmonyLabel;
+    return word;
+  };
+  const auto haContraction = [&] { return CompatText("ㅎㅏㅇㅕ"_jamo) + becomes + CompatText("ㅎㅐ"_jamo); };
+  const auto haYeo = [&] { return CompatText("ㅇㅏ"_jamo) + becomes + CompatText("ㅇㅕ"_jamo); };
+  // The ending's vowel merges into the stem's (가, 서, 켜).
+  const auto merged = [&] {
+    return Words(shown(
+        s, StemChange::VowelContraction, H, [&] { return ContractionText(last, vowel, last); }, WordLabel::Contracted));
+  };
+
+  AlternantWords words;
+  switch (ShapeOf(p, table ? StemReading::Table : StemReading::Textbook)) {
+    case Shape::Vowel:
+      switch (p.Class) {
+        case StemClass::VowelMerge: words = merged(); break;
+        case StemClass::VowelAeE: words = withContraction(last, last); break;
+        case StemClass::VowelO: words = withContraction(last, "ㅘ"_jamo); break;
+        case StemClass::VowelOe: words = withContraction(last, "ㅙ"_jamo); break;
+        case StemClass::VowelU: words = withContraction(last, "ㅝ"_jamo); break;
+        case StemClass::VowelI: words = withContraction(last, "ㅕ"_jamo); break;
+        default:  // ㅟ ㅢ and the rest: 쉬어, 띄어; the textbook merges ㅑ as ㅏ
+          words = !table && last == "ㅑ"_jamo ? merged() : Words(harmonyWord());
+      }
+      break;
+    case Shape::Honorific: words = withContraction(last, "ㅕ"_jamo); break;  // 계시어, 계셔
+    case Shape::O:
+      words = Words(shown(
+          Join(s2, "ㅇㅘ"_jamo), StemChange::VowelContraction, H,
+          [] { return ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo); }, WordLabel::Obligatory));
+      break;
+    case Shape::Eu: words = Words(afterEuDrop(s1, StemChange::EuDrop, droppedText)); break;
+    case Shape::Reu: words = Words(afterEuDrop(Join(s2, "ㄹㄹ"_jamo), StemChange::ReuDoubling, reuText)); break;
+    case Shape::Reo:
+      words = Words(shown(Join(s, "ㄹㅓ"_jamo), StemChange::ReoInsertion, eo,
+                          [&] { return CompatText("ㅇㅓ"_jamo) + becomes + CompatText("ㄹㅓ"_jamo); }));
+      if (table && p.SecondReading) {  // 이르 the verb: 이르러 (to reach), then 일러 (to tell)
+        words.push_back(afterEuDrop(Join(s2, "ㄹㄹ"_jamo), StemChange::ReuDoubling, reuText));
+        words.back().OtherReading = true;
+        words.back().Label = WordLabel::None;
+      }
+      break;
+    case Shape::Pu:
+      words = Words(shown(Join(s1, "ㅓ"_jamo), StemChange::UDrop, eo, droppedText));
+      words.back().Place = MarkerPlace::Pu;
+      break;
+    case Shape::Ha:
+      // The textbook names 해 and 하여 both 하→하여/해; the table shows 하여
+      // as 아 become 여, and on its line the 해 it is written as.
+      if (!table)
+        return Words(Word(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, "ㅇㅕ"_jamo),
+                     Word(Join(s, "ㅇㅕ"_jamo), StemChange::HaYeo, "ㅇㅕ"_jamo));
+      words = Words(shown(Join(s, "ㅇㅕ"_jamo), StemChange::None, "ㅇㅏ"_jamo, haYeo),
+                    shown(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, H, haContraction));
+      words.back().Contraction = true;
+      words.back().SameLine = true;
+      break;
+    case Shape::Eo:
+      if (EndsWith(s, "ㅎㅏ"_jamo))  // a 하 stem filed with 어変則: 하 takes 여, and 하여 is written 해
+        words = Words(shown(Join(s1, "ㅐ"_jamo), StemChange::HaYeo, "ㅇㅏ"_jamo,
+                            [&] { return haYeo() + andThen + haContraction(); }));
+      else
+        words = Words(shown(Join(s1, "ㅐ"_jamo), StemChange::EoToAe, eo,
+                            [&] { return ContractionText(last, "ㅓ"_jamo, "ㅐ"_jamo); }));
+      break;
+    case Shape::BO:
+      // ㅂ→오 chooses 아 (도와), ㅂ→우 chooses 어 (가까워, 누워), whatever the stem's harmony.
+      words = harmonyReading(Words(shown(Join(s1, "ㅇㅘ"_jamo), StemChange::BToO, "ㅇㅏ"_jamo, [&] {
+        return CompatText(last) + becomes + CompatText("ㅇㅗ"_jamo) + andThen +
+               ContractionText("ㅗ"_jamo, "ㅏ"_jamo, "ㅘ"_jamo);
+      })));
+      break;
+    case Shape::B:
+      words = harmonyReading(Words(shown(Join(s1, "ㅇㅝ"_jamo), StemChange::BToU, eo, [&] {
+        return CompatText(last) + becomes + CompatText("ㅇㅜ"_jamo) + andThen +
+               ContractionText("ㅜ"_jamo, "ㅓ"_jamo, "ㅝ"_jamo);
+      })));
+      break;
+    case Shape::BShort: {
+      // 봬 is the contraction of 뵈어: the table labels it so, the textbook marks both as ㅂ脱落.
+      AlternantWord contracted = shown(
+          Join(s2, ShortBieupContraction(s1)), table ? StemChange::VowelContraction : StemChange::BShort, eo,
+          [&] { return ContractionText(LastN(s1, 1), "ㅓ"_jamo, ShortBieupContraction(s1)); }, WordLabel::Contracted);
+      contracted.Contraction = true;
+      words = Words(shown(Join(s1, eo), StemChange::BShort, eo, droppedText), std::move(contracted));
+      break;
+    }
+    case Shape::D:
+      words = harmonyReading(Words(harmonyMarked(shown(Join(s1, Join("ㄹ"_jamo, H)), StemChange::DToRieul, H, [&] {
+        return CompatText(last) + becomes + CompatText("ㄹ"_jamo);
+      }))));
+      break;
+    case Shape::S: words = Words(harmonyMarked(shown(Join(s1, H), StemChange::SDrop, H, droppedText))); break;
+    case Shape::H:
+      words = hDrop(p.Class == StemClass::HYae  ? "ㅒ"_jamo
+                    : p.Class == StemClass::HYe ? "ㅖ"_jamo
+                    : p.Class == StemClass::HE  ? "ㅔ"_jamo
+                                                : "ㅐ"_jamo);
+      break;
     case Shape::Copula:
+      // After a noun ending in a vowel 이어 contracts (의사여, 의사였습니다); after a consonant it cannot
+      // (학생이었습니다).  The textbook reads any copula's stem with 어.
       if (IsVowelCopula(p))
-        return Words(Word(Join(CopulaNoun(p), "ㅇㅕ"_jamo), StemChange::CopulaContraction, "ㅇㅓ"_jamo),
-                     Word(Join(s, "ㅇㅓ"_jamo), StemChange::None, "ㅇㅓ"_jamo));
-      return one(Join(s, "ㅇㅓ"_jamo), StemChange::None, "ㅇㅓ"_jamo);
-    case Shape::Rieul:
+        words = withContraction(last, "ㅕ"_jamo, StemChange::CopulaContraction);
+      else
+        words = Words(table ? harmonyWord() : shown(Join(s, eo), StemChange::None, eo, none));
+      break;
     case Shape::Consonant:
-    case Shape::Existential:
-      if (s == "ㄴㅗㅎ"_jamo) return two("ㄴㅘ"_jamo, "ㅇㅏ"_jamo);  // 놓 + 아 → 놔 beside 놓아
-      return one(Join(s, harmony), StemChange::None, harmony);
-    case Shape::Vowel: break;
+      // 놓 (and 내놓, 내려놓 ...): 놓아 contracts to 놔 (놨습니다).
+      if (EndsWith(s, "ㄴㅗㅎ"_jamo)) {
+        words = withContraction("ㅗ"_jamo, "ㅘ"_jamo, StemChange::VowelContraction, droppedText() + andThen);
+        break;
+      }
+      [[fallthrough]];
+    case Shape::Rieul:
+    case Shape::Existential: words = Words(harmonyWord()); break;
   }
-  const JamoString v = LastN(s, 1);
-  if (IsOneOf(v, {"ㅏ"_jamo, "ㅓ"_jamo, "ㅕ"_jamo, "ㅑ"_jamo}))  // the ending's vowel merges: 가, 서, 켜
-    return one(s, StemChange::VowelContraction, harmony);
-  if (IsOneOf(v, {"ㅐ"_jamo, "ㅔ"_jamo})) return two(s, "ㅇㅓ"_jamo);
-  if (v == "ㅗ"_jamo) return two(Join(s1, "ㅘ"_jamo), "ㅇㅏ"_jamo);
-  if (v == "ㅚ"_jamo) return two(Join(s1, "ㅙ"_jamo), "ㅇㅓ"_jamo);
-  if (v == "ㅜ"_jamo) return two(Join(s1, "ㅝ"_jamo), "ㅇㅓ"_jamo);
-  if (v == "ㅣ"_jamo) return two(Join(s1, "ㅕ"_jamo), "ㅇㅓ"_jamo);
-  return one(Join(s, "ㅇㅓ"_jamo), StemChange::None, "ㅇㅓ"_jamo);  // 쉬어, 띄어
+  if (!table) AsTextbookLists(words);
+  return words;
 }
 
 AlternantWords WithVowelEnding(const Predicate& p, std::string_view ending, StemReading reading) {
