@@ -99,7 +99,9 @@ AlternantWords WithVowelEnding(const Predicate& p, std::string_view ending,
 // -습니다/-ㅂ니다 and -습니까/-ㅂ니까: `afterConsonant` and `afterVowel` are the two shapes.
 AlternantWords WithFormalEnding(const Predicate& p, std::string_view afterConsonant, std::string_view afterVowel,
                                 StemReading reading = StemReading::Textbook);
-// The stem before 아/어 with the vowel joined (봐, 보아), most written first.
+// The stem before 아/어 with the vowel joined: for the textbook the most
+// written word first (봐, 보아), for the table the full word, its contraction
+// and another reading (보아, 봐; 걸어, 걷어).
 AlternantWords VowelAlternants(const Predicate& p, StemReading reading = StemReading::Textbook);
 
 // Writes the words with the maker, the first with its trace, each marked as
