@@ -4,9 +4,9 @@
 #include <array>
 #include <bit>
 #include <functional>
-#include <mutex>
+#include <map>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "conjugation/stem_alternants.h"
@@ -106,26 +106,56 @@ struct StripGroup {
   std::uint8_t Parts = 0;  // of all its rules
 };
 
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// The groups of the rules by their added jamo, as a trie read from the end of
+// a word: the groups of a shorter addition come first.
+class GroupIndex {
+ public:
+  void Add(std::string_view add, std::vector<StripGroup> groups) {
+    std::uint32_t node = 0;
+    for (std::size_t i = add.size(); i-- > 0;) {
+      const std::uint32_t child = Child(node, add[i]);
+      if (child != 0) {
+        node = child;
+        continue;
+      }
+      nodes_.emplace_back();
+      nodes_[node].Children.emplace_back(add[i], static_cast<std::uint32_t>(nodes_.size() - 1));
+      node = static_cast<std::uint32_t>(nodes_.size() - 1);
+    }
+    nodes_[node].Groups = std::move(groups);
+  }
+  // Each group whose added jamo end the word, with what is left of the word before them.
+  template <typename F>
+  void ForEachGroup(std::string_view word, F&& f) const {
+    std::uint32_t node = 0;
+    for (std::size_t n = 0;; ++n) {
+      const std::string_view kept = word.substr(0, word.size() - n);
+      for (const StripGroup& group : nodes_[node].Groups) f(group, kept);
+      if (n == word.size() || (node = Child(node, word[word.size() - 1 - n])) == 0) return;
+    }
+  }
+
+ private:
+  struct Node {
+    std::vector<std::pair<char, std::uint32_t>> Children;
+    std::vector<StripGroup> Groups;
+  };
+  std::uint32_t Child(std::uint32_t node, char c) const {
+    for (const auto& [byte, child] : nodes_[node].Children)
+      if (byte == c) return child;
+    return 0;
+  }
+  std::vector<Node> nodes_ = std::vector<Node>(1);
 };
 
 class ReverseRules {
  public:
   ReverseRules();
   std::span<const FormRow* const> Rows() const { return rows_; }
-  // Each group whose added jamo end the word, with what is left of the word before them.
-  template <typename F>
-  void ForEachGroup(std::string_view word, F&& f) const {
-    const std::size_t longest = std::min(word.size(), longestAdd_);
-    for (std::size_t n = 0; n <= longest; ++n) {
-      const auto it = byAdd_.find(word.substr(word.size() - n));
-      if (it == byAdd_.end()) continue;
-      const std::string_view kept = word.substr(0, word.size() - n);
-      for (const StripGroup& group : it->second) f(group, kept);
-    }
-  }
+  // Every rule; the rules of the past -았/었- alone (atda), of the honorific -(으)시- alone (eusimnida).
+  const GroupIndex& All() const { return all_; }
+  const GroupIndex& PastOnly() const { return pastOnly_; }
+  const GroupIndex& HonorificOnly() const { return honorificOnly_; }
   std::optional<std::uint16_t> IndexOf(std::string_view id) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)
       if (rows_[i]->Id == id) return static_cast<std::uint16_t>(i);
@@ -136,8 +166,8 @@ class ReverseRules {
   void Learn(std::uint16_t form, std::uint8_t part, StemClass c, std::string_view stem, std::string_view word);
 
   std::vector<const FormRow*> rows_;
-  std::unordered_map<JamoString, std::vector<StripGroup>, StringHash, std::equal_to<>> byAdd_;
-  std::size_t longestAdd_ = 0;
+  std::map<JamoString, std::vector<StripGroup>, std::less<>> byAdd_;  // while learning
+  GroupIndex all_, pastOnly_, honorificOnly_;
 };
 
 // The probes: the base forms above, and a stem of ㄱ, every vowel and no
@@ -173,6 +203,32 @@ ReverseRules::ReverseRules() {
       }
     }
   }
+  // The rules of one form only, for taking a marker off: a group keeps the
+  // parts of speech of the rules left in it.
+  const auto only = [&](std::optional<std::uint16_t> form, GroupIndex& index) {
+    if (!form) return;
+    for (const auto& [add, groups] : byAdd_) {
+      std::vector<StripGroup> kept;
+      for (const StripGroup& group : groups) {
+        StripGroup g{group.Strip, {}, 0};
+        for (const ClassRules& rules : group.Classes) {
+          ClassRules r{rules.Class, {}};
+          for (const ReverseRule& rule : rules.Rules)
+            if (rule.Form == *form) {
+              r.Rules.push_back(rule);
+              g.Parts |= rule.Parts;
+            }
+          if (!r.Rules.empty()) g.Classes.push_back(std::move(r));
+        }
+        if (!g.Classes.empty()) kept.push_back(std::move(g));
+      }
+      if (!kept.empty()) index.Add(add, std::move(kept));
+    }
+  };
+  only(IndexOf("atda"), pastOnly_);
+  only(IndexOf("eusimnida"), honorificOnly_);
+  for (auto& [add, groups] : byAdd_) all_.Add(add, std::move(groups));
+  byAdd_.clear();
 }
 
 void ReverseRules::Learn(std::uint16_t form, std::uint8_t part, StemClass c, std::string_view stem,
@@ -182,7 +238,6 @@ void ReverseRules::Learn(std::uint16_t form, std::uint8_t part, StemClass c, std
   const std::string_view add = word.substr(common);
   const std::string_view strip = stem.substr(common);
   std::vector<StripGroup>& groups = byAdd_[JamoString(add)];
-  longestAdd_ = std::max(longestAdd_, add.size());
   auto group = std::find_if(groups.begin(), groups.end(), [&](const StripGroup& g) { return g.Strip == strip; });
   if (group == groups.end()) group = groups.insert(groups.end(), StripGroup{JamoString(strip), {}, 0});
   group->Parts |= part;
@@ -280,29 +335,69 @@ struct FormCandidate {
   Candidate Stem;
 };
 
-// The stems from which a form (only `only`, when given) builds `word`, each
-// with its part of speech, in the order of the forms.
-std::vector<FormCandidate> StemsOf(const ReverseRules& rules, std::string_view word,
-                                   std::optional<std::uint16_t> only = std::nullopt) {
-  std::vector<FormCandidate> found;
+// What one analysis learns of a candidate stem: its facts and its predicate
+// as each part of speech, read once however many rules try the stem.
+struct StemInfo {
+  JamoString Stem;
+  StemFacts Facts;
+  std::array<std::optional<Predicate>, 4> Predicates;
+};
+
+// The stems of one analysis, kept (and their buffers reused) by each thread.
+class StemCache {
+ public:
+  void Clear() { used_ = 0; }
+  StemInfo& Info(std::string_view stem) {
+    for (std::size_t i = 0; i < used_; ++i)
+      if (infos_[i]->Stem == stem) return *infos_[i];
+    if (used_ == infos_.size()) infos_.push_back(std::make_unique<StemInfo>());
+    StemInfo& info = *infos_[used_++];
+    info.Stem.assign(stem);
+    base_.assign(stem);
+    base_ += DaEnding();
+    info.Facts = AnalyzeStem(base_);
+    for (std::optional<Predicate>& p : info.Predicates) p.reset();
+    return info;
+  }
+  static const Predicate& PredicateOf(StemInfo& info, PartOfSpeech part) {
+    std::optional<Predicate>& p = info.Predicates[static_cast<std::size_t>(part) - 1];
+    if (!p) p = PredicateFromAnalysis(info.Facts, part);
+    return *p;
+  }
+
+ private:
+  std::vector<std::unique_ptr<StemInfo>> infos_;
+  std::size_t used_ = 0;
+  JamoString base_;
+};
+
+struct Context {
+  const ReverseRules& Rules;
+  StemCache& Stems;
+};
+
+// The stems from which a form of `index` builds `word`, each with its part of
+// speech, in the order of the forms.
+void StemsOf(const Context& ctx, const GroupIndex& index, std::string_view word, std::vector<FormCandidate>& found) {
+  found.clear();
   JamoString stem;
-  rules.ForEachGroup(word, [&](const StripGroup& group, std::string_view kept) {
+  index.ForEachGroup(word, [&](const StripGroup& group, std::string_view kept) {
     stem.assign(kept);
     stem += group.Strip;
     if (!IsWholeSyllables(stem)) return;
-    std::optional<StemFacts> facts;
+    StemInfo* info = nullptr;
     for (int part = 1; part <= 4; ++part) {
       const auto pos = static_cast<PartOfSpeech>(part);
       const std::uint8_t bit = PartBit(pos);
       if ((group.Parts & bit) == 0 || !CanBe(stem, pos)) continue;
-      if (!facts) facts = AnalyzeStem(stem + DaEnding());
-      const Predicate predicate = PredicateFromAnalysis(*facts, pos);
+      if (info == nullptr) info = &ctx.Stems.Info(stem);
+      const Predicate& predicate = StemCache::PredicateOf(*info, pos);
       const auto rulesOfClass = std::find_if(group.Classes.begin(), group.Classes.end(),
                                              [&](const ClassRules& r) { return r.Class == predicate.Class; });
       if (rulesOfClass == group.Classes.end()) continue;
       for (const ReverseRule& rule : rulesOfClass->Rules) {
-        if ((rule.Parts & bit) == 0 || (only && rule.Form != *only)) continue;
-        const FormRow& row = *rules.Rows()[rule.Form];
+        if ((rule.Parts & bit) == 0) continue;
+        const FormRow& row = *ctx.Rules.Rows()[rule.Form];
         if (!row.AppliesTo(pos)) continue;
         // One part of speech that builds the word is enough: the reading names the base and the form.
         if (std::any_of(found.begin(), found.end(),
@@ -324,7 +419,6 @@ std::vector<FormCandidate> StemsOf(const ReverseRules& rules, std::string_view w
   });
   std::stable_sort(found.begin(), found.end(),
                    [](const FormCandidate& a, const FormCandidate& b) { return a.Form < b.Form; });
-  return found;
 }
 
 struct Found {
@@ -335,10 +429,11 @@ struct Found {
   std::size_t EndingStart;  // where the ending (with its markers) begins in the word, for a standard word
   std::uint8_t Part;
   StemClass Class;
+  std::size_t Literal = 0;  // how much of the word the stem gives literally
 };
 
 // The stem `stem` (of a form already matched) with the markers it may hold taken off.
-void TakeOffMarkers(const ReverseRules& rules, std::string_view word, const Candidate& c, std::uint16_t form,
+void TakeOffMarkers(const Context& ctx, std::string_view word, const Candidate& c, std::uint16_t form,
                     std::uint8_t allowed, std::uint8_t markers, bool main, std::size_t endingStart,
                     std::vector<Found>& out) {
   const JamoString& stem = c.Stem;
@@ -347,25 +442,25 @@ void TakeOffMarkers(const ReverseRules& rules, std::string_view word, const Cand
                    [&](const Found& f) { return f.Stem == stem && f.Form == form && f.Markers == markers; }))
     out.push_back({stem, form, markers, main, endingStart, c.Part, c.Class});
   if ((allowed & kGessMarker) != 0 && EndsWith(stem, "ㄱㅔㅆ"_jamo)) {
-    const JamoString before = AllButLastN(stem, 3);
+    const std::string_view before = std::string_view(stem).substr(0, stem.size() - 3);
     if (IsWholeSyllables(before)) {
       const auto part = static_cast<PartOfSpeech>(std::countr_zero(c.Part) + 1);
-      const StemClass beforeClass = PredicateFromAnalysis(AnalyzeStem(before + DaEnding()), part).Class;
-      TakeOffMarkers(rules, word, {before, c.Part, false, 0, beforeClass}, form, kPastMarker | kHonorificMarker,
-                     markers | kGessMarker, main, endingStart, out);
+      const StemClass beforeClass = StemCache::PredicateOf(ctx.Stems.Info(before), part).Class;
+      TakeOffMarkers(ctx, word, {JamoString(before), c.Part, false, 0, beforeClass}, form,
+                     kPastMarker | kHonorificMarker, markers | kGessMarker, main, endingStart, out);
     }
   }
   if ((allowed & kPastMarker) != 0 && EndsWith(stem, "ㅆ"_jamo)) {
-    static const std::optional<std::uint16_t> atda = rules.IndexOf("atda");
-    if (atda)
-      for (const FormCandidate& x : StemsOf(rules, stem + DaEnding(), atda))
-        TakeOffMarkers(rules, word, x.Stem, form, kHonorificMarker, markers | kPastMarker, main, endingStart, out);
+    std::vector<FormCandidate> stems;
+    StemsOf(ctx, ctx.Rules.PastOnly(), stem + DaEnding(), stems);
+    for (const FormCandidate& x : stems)
+      TakeOffMarkers(ctx, word, x.Stem, form, kHonorificMarker, markers | kPastMarker, main, endingStart, out);
   }
   if ((allowed & kHonorificMarker) != 0 && EndsWith(stem, "ㅅㅣ"_jamo)) {
-    static const std::optional<std::uint16_t> eusimnida = rules.IndexOf("eusimnida");
-    if (eusimnida)
-      for (const FormCandidate& x : StemsOf(rules, stem + "ㅂㄴㅣㄷㅏ"_jamo, eusimnida))
-        TakeOffMarkers(rules, word, x.Stem, form, 0, markers | kHonorificMarker, main, endingStart, out);
+    std::vector<FormCandidate> stems;
+    StemsOf(ctx, ctx.Rules.HonorificOnly(), stem + "ㅂㄴㅣㄷㅏ"_jamo, stems);
+    for (const FormCandidate& x : stems)
+      TakeOffMarkers(ctx, word, x.Stem, form, 0, markers | kHonorificMarker, main, endingStart, out);
   }
 }
 
@@ -375,8 +470,9 @@ bool IsHShaped(std::string_view stem) {
   std::size_t vowels = 0;
   for (const char c : stem)
     if (IsVowelByte(static_cast<unsigned char>(c))) ++vowels;
-  const JamoString before = LastN(DropLastJamo(stem), 1);
-  return vowels >= 2 && IsOneOf(before, {"ㅏ"_jamo, "ㅑ"_jamo, "ㅓ"_jamo, "ㅕ"_jamo});
+  if (vowels < 2 || stem.size() < 2) return false;
+  const std::string_view before = stem.substr(stem.size() - 2, 1);
+  return before == "ㅏ"_jamo || before == "ㅑ"_jamo || before == "ㅓ"_jamo || before == "ㅕ"_jamo;
 }
 
 // Of the readings no learner means, without a dictionary to tell:
@@ -407,24 +503,41 @@ struct StemShapes {
   AlternantWords Shapes;
   bool OneSyllableToo;
 };
-std::vector<StemShapes> ShapesOf(const std::vector<Found>& all) {
+std::vector<StemShapes> ShapesOf(const Context& ctx, const std::vector<const Found*>& all) {
   std::vector<StemShapes> shapes;
-  for (const Found& f : all) {
-    if (std::any_of(shapes.begin(), shapes.end(), [&](const StemShapes& s) { return s.Stem == f.Stem; })) continue;
+  for (const Found* f : all) {
+    if (std::any_of(shapes.begin(), shapes.end(), [&](const StemShapes& s) { return s.Stem == f->Stem; })) continue;
     // Only the contractions make a shape that could be read as a stem of its own (봐, 마셔, 해).
-    const StemClass c = f.Class;
+    const StemClass c = f->Class;
     if (c != StemClass::VowelO && c != StemClass::VowelOe && c != StemClass::VowelU && c != StemClass::VowelI &&
         c != StemClass::VowelOStem && c != StemClass::Ha && c != StemClass::Pu && c != StemClass::Eo &&
         c != StemClass::HonorificExistential)
       continue;
-    const Predicate p = PredicateFromAnalysis(AnalyzeStem(f.Stem + DaEnding()), PartOf(f));
-    shapes.push_back({f.Stem, VowelAlternants(p), c != StemClass::VowelI});
+    const Predicate& p = StemCache::PredicateOf(ctx.Stems.Info(f->Stem), PartOf(*f));
+    shapes.push_back({f->Stem, VowelAlternants(p), c != StemClass::VowelI});
   }
   return shapes;
 }
 
-bool Implausible(const Found& f, const std::vector<Found>& all, const std::vector<StemShapes>& shapes,
-                 std::string_view input) {
+// One jamo more is the stem's own final where the ending begins with it
+// (살 beside 사 ＋ㄹ, 뵙 beside 뵈 ＋ㅂ시다); the stem goes on into a syllable
+// of the ending only when it swallowed it.
+bool Swallowed(const Found& r, const std::vector<const Found*>& all, std::string_view input) {
+  std::size_t literal = 0;
+  while (literal < r.Stem.size() && literal < input.size() && r.Stem[literal] == input[literal]) ++literal;
+  // The 으 stems share their last onset with the ending's vowel (모으 → 모|아요).
+  if ((r.Class == StemClass::Eu || r.Class == StemClass::Reu) && literal > 0) --literal;
+  return std::any_of(all.begin(), all.end(), [&](const Found* other) {
+    if (!other->Main || other->EndingStart >= literal) return false;
+    if (literal > other->EndingStart + 1) return true;
+    const auto next = static_cast<unsigned char>(literal < input.size() ? input[literal] : ' ');
+    return IsJamoByte(next) && IsVowelByte(next);
+  });
+}
+
+// `swallowed` holds Swallowed of each of `all`; `at` is f's place in `all`.
+bool Implausible(const Found& f, std::size_t at, const std::vector<const Found*>& all,
+                 const std::vector<char>& swallowed, const std::vector<StemShapes>& shapes) {
   std::size_t syllables = 0;
   for (const char c : f.Stem)
     if (IsVowelByte(static_cast<unsigned char>(c))) ++syllables;
@@ -433,24 +546,10 @@ bool Implausible(const Found& f, const std::vector<Found>& all, const std::vecto
     if (std::any_of(other.Shapes.begin(), other.Shapes.end(), [&](const AlternantWord& w) { return w.Jamo == f.Stem; }))
       return true;
   }
-  // One jamo more is the stem's own final where the ending begins with it
-  // (살 beside 사 ＋ㄹ, 뵙 beside 뵈 ＋ㅂ시다); the stem goes on into a syllable
-  // of the ending only when it swallowed it.
-  const auto swallowed = [&](const Found& r) {
-    std::size_t literal = 0;
-    while (literal < r.Stem.size() && literal < input.size() && r.Stem[literal] == input[literal]) ++literal;
-    // The 으 stems share their last onset with the ending's vowel (모으 → 모|아요).
-    if ((r.Class == StemClass::Eu || r.Class == StemClass::Reu) && literal > 0) --literal;
-    return std::any_of(all.begin(), all.end(), [&](const Found& other) {
-      if (!other.Main || other.EndingStart >= literal) return false;
-      if (literal > other.EndingStart + 1) return true;
-      const auto next = static_cast<unsigned char>(literal < input.size() ? input[literal] : ' ');
-      return IsJamoByte(next) && IsVowelByte(next);
-    });
-  };
-  if (!swallowed(f)) return false;
-  return std::none_of(all.begin(), all.end(),
-                      [&](const Found& other) { return IsHonorificStemOf(f.Stem, other.Stem) && !swallowed(other); });
+  if (swallowed[at] == 0) return false;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (IsHonorificStemOf(f.Stem, all[i]->Stem) && swallowed[i] == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -473,25 +572,32 @@ std::string AnyReadingLabel(const FormRow& form, std::uint8_t markers) {
 
 namespace {
 
+StemCache& ThreadStemCache() {
+  thread_local StemCache cache;
+  return cache;
+}
+
 // Every reading that builds the word back, the standard words first.
-std::vector<Found> FindReadings(const ReverseRules& rules, const JamoString& input) {
+std::vector<Found> FindReadings(const Context& ctx, const JamoString& input) {
   std::vector<Found> found;
-  for (const FormCandidate& c : StemsOf(rules, input))
-    TakeOffMarkers(rules, input, c.Stem, c.Form, MarkersOf(*rules.Rows()[c.Form]), 0, c.Stem.Main, c.Stem.EndingStart,
+  std::vector<FormCandidate> stems;
+  StemsOf(ctx, ctx.Rules.All(), input, stems);
+  for (const FormCandidate& c : stems)
+    TakeOffMarkers(ctx, input, c.Stem, c.Form, MarkersOf(*ctx.Rules.Rows()[c.Form]), 0, c.Stem.Main, c.Stem.EndingStart,
                    found);
   // A reading of a base that has one with fewer markers (가십니다: 합니다体 尊敬, not
   // 現在終止形 ＋尊敬; 가셨습니다: 過去終止形 ＋尊敬, not 現在終止形 ＋尊敬 ＋過去).
   const auto markerCount = [](std::uint8_t m) { return std::popcount(static_cast<unsigned>(m)); };
   std::erase_if(found, [&](const Found& f) {
-    return std::any_of(found.begin(), found.end(), [&](const Found& other) {
-      return other.Stem == f.Stem && markerCount(other.Markers) < markerCount(f.Markers);
-    });
+    return f.Markers != 0 && std::any_of(found.begin(), found.end(), [&](const Found& other) {
+             return markerCount(other.Markers) < markerCount(f.Markers) && other.Stem == f.Stem;
+           });
   });
   // The standard words first, then the readings that give more of the word literally.
+  for (Found& f : found) f.Literal = LiteralPart(f.Stem, input);
   std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
     if (a.Main != b.Main) return a.Main;
-    const std::size_t literalA = LiteralPart(a.Stem, input), literalB = LiteralPart(b.Stem, input);
-    if (literalA != literalB) return literalA < literalB;
+    if (a.Literal != b.Literal) return a.Literal < b.Literal;
     return a.Stem.size() < b.Stem.size();
   });
   return found;
@@ -501,8 +607,10 @@ std::vector<Found> FindReadings(const ReverseRules& rules, const JamoString& inp
 
 std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input) {
   const ReverseRules& rules = Rules();
+  StemCache& stems = ThreadStemCache();
+  stems.Clear();
   std::vector<AnyReading> readings;
-  for (const Found& f : FindReadings(rules, input))
+  for (const Found& f : FindReadings({rules, stems}, input))
     readings.push_back({f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
                         AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false});
   return readings;
@@ -510,27 +618,40 @@ std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input) {
 
 AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictionary) {
   const ReverseRules& rules = Rules();
-  const std::vector<Found> found = FindReadings(rules, input);
+  StemCache& stems = ThreadStemCache();
+  stems.Clear();
+  const Context ctx{rules, stems};
+  const std::vector<Found> found = FindReadings(ctx, input);
   AnyAnalysis analysis;
   analysis.Dictionary = dictionary != nullptr && dictionary->Installed();
   // The dictionary's words are shown whatever their shape; of the rest, the
   // readings no learner means go unsaid, the others are counted (with a
   // dictionary) or shown (without).
-  std::vector<Found> all = found;
-  std::erase_if(all, MisShaped);
-  const std::vector<StemShapes> shapes = all.size() < 2 ? std::vector<StemShapes>() : ShapesOf(all);
-  for (const Found& f : found) {
-    AnyReading reading{f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
-                       AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false};
-    reading.Headword = analysis.Dictionary && dictionary->IsDictionaryForm(reading.Base);
-    if (!reading.Headword) {
-      if (MisShaped(f) || Implausible(f, all, shapes, input)) continue;
+  std::vector<const Found*> all;
+  std::vector<std::size_t> at(found.size(), 0);  // each well-shaped reading's place in `all`
+  std::vector<char> misShaped(found.size(), 0);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    misShaped[i] = MisShaped(found[i]) ? 1 : 0;
+    if (misShaped[i] != 0) continue;
+    at[i] = all.size();
+    all.push_back(&found[i]);
+  }
+  const std::vector<StemShapes> shapes = all.size() < 2 ? std::vector<StemShapes>() : ShapesOf(ctx, all);
+  std::vector<char> swallowed(all.size(), 0);
+  for (std::size_t i = 0; i < all.size(); ++i) swallowed[i] = Swallowed(*all[i], all, input) ? 1 : 0;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const Found& f = found[i];
+    JamoString base = f.Stem + DaEnding();
+    const bool headword = analysis.Dictionary && dictionary->IsDictionaryForm(base);
+    if (!headword) {
+      if (misShaped[i] != 0 || Implausible(f, at[i], all, swallowed, shapes)) continue;
       if (analysis.Dictionary) {
         ++analysis.LeftOut;
         continue;
       }
     }
-    analysis.Readings.push_back(std::move(reading));
+    analysis.Readings.push_back({std::move(base), rules.Rows()[f.Form], f.Markers,
+                                 AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), headword});
   }
   std::stable_partition(analysis.Readings.begin(), analysis.Readings.end(),
                         [](const AnyReading& r) { return r.Headword; });
