@@ -104,6 +104,7 @@ struct StripGroup {
   JamoString Strip;
   std::vector<ClassRules> Classes;
   std::uint8_t Parts = 0;  // of all its rules
+  bool OnlyH = false;      // every rule is of an ㅎ class
 };
 
 // The groups of the rules by their added jamo, as a trie read from the end of
@@ -227,7 +228,12 @@ ReverseRules::ReverseRules() {
   };
   only(IndexOf("atda"), pastOnly_);
   only(IndexOf("eusimnida"), honorificOnly_);
-  for (auto& [add, groups] : byAdd_) all_.Add(add, std::move(groups));
+  for (auto& [add, groups] : byAdd_) {
+    for (StripGroup& group : groups)
+      group.OnlyH = std::all_of(group.Classes.begin(), group.Classes.end(),
+                                [](const ClassRules& r) { return IsHClass(r.Class); });
+    all_.Add(add, std::move(groups));
+  }
   byAdd_.clear();
 }
 
@@ -376,46 +382,98 @@ struct Context {
   StemCache& Stems;
 };
 
+// An ㅎ-irregular stem has two syllables at least and ㅏ ㅑ ㅓ ㅕ before its ㅎ
+// (빨갛, 하얗, 누렇, 부옇; 그렇).
+bool IsHShaped(std::string_view stem) {
+  std::size_t vowels = 0;
+  for (const char c : stem)
+    if (IsVowelByte(static_cast<unsigned char>(c))) ++vowels;
+  if (vowels < 2 || stem.size() < 2) return false;
+  const std::string_view before = stem.substr(stem.size() - 2, 1);
+  return before == "ㅏ"_jamo || before == "ㅑ"_jamo || before == "ㅓ"_jamo || before == "ㅕ"_jamo;
+}
+
+// The readings of one group's stem: each form of a rule of the stem's class
+// that builds `word` from it.
+void ReadGroup(const Context& ctx, const StripGroup& group, const JamoString& stem, std::string_view word,
+               std::vector<FormCandidate>& found) {
+  StemInfo* info = nullptr;
+  for (int part = 1; part <= 4; ++part) {
+    const auto pos = static_cast<PartOfSpeech>(part);
+    const std::uint8_t bit = PartBit(pos);
+    if ((group.Parts & bit) == 0 || !CanBe(stem, pos)) continue;
+    if (info == nullptr) info = &ctx.Stems.Info(stem);
+    const Predicate& predicate = StemCache::PredicateOf(*info, pos);
+    const auto rulesOfClass = std::find_if(group.Classes.begin(), group.Classes.end(),
+                                           [&](const ClassRules& r) { return r.Class == predicate.Class; });
+    if (rulesOfClass == group.Classes.end()) continue;
+    for (const ReverseRule& rule : rulesOfClass->Rules) {
+      if ((rule.Parts & bit) == 0) continue;
+      const FormRow& row = *ctx.Rules.Rows()[rule.Form];
+      if (!row.AppliesTo(pos)) continue;
+      // One part of speech that builds the word is enough: the reading names the base and the form.
+      if (std::any_of(found.begin(), found.end(),
+                      [&](const FormCandidate& c) { return c.Form == rule.Form && c.Stem.Stem == stem; }))
+        continue;
+      const FormResult built = BuildForm(row, predicate);
+      for (std::size_t i = 0; i < built.Words.size(); ++i) {
+        if (built.Words[i].Jamo != word) continue;
+        // The standard word's ending, where the word ends in it as joined (듣 → 들|어요, 하 → 하|ㄹ게요).
+        const JamoString& ending = built.Trace.Ending;
+        const bool literalEnding = i == 0 && !ending.empty() && EndsWith(word, ending);
+        found.push_back(
+            {rule.Form,
+             {stem, bit, i == 0, literalEnding ? word.size() - ending.size() : word.size(), predicate.Class}});
+        break;
+      }
+    }
+  }
+}
+
+// A stem whose readings no learner means and that takes no marker off: it
+// holds the linking 으 (먹을래), or its group has rules of the ㅎ classes only
+// and it has no ㅎ-irregular shape (홓); it ends in neither ㅆ nor 시.  Without
+// a dictionary such a reading is never shown, and it changes the others only
+// where it is the reading of a stem with fewer markers: its group is read
+// when a reading of the same stem is.
+struct Deferred {
+  const StripGroup* Group;  // null once read
+  JamoString Stem;
+};
+bool NeverShown(const StripGroup& group, std::string_view stem) {
+  if (EndsWith(stem, "ㅆ"_jamo) || EndsWith(stem, "ㅅㅣ"_jamo)) return false;
+  return HoldsLinkingEu(stem) || (group.OnlyH && !IsHShaped(stem));
+}
+void ReadDeferred(const Context& ctx, std::string_view stem, std::string_view word, std::vector<Deferred>& deferred,
+                  std::vector<FormCandidate>& found) {
+  for (Deferred& d : deferred) {
+    if (d.Group == nullptr || d.Stem != stem) continue;
+    const StripGroup& group = *d.Group;
+    d.Group = nullptr;
+    ReadGroup(ctx, group, d.Stem, word, found);
+  }
+}
+
 // The stems from which a form of `index` builds `word`, each with its part of
-// speech, in the order of the forms.
-void StemsOf(const Context& ctx, const GroupIndex& index, std::string_view word, std::vector<FormCandidate>& found) {
+// speech, in the order of the forms.  With `deferred`, the groups of stems
+// that are NeverShown are kept there, unread, until a reading of their stem
+// is found.
+void StemsOf(const Context& ctx, const GroupIndex& index, std::string_view word, std::vector<FormCandidate>& found,
+             std::vector<Deferred>* deferred = nullptr) {
   found.clear();
   JamoString stem;
   index.ForEachGroup(word, [&](const StripGroup& group, std::string_view kept) {
     stem.assign(kept);
     stem += group.Strip;
     if (!IsWholeSyllables(stem)) return;
-    StemInfo* info = nullptr;
-    for (int part = 1; part <= 4; ++part) {
-      const auto pos = static_cast<PartOfSpeech>(part);
-      const std::uint8_t bit = PartBit(pos);
-      if ((group.Parts & bit) == 0 || !CanBe(stem, pos)) continue;
-      if (info == nullptr) info = &ctx.Stems.Info(stem);
-      const Predicate& predicate = StemCache::PredicateOf(*info, pos);
-      const auto rulesOfClass = std::find_if(group.Classes.begin(), group.Classes.end(),
-                                             [&](const ClassRules& r) { return r.Class == predicate.Class; });
-      if (rulesOfClass == group.Classes.end()) continue;
-      for (const ReverseRule& rule : rulesOfClass->Rules) {
-        if ((rule.Parts & bit) == 0) continue;
-        const FormRow& row = *ctx.Rules.Rows()[rule.Form];
-        if (!row.AppliesTo(pos)) continue;
-        // One part of speech that builds the word is enough: the reading names the base and the form.
-        if (std::any_of(found.begin(), found.end(),
-                        [&](const FormCandidate& c) { return c.Form == rule.Form && c.Stem.Stem == stem; }))
-          continue;
-        const FormResult built = BuildForm(row, predicate);
-        for (std::size_t i = 0; i < built.Words.size(); ++i) {
-          if (built.Words[i].Jamo != word) continue;
-          // The standard word's ending, where the word ends in it as joined (듣 → 들|어요, 하 → 하|ㄹ게요).
-          const JamoString& ending = built.Trace.Ending;
-          const bool literalEnding = i == 0 && !ending.empty() && EndsWith(word, ending);
-          found.push_back(
-              {rule.Form,
-               {stem, bit, i == 0, literalEnding ? word.size() - ending.size() : word.size(), predicate.Class}});
-          break;
-        }
+    if (deferred != nullptr) {
+      if (NeverShown(group, stem)) {
+        deferred->push_back({&group, stem});
+        return;
       }
+      ReadDeferred(ctx, stem, word, *deferred, found);
     }
+    ReadGroup(ctx, group, stem, word, found);
   });
   std::stable_sort(found.begin(), found.end(),
                    [](const FormCandidate& a, const FormCandidate& b) { return a.Form < b.Form; });
@@ -462,17 +520,6 @@ void TakeOffMarkers(const Context& ctx, std::string_view word, const Candidate& 
     for (const FormCandidate& x : stems)
       TakeOffMarkers(ctx, word, x.Stem, form, 0, markers | kHonorificMarker, main, endingStart, out);
   }
-}
-
-// An ㅎ-irregular stem has two syllables at least and ㅏ ㅑ ㅓ ㅕ before its ㅎ
-// (빨갛, 하얗, 누렇, 부옇; 그렇).
-bool IsHShaped(std::string_view stem) {
-  std::size_t vowels = 0;
-  for (const char c : stem)
-    if (IsVowelByte(static_cast<unsigned char>(c))) ++vowels;
-  if (vowels < 2 || stem.size() < 2) return false;
-  const std::string_view before = stem.substr(stem.size() - 2, 1);
-  return before == "ㅏ"_jamo || before == "ㅑ"_jamo || before == "ㅓ"_jamo || before == "ㅕ"_jamo;
 }
 
 // Of the readings no learner means, without a dictionary to tell:
@@ -577,14 +624,27 @@ StemCache& ThreadStemCache() {
   return cache;
 }
 
-// Every reading that builds the word back, the standard words first.
-std::vector<Found> FindReadings(const Context& ctx, const JamoString& input) {
+// Every reading that builds the word back, the standard words first; with
+// `shownOnly`, the readings that are NeverShown may be missing where they
+// change no other.
+std::vector<Found> FindReadings(const Context& ctx, const JamoString& input, bool shownOnly) {
   std::vector<Found> found;
   std::vector<FormCandidate> stems;
-  StemsOf(ctx, ctx.Rules.All(), input, stems);
+  std::vector<Deferred> deferred;
+  StemsOf(ctx, ctx.Rules.All(), input, stems, shownOnly ? &deferred : nullptr);
   for (const FormCandidate& c : stems)
     TakeOffMarkers(ctx, input, c.Stem, c.Form, MarkersOf(*ctx.Rules.Rows()[c.Form]), 0, c.Stem.Main, c.Stem.EndingStart,
                    found);
+  // A stem with markers has its deferred readings without them read (they take none off).
+  for (std::size_t i = 0; i < found.size() && !deferred.empty(); ++i) {
+    if (found[i].Markers == 0) continue;
+    const std::size_t before = stems.size();
+    ReadDeferred(ctx, found[i].Stem, input, deferred, stems);
+    for (std::size_t k = before; k < stems.size(); ++k) {
+      const Candidate& c = stems[k].Stem;
+      found.push_back({c.Stem, stems[k].Form, 0, c.Main, c.EndingStart, c.Part, c.Class});
+    }
+  }
   // A reading of a base that has one with fewer markers (가십니다: 합니다体 尊敬, not
   // 現在終止形 ＋尊敬; 가셨습니다: 過去終止形 ＋尊敬, not 現在終止形 ＋尊敬 ＋過去).
   const auto markerCount = [](std::uint8_t m) { return std::popcount(static_cast<unsigned>(m)); };
@@ -610,7 +670,7 @@ std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input) {
   StemCache& stems = ThreadStemCache();
   stems.Clear();
   std::vector<AnyReading> readings;
-  for (const Found& f : FindReadings({rules, stems}, input))
+  for (const Found& f : FindReadings({rules, stems}, input, false))
     readings.push_back({f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
                         AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false});
   return readings;
@@ -621,9 +681,9 @@ AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictiona
   StemCache& stems = ThreadStemCache();
   stems.Clear();
   const Context ctx{rules, stems};
-  const std::vector<Found> found = FindReadings(ctx, input);
   AnyAnalysis analysis;
   analysis.Dictionary = dictionary != nullptr && dictionary->Installed();
+  const std::vector<Found> found = FindReadings(ctx, input, !analysis.Dictionary);
   // The dictionary's words are shown whatever their shape; of the rest, the
   // readings no learner means go unsaid, the others are counted (with a
   // dictionary) or shown (without).
