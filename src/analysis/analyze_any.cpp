@@ -4,9 +4,10 @@
 #include <array>
 #include <bit>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "conjugation/stem_alternants.h"
@@ -167,7 +168,7 @@ class ReverseRules {
   void Learn(std::uint16_t form, std::uint8_t part, StemClass c, std::string_view stem, std::string_view word);
 
   std::vector<const FormRow*> rows_;
-  std::map<JamoString, std::vector<StripGroup>, std::less<>> byAdd_;  // while learning
+  std::unordered_map<JamoString, std::vector<StripGroup>> byAdd_;  // while learning
   GroupIndex all_, pastOnly_, honorificOnly_;
 };
 
@@ -192,17 +193,47 @@ std::vector<JamoString> ProbeBases() {
 ReverseRules::ReverseRules() {
   for (const FormRow& row : Forms()) rows_.push_back(&row);
   for (const FormRow& row : kExtraForms) rows_.push_back(&row);
-  for (const JamoString& base : ProbeBases()) {
-    const StemFacts facts = AnalyzeStem(base);
-    for (int part = 1; part <= 4; ++part) {
-      const Predicate predicate = PredicateFromAnalysis(facts, static_cast<PartOfSpeech>(part));
-      const std::uint8_t bit = PartBit(predicate.Part);
-      for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i]->AppliesTo(predicate.Part)) continue;
-        for (const FormWord& word : BuildForm(*rows_[i], predicate).Words)
-          Learn(static_cast<std::uint16_t>(i), bit, predicate.Class, predicate.Stem(), word.Jamo);
+  // The probes are built on a few threads, some at a time, and learned from
+  // in their order (the order of the rules is the order of the readings).
+  struct Built {
+    std::uint16_t Form;
+    std::uint8_t Part;
+    StemClass Class;
+    JamoString Word;
+  };
+  struct Probe {
+    JamoString Stem;
+    std::vector<Built> Words;
+  };
+  const std::vector<JamoString> bases = ProbeBases();
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  constexpr std::size_t kProbesAtATime = 32;
+  std::vector<Probe> probes(kProbesAtATime);
+  for (std::size_t first = 0; first < bases.size(); first += kProbesAtATime) {
+    const std::size_t count = std::min(kProbesAtATime, bases.size() - first);
+    const auto build = [&](std::size_t from) {
+      for (std::size_t k = from; k < count; k += threads) {
+        Probe& probe = probes[k];
+        probe.Words.clear();
+        const StemFacts facts = AnalyzeStem(bases[first + k]);
+        probe.Stem = facts.Stem;
+        for (int part = 1; part <= 4; ++part) {
+          const Predicate predicate = PredicateFromAnalysis(facts, static_cast<PartOfSpeech>(part));
+          const std::uint8_t bit = PartBit(predicate.Part);
+          for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (!rows_[i]->AppliesTo(predicate.Part)) continue;
+            for (FormWord& word : BuildForm(*rows_[i], predicate).Words)
+              probe.Words.push_back({static_cast<std::uint16_t>(i), bit, predicate.Class, std::move(word.Jamo)});
+          }
+        }
       }
-    }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < std::min(threads, count); ++t) pool.emplace_back(build, t);
+    build(0);
+    for (std::thread& thread : pool) thread.join();
+    for (std::size_t k = 0; k < count; ++k)
+      for (const Built& b : probes[k].Words) Learn(b.Form, b.Part, b.Class, probes[k].Stem, b.Word);
   }
   // The rules of one form only, for taking a marker off: a group keeps the
   // parts of speech of the rules left in it.
