@@ -67,7 +67,7 @@ constexpr MarkerRow kMarkerRows[] = {
   {"aya-haeyo", H}, {"a", H | G}, {"asseo", H}, {"nda", H | P | G}, {"atda", H}, {"go", H | P | G},
   {"jiman", H | P | G}, {"aseo", H}, {"eunikka", H | P}, {"eumyeonseo", H}, {"euryeogo", H}, {"neunde", H | P | G},
   {"ge", H}, {"atdeon", H}, {"ji", H | P | G}, {"ni", H | P | G}, {"nya", H | P | G}, {"neunga", H | P | G},
-  {"deon", H | P},
+  {"deon", H | P | G},
 };
 
 // Base forms of every stem class and shape, from which the reverse rules are learned.
