@@ -1,0 +1,198 @@
+// The engines as the page sees them (embind): the answers of mestul-cli's
+// forms, analyze --kind any, type and pronounce as JSON text, which page.js
+// parses into window.mestul's objects, and the typing pad the page draws.
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "cli/cli_common.h"
+#include "cli/json_answers.h"
+#include "hangul/draw.h"
+#include "hangul/keymap.h"
+#include "hangul/null_surface.h"
+#include "hangul/typing.h"
+#include "pixel_surface.h"
+
+namespace mestul::web {
+namespace {
+
+// {"error": MESSAGE}: what mestul-cli says on standard error, for page.js to throw.
+std::string ErrorJson(const std::string& message) {
+  std::string json = "{\"error\": ";
+  cli::AppendJsonString(json, message);
+  return json + "}";
+}
+
+template <typename Answer>
+std::string Answered(Answer answer) {
+  try {
+    return answer();
+  } catch (const cli::UsageError& error) {
+    return ErrorJson(error.what());
+  }
+}
+
+std::string FormsJson(const std::string& word, const std::string& pos) {
+  return Answered([&] {
+    const PartOfSpeech part = cli::ParsePartOption(pos);
+    const JamoString base = cli::ParseKorean(word);
+    if (base.empty()) throw cli::UsageError("no base form");
+    return cli::FormsJson(base, part, BuildAllForms(base, part), nullptr, false).dump();
+  });
+}
+
+// One object a line, as analyze --kind any --json prints them.
+std::string AnalyzeJson(const std::string& word) {
+  return Answered([&] { return cli::AnyAnalysisJson(AnalyzeAnyEnding(cli::ParseKorean(word))); });
+}
+
+struct CountingBeeper : Beeper {
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+std::string TypeJson(const std::string& modeName, const std::string& keys) {
+  return Answered([&] {
+    const KeyboardMode mode = cli::ParseModeOption(modeName);
+    std::u32string characters, codes;
+    cli::ParseTypedKeys(keys, characters, codes);
+    NullSurface surface;
+    TypingState typing;
+    UseKeyboardMode(typing, mode);
+    DrawTarget draw{&surface, 0, 0};
+    CountingBeeper beeper;
+    TypingContext context{typing, draw, beeper};
+    for (const char32_t key : codes) TypeKey(context, key);
+    std::string json;
+    cli::AppendTypeJson(json, keys, mode, typing, beeper.beeps, draw);
+    return json;
+  });
+}
+
+std::string PronounceJson(const std::string& word) {
+  return Answered([&] {
+    const JamoString jamo = cli::ParseKorean(word);
+    const std::optional<Pronunciation> said = Pronounce(jamo);
+    if (!said) {
+      if (jamo.empty()) throw cli::UsageError("no word to pronounce");
+      throw cli::UsageError("not a word of Hangul syllables: " + cli::Shown(word));
+    }
+    std::string json;
+    cli::AppendPronunciationJson(json, jamo, *said);
+    return json;
+  });
+}
+
+// The sixteen rows of the cell of one syllable or jamo as the engine composes
+// it, for the test hook that reads the canvas back (empty: no Hangul).
+emscripten::val CellOf(const std::string& text) {
+  emscripten::val rows = emscripten::val::array();
+  const std::optional<JamoString> jamo = JamoFromKorean(text);
+  if (!jamo || jamo->empty()) return rows;
+  PixelSurface surface(16, 16, kBlack);
+  DrawTarget draw{&surface, 0, 0};
+  DrawJamoText(draw, *jamo);
+  const uint8_t* pixels = surface.Pixels();
+  for (int y = 0; y < 16; ++y) {
+    unsigned bits = 0;
+    for (int x = 0; x < 16; ++x)
+      if (pixels[(y * 16 + x) * 4] != 0) bits |= 0x8000u >> x;
+    rows.call<void>("push", bits);
+  }
+  return rows;
+}
+
+// The typing line of the page: the automaton drawing into pixels.
+class TypingPad {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kStartX = kContinuationLineX;
+  static constexpr int kStartY = 8;
+  static constexpr int kHeight = kStartY + 5 * kLineHeight;
+
+  TypingPad() : surface_(kWidth, kHeight, kDarkBlue) { Reset(); }
+
+  bool SetMode(const std::string& name) {
+    const std::optional<KeyboardMode> mode = KeyboardModeFromName(name);
+    if (!mode) return false;
+    mode_ = *mode;
+    UseKeyboardMode(typing_, mode_);
+    Reset();
+    return true;
+  }
+  void Reset() {
+    ResetTyping(typing_);
+    surface_.Clear();
+    draw_ = DrawTarget{&surface_, kStartX, kStartY};
+    keys_.clear();
+    beeper_.beeps = 0;
+  }
+  // One key (Backspace is 8); Enter and Esc are the page's.  Returns the beeps so far.
+  int Key(int code) {
+    if (code <= 0 || code == static_cast<int>(kEnterKey) || code == static_cast<int>(kEscKey)) return beeper_.beeps;
+    TypingContext context{typing_, draw_, beeper_};
+    TypeKey(context, static_cast<char32_t>(code));
+    if (code == static_cast<int>(kBackspaceKey))
+      keys_ += "{BS}";
+    else
+      AppendUtf8(keys_, static_cast<char32_t>(code));
+    return beeper_.beeps;
+  }
+  // {"keys", "mode", "jamo", "state", "beeps", "pen"} as type --json gives them
+  // for the keys typed since the last reset.
+  std::string State() const {
+    std::string json;
+    cli::AppendTypeJson(json, keys_, mode_, typing_, beeper_.beeps, draw_);
+    return json;
+  }
+  // The cell 発音ローマ字 underlines (the syllable being composed), or null.
+  emscripten::val Underlined() const {
+    if (!typing_.Romaja.on || !typing_.Romaja.underlined) return emscripten::val::null();
+    emscripten::val at = emscripten::val::object();
+    at.set("x", typing_.Romaja.underlined->x);
+    at.set("y", typing_.Romaja.underlined->y);
+    return at;
+  }
+  int Width() const { return surface_.Width(); }
+  int Height() const { return surface_.Height(); }
+  uintptr_t Pixels() const { return reinterpret_cast<uintptr_t>(surface_.Pixels()); }
+  Rect TakeChanged() { return surface_.TakeChanged(); }
+
+ private:
+  static void AppendUtf8(std::string& out, char32_t c) { out += U32ToUtf8(std::u32string(1, c)); }
+
+  PixelSurface surface_;
+  TypingState typing_;
+  KeyboardMode mode_ = KeyboardMode::Romaja;
+  DrawTarget draw_;
+  CountingBeeper beeper_;
+  std::string keys_;
+};
+
+}  // namespace
+}  // namespace mestul::web
+
+EMSCRIPTEN_BINDINGS(mestul) {
+  using namespace mestul::web;
+  emscripten::function("formsJson", &FormsJson);
+  emscripten::function("analyzeJson", &AnalyzeJson);
+  emscripten::function("typeJson", &TypeJson);
+  emscripten::function("pronounceJson", &PronounceJson);
+  emscripten::function("cellOf", &CellOf);
+  emscripten::value_object<Rect>("Rect")
+      .field("x", &Rect::x)
+      .field("y", &Rect::y)
+      .field("width", &Rect::width)
+      .field("height", &Rect::height);
+  emscripten::class_<TypingPad>("TypingPad")
+      .constructor<>()
+      .function("setMode", &TypingPad::SetMode)
+      .function("reset", &TypingPad::Reset)
+      .function("key", &TypingPad::Key)
+      .function("state", &TypingPad::State)
+      .function("underlined", &TypingPad::Underlined)
+      .function("width", &TypingPad::Width)
+      .function("height", &TypingPad::Height)
+      .function("pixels", &TypingPad::Pixels)
+      .function("takeChanged", &TypingPad::TakeChanged);
+}

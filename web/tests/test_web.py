@@ -1,0 +1,198 @@
+"""The page in headless Chromium (make test-web):
+
+    /usr/bin/python3 web/tests/test_web.py BUILD-WEB MESTUL-CLI
+
+- window.mestul's forms, analyze, type and pronounce give what mestul-cli
+  prints with --json, object for object, over every predicate of
+  data/exam2.stm and every word of its forms, and the same errors;
+- keys typed into the page are drawn as their syllables' cells, crisp at
+  device pixel ratios 1 and 2.
+"""
+import json
+import os
+import random
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+BUILD_WEB = "build-web"
+CLI = os.path.join("build", "cli", "mestul-cli")
+PARTS = {"動詞": 1, "形容詞": 2, "存在詞": 3, "指定詞": 4}
+
+
+def cli(*args, lines=None):
+    """mestul-cli's standard output (a batch when `lines` is given) and its standard error."""
+    done = subprocess.run([CLI, *args], input="".join(f"{line}\n" for line in lines) if lines is not None else None,
+                          capture_output=True, text=True)
+    return done.stdout, done.stderr
+
+
+def canonical(text):
+    """One JSON value as text with its keys in their order and no blanks."""
+    return json.dumps(json.loads(text), ensure_ascii=False, separators=(",", ":"))
+
+
+def exam_predicates():
+    """(base, part of speech) of every entry of data/exam2.stm, the base as compatibility jamo."""
+    out, _ = cli("exercises", "--json", os.path.join(ROOT, "data", "exam2.stm"))
+    predicates = []
+    for entry in json.loads(out)["entries"]:
+        part = next(number for prefix, number in PARTS.items() if entry["categoryName"].startswith(prefix))
+        predicates.append((entry["stem"] + "ㄷㅏ", part))
+    return predicates
+
+
+class ScriptInterfaceIsTheCli(unittest.TestCase):
+    """The page's answers are mestul-cli's, line for line."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(BUILD_WEB).__enter__()
+        cls.browser.open()
+        cls.predicates = exam_predicates()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def page(self, call, values):
+        """JSON.stringify(call(value)) for each value in the page; a thrown error as a batch of
+        mestul-cli reports it, {"input": the word, "error": message}."""
+        return self.browser.run(
+            "const call = new Function('v', 'return ' + arguments[0]);"
+            "return arguments[1].map((v) => { try { return JSON.stringify(call(v)); } catch (e) {"
+            " return JSON.stringify({input: Array.isArray(v) ? v[0] : v, error: e.message}); } });", call, values)
+
+    def assertSameLines(self, cli_lines, page_lines, what):
+        self.assertEqual(len(cli_lines), len(page_lines), what)
+        for number, (expected, got) in enumerate(zip(cli_lines, page_lines)):
+            if canonical(expected) != canonical(got):
+                self.fail(f"{what}, answer {number}:\n  mestul-cli {expected}\n  page       {got}")
+
+    def forms_of_all(self):
+        """{(base, part): forms JSON text} from mestul-cli, and the page's the same."""
+        by_part = {}
+        for base, part in self.predicates:
+            by_part.setdefault(part, []).append(base)
+        answers = []
+        for part, bases in sorted(by_part.items()):
+            out, _ = cli("forms", "--pos", str(part), "--json", "-", lines=bases)
+            page = self.page("mestul.forms(v[0], v[1])", [[base, part] for base in bases])
+            answers.append((part, out.splitlines(), page))
+        return answers
+
+    def test_forms_of_every_exam_predicate(self):
+        self.assertGreater(len(self.predicates), 200)
+        for part, cli_lines, page_lines in self.forms_of_all():
+            self.assertSameLines(cli_lines, page_lines, f"forms --pos {part}")
+
+    def words_of_forms(self):
+        words = []
+        for _, cli_lines, _ in self.forms_of_all():
+            for line in cli_lines:
+                for form in json.loads(line)["forms"]:
+                    words.extend(form["words"])
+        return list(dict.fromkeys(words))
+
+    def test_analysis_of_every_word_of_the_forms(self):
+        words = self.words_of_forms()
+        self.assertGreater(len(words), 1000)
+        out, _ = cli("analyze", "--kind", "any", "--json", "-", lines=words)
+        # mestul-cli prints one line per reading, the page an array per word:
+        # the page's arrays one after the other are the CLI's lines.
+        page = []
+        for answer in map(json.loads, self.page("mestul.analyze(v)", words)):
+            page.extend(json.dumps(line, ensure_ascii=False) for line in (answer if isinstance(answer, list) else [answer]))
+        self.assertSameLines(out.splitlines(), page, "analyze --kind any")
+
+    def test_pronunciation_of_every_word_of_the_forms(self):
+        words = list(dict.fromkeys(part for word in self.words_of_forms() for part in word.split(" ")))
+        out, _ = cli("pronounce", "--json", "-", lines=words)
+        self.assertSameLines(out.splitlines(), self.page("mestul.pronounce(v)", words), "pronounce")
+
+    def test_typing_in_every_layout(self):
+        # Key strings over each layout's letters, Backspaces among them; the same seed every run.
+        rng = random.Random(23)
+        keys = ["".join(rng.choice(list("abcdefghijklmnopqrstuvwxyz-`[];:/@EO") + ["{BS}"])
+                        for _ in range(rng.randint(1, 14))) for _ in range(300)]
+        keys += ["hangugeo", "annyeonghaseyo", "gksrnr{BS}{BS}{BS}", "{BS}", "한", "ㅎ"]
+        for mode in ("romaja", "roman", "koa2", "korean2"):
+            out, _ = cli("type", "--mode", mode, "--json", "-", lines=keys)
+            page = self.page(f"mestul.type('{mode}', v)", keys)
+            self.assertSameLines(out.splitlines(), page, f"type --mode {mode}")
+
+    def test_errors_are_the_cli_messages(self):
+        cases = [  # (page call, mestul-cli arguments)
+            ("mestul.forms('', 1)", ["forms", "--pos", "1", ""]),
+            ("mestul.forms('가다', 5)", ["forms", "--pos", "5", "가다"]),
+            ("mestul.forms('abc', 1)", ["forms", "--pos", "1", "abc"]),
+            ("mestul.type('dvorak', 'abc')", ["type", "--mode", "dvorak", "abc"]),
+            ("mestul.type('roman', 'a\\rb')", ["type", "--mode", "roman", "a\rb"]),
+            ("mestul.pronounce('abc')", ["pronounce", "abc"]),
+            ("mestul.pronounce('')", ["pronounce", ""]),
+            ("mestul.analyze('abc')", ["analyze", "--kind", "any", "--json", "abc"]),
+        ]
+        for call, args in cases:
+            with self.subTest(call=call):
+                message = self.browser.run(f"try {{ {call}; return null; }} catch (e) {{ return e.message; }}")
+                _, err = cli(*args)
+                self.assertIsNotNone(message)
+                self.assertEqual(err.strip(), f"mestul-cli {args[0]}: {message}")
+
+
+# Keys, in each layout, and the syllables a learner expects from them
+# (2-beolsik: g ㅎ, k ㅏ, s ㄴ, r ㄱ, n ㅜ; ローマ字: h ㅎ, a ㅏ, k ㄱ).
+TYPED = [
+    ("romaja", "annyeonghaseyo", "안녕하세요"),
+    ("romaja", "saram", "사람"),
+    ("korean2", "gksrnr", "한국"),
+    ("korean2", "gksrnr{BS}", "한구"),
+    ("koa2", "dkssud", "안녕"),
+    ("roman", "hak", "학"),
+]
+
+
+class TypedKeysAreDrawn(unittest.TestCase):
+    """Keys typed into the pad: its cells, read back from the canvas, are the syllables' glyphs."""
+
+    def check_at_scale(self, scale):
+        with Browser(BUILD_WEB, scale=scale) as browser:
+            browser.open()
+            self.assertEqual(browser.run("return mestul.pad.scale()"), 2 * scale)
+            backing = browser.run("const c = document.getElementById('pad');"
+                                  "return [c.width, c.height, c.getBoundingClientRect().width]")
+            self.assertEqual(backing[0], 640 * 2 * scale)
+            self.assertEqual(backing[2], 640 * 2)  # CSS pixels: the same size at every ratio
+            for mode, keys, syllables in TYPED:
+                with self.subTest(scale=scale, mode=mode, keys=keys):
+                    browser.run("mestul.pad.reset(); mestul.pad.setMode(arguments[0]);"
+                                "mestul.pad.typeKeys(arguments[1]);", mode, keys)
+                    start = browser.run("return mestul.pad.start()")
+                    for i, syllable in enumerate(syllables + " "):
+                        drawn = browser.run("return mestul.pad.cellAt(arguments[0], arguments[1])",
+                                            start["x"] + 16 * i, start["y"])
+                        self.assertIsNotNone(drawn, f"cell {i} is blurred or off the palette")
+                        expected = [0] * 16 if syllable == " " else browser.run(
+                            "return mestul.pad.cellOf(arguments[0])", syllable)
+                        if mode == "romaja" and i == len(syllables) - 1:
+                            drawn = drawn[:15] + [expected[15]]  # the underline of the syllable being typed
+                        self.assertEqual(drawn, expected, f"cell {i}: {syllable}")
+                    self.assertEqual(browser.run("return mestul.pad.state().jamo"),
+                                     json.loads(cli("type", "--mode", mode, "--json", keys)[0])["jamo"])
+
+    def test_at_device_pixel_ratio_1(self):
+        self.check_at_scale(1)
+
+    def test_at_device_pixel_ratio_2(self):
+        self.check_at_scale(2)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) >= 3:
+        BUILD_WEB, CLI = sys.argv[1], os.path.abspath(sys.argv[2])
+        del sys.argv[1:3]
+    unittest.main(verbosity=2)
