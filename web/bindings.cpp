@@ -3,10 +3,13 @@
 // parses into window.mestul's objects, and the typing pad the page draws.
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <string>
 
+#include "analysis/analysis_layout.h"
 #include "cli/cli_common.h"
 #include "cli/json_answers.h"
+#include "conjugation/full_forms_layout.h"
 #include "hangul/draw.h"
 #include "hangul/keymap.h"
 #include "hangul/null_surface.h"
@@ -108,7 +111,7 @@ class TypingPad {
   static constexpr int kWidth = 640;
   static constexpr int kStartX = kContinuationLineX;
   static constexpr int kStartY = 8;
-  static constexpr int kHeight = kStartY + 5 * kLineHeight;
+  static constexpr int kHeight = 240;
 
   TypingPad() : surface_(kWidth, kHeight, kDarkBlue) { Reset(); }
 
@@ -123,13 +126,18 @@ class TypingPad {
   void Reset() {
     ResetTyping(typing_);
     surface_.Clear();
+    surface_.SetPrintPosition({16, kStartY});
+    surface_.PrintText("入力：");
     draw_ = DrawTarget{&surface_, kStartX, kStartY};
     keys_.clear();
     beeper_.beeps = 0;
+    analysed_ = false;
   }
-  // One key (Backspace is 8); Enter and Esc are the page's.  Returns the beeps so far.
+  // One key (Backspace is 8); Enter and Esc are the page's.  The first key
+  // after an analysis begins a new input.  Returns the beeps so far.
   int Key(int code) {
     if (code <= 0 || code == static_cast<int>(kEnterKey) || code == static_cast<int>(kEscKey)) return beeper_.beeps;
+    if (analysed_) Reset();
     TypingContext context{typing_, draw_, beeper_};
     TypeKey(context, static_cast<char32_t>(code));
     if (code == static_cast<int>(kBackspaceKey))
@@ -153,10 +161,19 @@ class TypingPad {
     at.set("y", typing_.Romaja.underlined->y);
     return at;
   }
-  int Width() const { return surface_.Width(); }
-  int Height() const { return surface_.Height(); }
-  uintptr_t Pixels() const { return reinterpret_cast<uintptr_t>(surface_.Pixels()); }
-  Rect TakeChanged() { return surface_.TakeChanged(); }
+  // The analysis of the typed form under it, as the analysis window shows
+  // it for すべての語尾; returns the beeps it sounds.
+  int Analyze() {
+    if (analysed_ || typing_.InputJamo.empty()) return 0;
+    const AnalysisResult result = AnyAnalysisLines(AnalyzeAnyEnding(typing_.InputJamo));
+    surface_.SetPrintPosition({0, draw_.PenY});
+    ShowAnalysis(result, draw_, AnalysisFontMetrics{PixelSurface::kTextHeight, 0});
+    analysed_ = true;
+    return result.Beeps;
+  }
+  // What was typed, in Hangul syllables.
+  std::string Text() const { return JamoToComposedUtf8(typing_.InputJamo); }
+  PixelSurface* Screen() { return &surface_; }
 
  private:
   static void AppendUtf8(std::string& out, char32_t c) { out += U32ToUtf8(std::u32string(1, c)); }
@@ -167,7 +184,89 @@ class TypingPad {
   DrawTarget draw_;
   CountingBeeper beeper_;
   std::string keys_;
+  bool analysed_ = false;
 };
+
+// The 全活用表 of a base form, a page at a time, as the desktop's window draws it.
+class FormsSheet {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  FormsSheet() : surface_(kWidth, kHeight, kDarkBlue) {
+    pen_.DrawWindow = &surface_;
+    pen_.GlyphColor = kWhite;
+  }
+
+  // Builds the forms of `word` (Hangul) as part of speech `pos` ("1".."4")
+  // and draws the first page; the error message, or "" when it is drawn.
+  std::string Show(const std::string& word, const std::string& pos) {
+    try {
+      part_ = cli::ParsePartOption(pos);
+      base_ = cli::ParseKorean(word);
+      if (base_.empty()) throw cli::UsageError("no base form");
+    } catch (const cli::UsageError& error) {
+      return error.what();
+    }
+    forms_ = BuildAllForms(base_, part_);
+    std::vector<std::string> lines;
+    said_.clear();
+    for (const BuiltForm& form : forms_) {
+      // The line under the form's words, as the desktop's 全活用表 draws it.
+      std::optional<FormPronunciation> said;
+      if (!form.Result.Words.empty()) said = PronounceForm(form.Result.Words.front().Jamo, EndingStartInWord(form));
+      said_.push_back(said ? said->text : std::string());
+      lines.push_back(said ? PronunciationLine(form.Result.Words.front().Jamo, EndingStartInWord(form)) : "");
+    }
+    pages_ = LayOutFullForms(forms_, SheetSize{kWidth, kHeight, 0}, lines);
+    GoTo(0);
+    return "";
+  }
+  int Pages() const { return static_cast<int>(pages_.size()); }
+  int Page() const { return static_cast<int>(page_); }
+  void GoTo(int page) {
+    if (pages_.empty()) return;
+    page_ = static_cast<std::size_t>(std::clamp(page, 0, Pages() - 1));
+    surface_.Clear();
+    DrawFullFormsPage(base_, part_, forms_, pages_, page_, pen_, SheetSize{kWidth, kHeight, 0},
+                      "PageDown・Space：次の頁　PageUp：前の頁　P：発音を聞く");
+  }
+  // How the forms of the page are said, for speech.
+  std::string PageSaid() const {
+    std::string words;
+    if (page_ < pages_.size())
+      for (const SheetLine& line : pages_[page_])
+        if (line.Pronunciation && line.Said.starts_with("発音") && !said_[line.Form].empty())
+          words += (words.empty() ? "" : ", ") + said_[line.Form];
+    return words;
+  }
+  PixelSurface* Screen() { return &surface_; }
+
+ private:
+  PixelSurface surface_;
+  DrawTarget pen_;
+  JamoString base_;
+  PartOfSpeech part_ = PartOfSpeech::Verb;
+  std::vector<BuiltForm> forms_;
+  std::vector<std::string> said_;
+  std::vector<SheetPage> pages_;
+  std::size_t page_ = 0;
+};
+
+emscripten::val TextsOf(const PixelSurface& surface) {
+  emscripten::val texts = emscripten::val::array();
+  for (const PrintedText& text : surface.Texts()) {
+    emscripten::val item = emscripten::val::object();
+    item.set("x", text.x);
+    item.set("y", text.y);
+    item.set("text", text.text);
+    const Rgb rgb = PaletteRgb(text.color);
+    item.set("color", "rgb(" + std::to_string(rgb.r) + "," + std::to_string(rgb.g) + "," + std::to_string(rgb.b) + ")");
+    texts.call<void>("push", item);
+  }
+  return texts;
+}
+uintptr_t PixelsOf(const PixelSurface& surface) { return reinterpret_cast<uintptr_t>(surface.Pixels()); }
 
 }  // namespace
 }  // namespace mestul::web
@@ -184,15 +283,28 @@ EMSCRIPTEN_BINDINGS(mestul) {
       .field("y", &Rect::y)
       .field("width", &Rect::width)
       .field("height", &Rect::height);
+  emscripten::class_<PixelSurface>("Screen")
+      .function("width", &PixelSurface::Width)
+      .function("height", &PixelSurface::Height)
+      .function("pixels", &PixelsOf)
+      .function("texts", &TextsOf)
+      .function("takeChanged", &PixelSurface::TakeChanged);
   emscripten::class_<TypingPad>("TypingPad")
       .constructor<>()
       .function("setMode", &TypingPad::SetMode)
       .function("reset", &TypingPad::Reset)
       .function("key", &TypingPad::Key)
+      .function("analyze", &TypingPad::Analyze)
+      .function("text", &TypingPad::Text)
       .function("state", &TypingPad::State)
       .function("underlined", &TypingPad::Underlined)
-      .function("width", &TypingPad::Width)
-      .function("height", &TypingPad::Height)
-      .function("pixels", &TypingPad::Pixels)
-      .function("takeChanged", &TypingPad::TakeChanged);
+      .function("screen", &TypingPad::Screen, emscripten::allow_raw_pointers());
+  emscripten::class_<FormsSheet>("FormsSheet")
+      .constructor<>()
+      .function("show", &FormsSheet::Show)
+      .function("pages", &FormsSheet::Pages)
+      .function("page", &FormsSheet::Page)
+      .function("goTo", &FormsSheet::GoTo)
+      .function("pageSaid", &FormsSheet::PageSaid)
+      .function("screen", &FormsSheet::Screen, emscripten::allow_raw_pointers());
 }

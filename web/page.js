@@ -1,6 +1,6 @@
-// The page over the engines (mestul.js, mestul.wasm): the typing pad drawn
-// with the engines' 16x16 glyphs on a canvas, and window.mestul, the script
-// interface that gives the JSON objects of mestul-cli.
+// The page over the engines (mestul.js, mestul.wasm): the typing pad and the
+// 全活用表 drawn by the engines with their 16x16 glyphs on canvases, and
+// window.mestul, the script interface that gives the JSON objects of mestul-cli.
 "use strict";
 (function () {
   const mestul = {};
@@ -27,161 +27,285 @@
     };
     mestul.type = (mode, keys) => answer(engine.typeJson(String(mode), String(keys)));
     mestul.pronounce = (word) => answer(engine.pronounceJson(String(word)));
-    startPad(engine);
+    startPage(engine);
   }
 
-  // ---- The typing pad ----
-  // Each glyph pixel is a whole number of device pixels: `zoom` CSS pixels
-  // at an integer device pixel ratio; at any other ratio the nearest whole
+  // ---- Screens: an engine surface shown on a canvas ----
+  // Each glyph pixel is a whole number of device pixels: ZOOM CSS pixels at
+  // an integer device pixel ratio; at any other ratio the nearest whole
   // number of device pixels, with the CSS size made to fit it.
-  function startPad(engine) {
-    const pad = new engine.TypingPad();
-    const canvas = document.getElementById("pad");
-    const modeSelect = document.getElementById("mode");
-    const width = pad.width(), height = pad.height();
-    const pixels = document.createElement("canvas");  // the surface, one canvas pixel a glyph pixel
-    pixels.width = width;
-    pixels.height = height;
-    const pixelContext = pixels.getContext("2d");
-    let scale = 1, context = null;
+  const ZOOM = 2;
+  const FONT = '"Noto Sans CJK JP", "Noto Sans JP", sans-serif';
+  const BACKGROUND = 0x000080;  // the screens' dark blue
 
-    function layout() {
+  class ScreenView {
+    constructor(engine, screen, canvas) {
+      this.engine = engine;
+      this.screen = screen;
+      this.canvas = canvas;
+      this.width = screen.width();
+      this.height = screen.height();
+      this.pixels = document.createElement("canvas");  // one canvas pixel a glyph pixel
+      this.pixels.width = this.width;
+      this.pixels.height = this.height;
+      this.pixelContext = this.pixels.getContext("2d");
+      this.image = null;
+      this.afterShow = null;
+      this.layout();
+    }
+
+    layout() {
       const ratio = window.devicePixelRatio || 1;
-      const zoom = 2;
-      scale = Math.max(1, Math.round(zoom * ratio));
-      canvas.width = width * scale;
-      canvas.height = height * scale;
-      canvas.style.width = canvas.width / ratio + "px";
-      canvas.style.height = canvas.height / ratio + "px";
-      context = canvas.getContext("2d");
-      context.imageSmoothingEnabled = false;
-      pad.takeChanged();
-      show({ x: 0, y: 0, width: width, height: height });
+      this.scale = Math.max(1, Math.round(ZOOM * ratio));
+      this.canvas.width = this.width * this.scale;
+      this.canvas.height = this.height * this.scale;
+      this.canvas.style.width = this.canvas.width / ratio + "px";
+      this.canvas.style.height = this.canvas.height / ratio + "px";
+      this.context = this.canvas.getContext("2d");
+      this.context.imageSmoothingEnabled = false;
+      this.screen.takeChanged();
+      this.show({ x: 0, y: 0, width: this.width, height: this.height });
     }
 
-    // The surface's pixels as an ImageData over the module's memory itself (no
-    // copy); made again when the memory has grown (its old buffer is then gone).
-    let image = null;
-    function surfaceImage() {
-      if (!image || image.data.buffer !== engine.HEAPU8.buffer)
-        image = new ImageData(new Uint8ClampedArray(engine.HEAPU8.buffer, pad.pixels(), width * height * 4), width, height);
-      return image;
+    // The surface's pixels as an ImageData over the module's memory itself
+    // (no copy); made again when the memory has grown (its old buffer is gone).
+    surfaceImage() {
+      const heap = this.engine.HEAPU8.buffer;
+      if (!this.image || this.image.data.buffer !== heap)
+        this.image = new ImageData(new Uint8ClampedArray(heap, this.screen.pixels(), this.width * this.height * 4),
+                                   this.width, this.height);
+      return this.image;
     }
 
-    // Copies a rectangle of the surface to the canvas, scaled by `scale`.
-    function show(rect) {
+    // Copies what changed since the last time to the canvas.
+    update() { this.show(this.screen.takeChanged()); }
+
+    // Copies a rectangle of the surface to the canvas, scaled, and the text
+    // printed in it over the pixels.
+    show(rect) {
       if (rect.width <= 0 || rect.height <= 0) return;
-      pixelContext.putImageData(surfaceImage(), 0, 0, rect.x, rect.y, rect.width, rect.height);
-      context.imageSmoothingEnabled = false;
-      context.drawImage(pixels, rect.x, rect.y, rect.width, rect.height,
-                        rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale);
-      drawUnderline();
+      const s = this.scale;
+      this.pixelContext.putImageData(this.surfaceImage(), 0, 0, rect.x, rect.y, rect.width, rect.height);
+      this.context.imageSmoothingEnabled = false;
+      this.context.drawImage(this.pixels, rect.x, rect.y, rect.width, rect.height,
+                             rect.x * s, rect.y * s, rect.width * s, rect.height * s);
+      const texts = this.screen.texts();
+      if (texts.length > 0) {
+        this.context.save();
+        this.context.beginPath();
+        this.context.rect(rect.x * s, rect.y * s, rect.width * s, rect.height * s);
+        this.context.clip();
+        this.context.font = `${14 * s}px ${FONT}`;
+        this.context.textBaseline = "middle";
+        for (const text of texts) {
+          if (text.y > rect.y + rect.height || text.y + 16 < rect.y) continue;
+          // In the font's own widths, never wider than the advance the engine gave it.
+          let advance = 0;
+          for (const c of text.text) advance += c.codePointAt(0) < 0x80 ? 8 : 16;
+          this.context.fillStyle = text.color;
+          this.context.fillText(text.text, text.x * s, (text.y + 8) * s, advance * s);
+        }
+        this.context.restore();
+      }
+      if (this.afterShow) this.afterShow(rect);
     }
 
-    let underline = null;  // the cell 発音ローマ字 underlines, as drawn
-    function drawUnderline() {
+    // The test hook: the sixteen rows of bits of the cell drawn at (x, y)
+    // (glyph pixels), read from the canvas at each glyph pixel: a bit is set
+    // where it is not the background (dark blue).  Null when some glyph pixel
+    // is not one solid block of one colour.
+    cellAt(x, y) {
+      const s = this.scale;
+      const data = this.context.getImageData(x * s, y * s, 16 * s, 16 * s).data;
+      const stride = 16 * s * 4, rows = [];
+      for (let r = 0; r < 16; ++r) {
+        let bits = 0;
+        for (let c = 0; c < 16; ++c) {
+          let first = null;
+          for (let dy = 0; dy < s; ++dy)
+            for (let dx = 0; dx < s; ++dx) {
+              const at = (r * s + dy) * stride + (c * s + dx) * 4;
+              const rgb = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
+              if (first === null) first = rgb;
+              else if (rgb !== first) return null;
+            }
+          if (first !== BACKGROUND) bits |= 0x8000 >> c;
+        }
+        rows.push(bits);
+      }
+      return rows;
+    }
+
+    // The test hook: every place (x, y) where the syllables of `text` are
+    // drawn one after the other, 16 pixels apart, as the engine composes them.
+    find(text) {
+      const cells = [...text].map((c) => this.engine.cellOf(c));
+      const s = this.scale, w = this.width, h = this.height;
+      const data = this.context.getImageData(0, 0, w * s, h * s).data;
+      const lit = new Uint8Array(w * h);  // not the background at the centre of each glyph pixel
+      for (let y = 0; y < h; ++y)
+        for (let x = 0; x < w; ++x) {
+          const at = ((y * s + (s >> 1)) * w * s + x * s + (s >> 1)) * 4;
+          lit[y * w + x] = ((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]) !== BACKGROUND ? 1 : 0;
+        }
+      const matches = (x, y, rows) => {
+        for (let r = 0; r < 16; ++r)
+          for (let c = 0; c < 16; ++c)
+            if (lit[(y + r) * w + x + c] !== ((rows[r] >> (15 - c)) & 1)) return false;
+        return true;
+      };
+      const found = [];
+      for (let y = 0; y + 16 <= h; ++y)
+        for (let x = 0; x + 16 * cells.length <= w; ++x)
+          if (cells.every((rows, i) => matches(x + 16 * i, y, rows))) found.push({ x: x, y: y });
+      return found;
+    }
+  }
+
+  // ---- The page ----
+  function startPage(engine) {
+    const $ = (id) => document.getElementById(id);
+    const pad = new engine.TypingPad();
+    const sheet = new engine.FormsSheet();
+    const padView = new ScreenView(engine, pad.screen(), $("pad"));
+    const sheetView = new ScreenView(engine, sheet.screen(), $("sheet"));
+    const status = (text) => { $("status").textContent = text; };
+    const action = () => document.querySelector('input[name="action"]:checked').value;
+
+    // The underline 発音ローマ字 draws under the syllable being composed.
+    let underline = null;
+    padView.afterShow = () => {
       const at = pad.underlined();
+      const s = padView.scale;
       if (underline && (!at || at.x !== underline.x || at.y !== underline.y)) {
         const old = underline;
         underline = null;
-        show({ x: old.x, y: old.y + 16, width: 16, height: 1 });
+        padView.show({ x: old.x, y: old.y + 16, width: 16, height: 1 });
       }
       if (at && !underline) {
-        context.fillStyle = "rgb(255,255,0)";
-        context.fillRect(at.x * scale, (at.y + 16) * scale, 16 * scale, scale);
+        padView.context.fillStyle = "rgb(255,255,0)";
+        padView.context.fillRect(at.x * s, (at.y + 16) * s, 16 * s, s);
         underline = at;
+      }
+    };
+
+    function showForms() {
+      const text = pad.text();
+      const problem = sheet.show(text, $("pos").value);
+      if (problem) { status(problem === "no base form" ? "原形を入力してください。" : problem); return; }
+      $("sheetPart").classList.remove("hidden");
+      showPage();
+      status(`${text} の全活用表（${$("pos").selectedOptions[0].text}）`);
+    }
+    function showPage() {
+      sheetView.update();
+      $("pageNumber").textContent = `${sheet.page() + 1} / ${sheet.pages()} 頁`;
+      $("previous").disabled = sheet.page() === 0;
+      $("next").disabled = sheet.page() + 1 >= sheet.pages();
+    }
+    function goTo(page) { sheet.goTo(page); showPage(); }
+
+    function enter() {
+      if (action() === "analysis") {
+        if (pad.text() === "") return;
+        pad.analyze();
+        padView.update();
+        status("語尾の分析：続けて入力すると新しい入力になります。");
+      } else {
+        showForms();
       }
     }
 
     function press(code) {
       pad.key(code);
-      show(pad.takeChanged());
+      padView.update();
     }
-
-    canvas.addEventListener("keydown", (event) => {
+    $("pad").addEventListener("keydown", (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey) return;
       if (event.key === "Backspace") press(8);
+      else if (event.key === "Enter") enter();
       else if (event.key.length === 1) press(event.key.codePointAt(0));
       else return;
       event.preventDefault();
     });
-    modeSelect.addEventListener("change", () => {
-      pad.setMode(modeSelect.value);
-      show(pad.takeChanged());
-      canvas.focus();
+    $("sheet").addEventListener("keydown", (event) => {
+      if (event.key === "PageDown" || event.key === " " || event.key === "ArrowRight") goTo(sheet.page() + 1);
+      else if (event.key === "PageUp" || event.key === "Backspace" || event.key === "ArrowLeft") goTo(sheet.page() - 1);
+      else if (event.key === "Escape" || event.key === "Enter") $("pad").focus();
+      else return;
+      event.preventDefault();
     });
-    document.getElementById("clear").addEventListener("click", () => {
+    $("previous").addEventListener("click", () => goTo(sheet.page() - 1));
+    $("next").addEventListener("click", () => goTo(sheet.page() + 1));
+    $("mode").addEventListener("change", () => {
+      pad.setMode($("mode").value);
+      padView.update();
+      $("pad").focus();
+    });
+    $("clear").addEventListener("click", () => {
       pad.reset();
-      show(pad.takeChanged());
-      canvas.focus();
+      padView.update();
+      $("pad").focus();
     });
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", layout, { once: true });
+    const relayout = () => {
+      padView.layout();
+      sheetView.layout();
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", relayout, { once: true });
+    };
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", relayout, { once: true });
 
-    pad.setMode(modeSelect.value);
-    layout();
+    pad.setMode($("mode").value);
+    padView.update();
     mestul.firstDrawMs = performance.now();  // since the navigation began (performance.timeOrigin)
-    document.getElementById("status").textContent = "入力欄をクリックしてキーを打ってください。";
-    canvas.focus();
+    status("入力欄に韓国語を打って Enter を押してください（発音ローマ字：meokda → 먹다）。");
+    $("pad").focus();
 
-    // The test hook over the drawn cells: the state of the pad (as type --json
-    // gives it) and the canvas read back cell by cell.
+    // The test hook over the drawn cells.
+    const views = { pad: padView, sheet: sheetView };
     mestul.pad = {
       state: () => JSON.parse(pad.state()),
-      scale: () => scale,
+      text: () => pad.text(),
+      scale: () => padView.scale,
       start: () => ({ x: 130, y: 8 }),
-      // The sixteen rows of bits of the cell drawn at (x, y) (glyph pixels),
-      // read from the canvas at the centre of each glyph pixel: a bit is set
-      // where the glyph colour (white) is.  Null when some pixel is neither
-      // glyph nor background colour, or a glyph pixel is not one solid block.
-      cellAt: (x, y) => readCell(context, scale, x, y),
+      cellAt: (x, y) => padView.cellAt(x, y),
       cellOf: (text) => engine.cellOf(String(text)),
-      // Types keys (a string; "{BS}" a Backspace) as keydown events on the pad
-      // and returns the time of each from the event to its redrawn cell, in ms.
+      // Types keys (a string; "{BS}" a Backspace, "{Enter}" Enter) as keydown
+      // events on the pad and returns the time of each from the event to its
+      // redrawn cell, in ms.
       typeKeys: (keys) => {
         const times = [];
         for (const key of splitKeys(keys)) {
           const t0 = performance.now();
-          canvas.dispatchEvent(new KeyboardEvent("keydown", { key: key, bubbles: true, cancelable: true }));
+          $("pad").dispatchEvent(new KeyboardEvent("keydown", { key: key, bubbles: true, cancelable: true }));
           times.push(performance.now() - t0);
         }
         return times;
       },
-      setMode: (mode) => { modeSelect.value = mode; modeSelect.dispatchEvent(new Event("change")); },
-      reset: () => document.getElementById("clear").click(),
+      setMode: (mode) => { $("mode").value = mode; $("mode").dispatchEvent(new Event("change")); },
+      reset: () => $("clear").click(),
     };
+    mestul.view = {
+      cellAt: (name, x, y) => views[name].cellAt(x, y),
+      find: (name, text) => views[name].find(String(text)),
+      texts: (name) => views[name].screen.texts(),
+      choose: (actionName, pos) => {
+        document.querySelector(`input[name="action"][value="${actionName}"]`).checked = true;
+        if (pos) $("pos").value = String(pos);
+      },
+      status: () => $("status").textContent,
+    };
+    mestul.sheet = { pages: () => sheet.pages(), page: () => sheet.page(), goTo: goTo, said: () => sheet.pageSaid() };
   }
 
   function splitKeys(keys) {
     const out = [];
     for (let i = 0; i < keys.length;) {
       if (keys.startsWith("{BS}", i)) { out.push("Backspace"); i += 4; continue; }
+      if (keys.startsWith("{Enter}", i)) { out.push("Enter"); i += 7; continue; }
       const c = String.fromCodePoint(keys.codePointAt(i));
       out.push(c);
       i += c.length;
     }
     return out;
-  }
-
-  function readCell(context, scale, x, y) {
-    const data = context.getImageData(x * scale, y * scale, 16 * scale, 16 * scale).data;
-    const rows = [];
-    const stride = 16 * scale * 4;
-    for (let r = 0; r < 16; ++r) {
-      let bits = 0;
-      for (let c = 0; c < 16; ++c) {
-        let first = null;
-        for (let dy = 0; dy < scale; ++dy)
-          for (let dx = 0; dx < scale; ++dx) {
-            const at = (r * scale + dy) * stride + (c * scale + dx) * 4;
-            const rgb = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
-            if (first === null) first = rgb;
-            else if (rgb !== first) return null;
-          }
-        if (first === 0xffffff) bits |= 0x8000 >> c;
-        else if (first !== 0x000080) return null;
-      }
-      rows.push(bits);
-    }
-    return rows;
   }
 })();

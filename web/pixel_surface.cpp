@@ -21,6 +21,8 @@ void PixelSurface::Clear() {
     pixels_[i + 2] = static_cast<uint8_t>(rgb.b);
     pixels_[i + 3] = 255;
   }
+  texts_.clear();
+  position_ = {};
   changedX1_ = 0;
   changedY1_ = 0;
   changedX2_ = width_ - 1;
@@ -70,11 +72,34 @@ void PixelSurface::FillRect(int x1, int y1, int x2, int y2, int color) {
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) Set(x, y, color);
+  // Text the rectangle covers whole is gone with the pixels under it.
+  std::erase_if(texts_, [&](const PrintedText& text) {
+    return text.x >= left && text.y >= top && text.x + TextAdvance(text.text) - 1 <= right &&
+           text.y + kTextHeight - 1 <= bottom;
+  });
   Touch(left, top, right, bottom);
   position_ = {x2, y2};
 }
 
-void PixelSurface::PrintText(std::string_view) {}
+int PixelSurface::TextAdvance(std::string_view utf8) {
+  int advance = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80)
+      advance += 8;
+    else if ((byte & 0xC0) != 0x80)
+      advance += 16;  // the first byte of a character that is no ASCII
+  }
+  return advance;
+}
+
+void PixelSurface::PrintText(std::string_view utf8) {
+  if (utf8.empty()) return;
+  texts_.push_back({position_.x, position_.y, std::string(utf8), textColor_});
+  const int advance = TextAdvance(utf8);
+  Touch(position_.x, position_.y, position_.x + advance - 1, position_.y + kTextHeight - 1);
+  position_.x += advance;
+}
 
 Rect PixelSurface::TakeChanged() {
   Rect changed;

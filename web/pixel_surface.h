@@ -18,6 +18,15 @@ struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Text printed in the window's font, which the page draws over the pixels:
+// each character in a cell of its own advance (8 pixels for ASCII, 16 for the
+// rest, as DrawJamoText counts them), with its top at y.
+struct PrintedText {
+  int x = 0, y = 0;
+  std::string text;
+  int color = 0;
+};
+
 class PixelSurface : public DrawingSurface {
  public:
   PixelSurface(int width, int height, int background);
@@ -27,9 +36,16 @@ class PixelSurface : public DrawingSurface {
   void FillRect(int x1, int y1, int x2, int y2, int color) override;
   Point PrintPosition() const override { return position_; }
   void SetPrintPosition(Point p) override { position_ = p; }
-  // Text in the window's font is the page's to draw: the engines' typing
-  // prints none; the position moves on by the cell widths of DrawJamoText.
+  // Kept for the page to draw (Texts); the print position moves on by the
+  // text's advance.
   void PrintText(std::string_view utf8) override;
+  // The colour text is printed in.
+  void SetTextColor(int color) { textColor_ = color; }
+  const std::vector<PrintedText>& Texts() const { return texts_; }
+  // The advance of printed text: 8 pixels an ASCII character, 16 any other.
+  static int TextAdvance(std::string_view utf8);
+  // The height of a printed text line.
+  static constexpr int kTextHeight = 16;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -37,7 +53,7 @@ class PixelSurface : public DrawingSurface {
   const uint8_t* Pixels() const { return pixels_.data(); }
   // The rectangle changed since the last call (width 0: none), and forgets it.
   Rect TakeChanged();
-  // Every pixel in the background colour.
+  // Every pixel in the background colour, no text, the print position at the top left.
   void Clear();
 
  private:
@@ -47,6 +63,8 @@ class PixelSurface : public DrawingSurface {
   int width_, height_, background_;
   std::vector<uint8_t> pixels_;
   Point position_;
+  int textColor_ = kYellow;
+  std::vector<PrintedText> texts_;
   int changedX1_, changedY1_, changedX2_, changedY2_;  // empty while x1 > x2
 };
 

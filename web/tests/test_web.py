@@ -191,6 +191,85 @@ class TypedKeysAreDrawn(unittest.TestCase):
         self.check_at_scale(2)
 
 
+def find_on_pages(browser, words):
+    """{word: (page, x, y)} of the first place each word is drawn on the 全活用表's pages."""
+    found = {}
+    for page in range(browser.run("return mestul.sheet.pages()")):
+        browser.run("mestul.sheet.goTo(arguments[0])", page)
+        for word in words:
+            if word not in found:
+                places = browser.run("return mestul.view.find('sheet', arguments[0])", word)
+                if places:
+                    found[word] = (page, places[0]["x"], places[0]["y"])
+    return found
+
+
+# A predicate typed on the pad and the 全活用表 shown by Enter: forms of it
+# and, on the line under each, how it is said (standard pronunciation).
+TABLES = [
+    # (layout, keys, part of speech, {form: pronunciation})
+    ("romaja", "meokda", 1, {"먹습니다": "먹씀니다", "먹는": "멍는", "먹어요": "머거요", "먹었어요": "머거써요"}),
+    ("korean2", "cnqek", 2, {"춥습니다": "춥씀니다", "추워요": "추워요", "추웠어요": "추워써요"}),
+]
+
+# Forms typed on the pad and analysed by Enter: a base form each is read back to.
+ANALYSES = [
+    ("korean2", "rkTdjdy", "가다", "過去"),       # 갔어요
+    ("korean2", "ajrdjTdjdy", "먹다", "過去"),    # 먹었어요
+    ("korean2", "cndnjdy", "춥다", "現在"),       # 추워요
+]
+
+
+class TableAndAnalysisAreDrawn(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(BUILD_WEB, scale=2).__enter__()
+        cls.browser.open()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def type_and_enter(self, action, pos, mode, keys):
+        self.browser.run("mestul.view.choose(arguments[0], arguments[1]); mestul.pad.reset();"
+                         "mestul.pad.setMode(arguments[2]); mestul.pad.typeKeys(arguments[3] + '{Enter}')",
+                         action, pos, mode, keys)
+
+    def test_table_with_the_pronunciation_under_each_form(self):
+        for mode, keys, pos, said in TABLES:
+            with self.subTest(keys=keys):
+                self.type_and_enter("forms", pos, mode, keys)
+                self.assertGreater(self.browser.run("return mestul.sheet.pages()"), 1)
+                found = find_on_pages(self.browser, list(said))
+                for form, pronunciation in said.items():
+                    self.assertIn(form, found)
+                    page, x, y = found[form]
+                    # The pronunciation on the line right under the form, on its page.
+                    self.browser.run("mestul.sheet.goTo(arguments[0])", page)
+                    under = self.browser.run("return mestul.view.find('sheet', arguments[0])", pronunciation)
+                    self.assertTrue(any(p["y"] == y + 22 and p["x"] >= x for p in under),
+                                    f"[{pronunciation}] under {form} at {x},{y}: {under}")
+                    self.assertIsNotNone(self.browser.run("return mestul.view.cellAt('sheet', arguments[0], arguments[1])",
+                                                          x, y), "a glyph pixel of the table is blurred")
+
+    def test_analysis_of_a_typed_form(self):
+        for mode, keys, base, label in ANALYSES:
+            with self.subTest(keys=keys):
+                self.type_and_enter("analysis", None, mode, keys)
+                places = self.browser.run("return mestul.view.find('pad', arguments[0])", base)
+                self.assertTrue(any(p["y"] > 8 for p in places), f"{base} is not drawn under the input: {places}")
+                texts = [t["text"] for t in self.browser.run("return mestul.view.texts('pad')")]
+                self.assertTrue(any(label in t for t in texts), texts)
+        # The next key begins a new input.
+        self.browser.run("mestul.pad.typeKeys('r')")
+        self.assertEqual(self.browser.run("return mestul.pad.state().jamo"), "ㄱ")
+        self.assertEqual(self.browser.run("return mestul.view.find('pad', arguments[0])", ANALYSES[-1][2]), [])
+
+    def test_table_of_nothing_says_what_is_missing(self):
+        self.type_and_enter("forms", 1, "romaja", "")
+        self.assertEqual(self.browser.run("return mestul.view.status()"), "原形を入力してください。")
+
+
 if __name__ == "__main__":
     if len(sys.argv) >= 3:
         BUILD_WEB, CLI = sys.argv[1], os.path.abspath(sys.argv[2])
