@@ -9,7 +9,10 @@
 #include "analysis/analysis_layout.h"
 #include "cli/cli_common.h"
 #include "cli/json_answers.h"
+#include "conjugation/forms.h"
 #include "conjugation/full_forms_layout.h"
+#include "drill_view.h"
+#include "exercise/records_format.h"
 #include "hangul/draw.h"
 #include "hangul/keymap.h"
 #include "hangul/null_surface.h"
@@ -268,6 +271,20 @@ emscripten::val TextsOf(const PixelSurface& surface) {
 }
 uintptr_t PixelsOf(const PixelSurface& surface) { return reinterpret_cast<uintptr_t>(surface.Pixels()); }
 
+// The name of a drill's kind (1..6): its form's name ("現在終止形").
+std::string KindName(int kind) {
+  const FormRow* form = FormOfKind(kind);
+  return form ? std::string(form->Name) : std::string();
+}
+
+// What is wrong with a record file given to the page (its bytes as they
+// are), in the words the desktop uses; "" when it can be taken whole.
+std::string RecordFileProblem(const std::string& name, const std::string& content) {
+  const RecordFile file = ParseRecordFile(content);
+  if (!file.readable) return file.error;
+  return DescribeRecordFileProblems(name, file);
+}
+
 }  // namespace
 }  // namespace mestul::web
 
@@ -278,6 +295,8 @@ EMSCRIPTEN_BINDINGS(mestul) {
   emscripten::function("typeJson", &TypeJson);
   emscripten::function("pronounceJson", &PronounceJson);
   emscripten::function("cellOf", &CellOf);
+  emscripten::function("recordFileProblem", &RecordFileProblem);
+  emscripten::function("kindName", &KindName);
   emscripten::value_object<Rect>("Rect")
       .field("x", &Rect::x)
       .field("y", &Rect::y)
@@ -307,4 +326,28 @@ EMSCRIPTEN_BINDINGS(mestul) {
       .function("goTo", &FormsSheet::GoTo)
       .function("pageSaid", &FormsSheet::PageSaid)
       .function("screen", &FormsSheet::Screen, emscripten::allow_raw_pointers());
+  emscripten::class_<DrillView>("DrillView")
+      .constructor<>()
+      .function("loadList", &DrillView::LoadList)
+      .function("listSize", &DrillView::ListSize)
+      .function("setLearner", &DrillView::SetLearner)
+      .function("setWaitAfterWrongAnswer", &DrillView::SetWaitAfterWrongAnswer)
+      .function("start", &DrillView::Start)
+      .function("startTodaysReview", &DrillView::StartTodaysReview)
+      .function("setMode", &DrillView::SetMode)
+      .function("key", &DrillView::Key)
+      .function("enter", &DrillView::Enter)
+      .function("confirm", &DrillView::Confirm)
+      .function("title", &DrillView::Title)
+      .function("takeMessage", &DrillView::TakeMessage)
+      .function("nextShown", &DrillView::NextShown)
+      .function("questionOpen", &DrillView::QuestionOpen)
+      .function("waiting", &DrillView::Waiting)
+      .function("question", &DrillView::Question)
+      .function("lastSaid", &DrillView::LastSaid)
+      .function("dueText", &DrillView::DueText)
+      .function("frameCount", &DrillView::FrameCount)
+      .function("frame", &DrillView::Frame, emscripten::allow_raw_pointers())
+      .function("dropFrames", &DrillView::DropFrames)
+      .function("screen", &DrillView::Screen, emscripten::allow_raw_pointers());
 }

@@ -27,7 +27,60 @@
     };
     mestul.type = (mode, keys) => answer(engine.typeJson(String(mode), String(keys)));
     mestul.pronounce = (word) => answer(engine.pronounceJson(String(word)));
-    startPage(engine);
+    return startFiles(engine).then(() => startPage(engine));
+  }
+
+  // ---- Files ----
+  // The learner's record and review files live in LEARNERS, a folder of the
+  // module's file system kept in IndexedDB; the exercise lists in EXERCISES.
+  const LEARNERS = "/mestul", EXERCISES = "/exercises";
+
+  function startFiles(engine) {
+    engine.FS.mkdir(LEARNERS);
+    engine.FS.mkdir(EXERCISES);
+    engine.FS.mount(engine.IDBFS, {}, LEARNERS);
+    return new Promise((resolve) => engine.FS.syncfs(true, (error) => {
+      if (error) console.warn("IndexedDB:", error);
+      resolve();
+    }));
+  }
+
+  // Writes the learner's folder back to IndexedDB.
+  function persist(engine) {
+    return new Promise((resolve) => engine.FS.syncfs(false, (error) => {
+      if (error) console.warn("IndexedDB:", error);
+      resolve();
+    }));
+  }
+
+  function fileBytes(engine, path) {
+    try { return engine.FS.readFile(path); } catch (e) { return null; }
+  }
+
+  function download(bytes, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // ---- Speech: the browser's speech synthesis, where it has a Korean voice ----
+  function koreanVoice() {
+    if (!("speechSynthesis" in window)) return null;
+    return speechSynthesis.getVoices().find((voice) => voice.lang.replace("_", "-").toLowerCase().startsWith("ko")) || null;
+  }
+  function speak(text) {
+    const voice = koreanVoice();
+    if (!voice || !text) return false;
+    const utterance = new SpeechSynthesisUtterance(text);
+    utterance.voice = voice;
+    utterance.lang = voice.lang;
+    speechSynthesis.cancel();
+    speechSynthesis.speak(utterance);
+    return true;
   }
 
   // ---- Screens: an engine surface shown on a canvas ----
@@ -68,17 +121,37 @@
     }
 
     // The surface's pixels as an ImageData over the module's memory itself
-    // (no copy); made again when the memory has grown (its old buffer is gone).
+    // (no copy); made again when the memory has grown (its old buffer is
+    // gone) or the surface's pixels have moved (it grew).
     surfaceImage() {
-      const heap = this.engine.HEAPU8.buffer;
-      if (!this.image || this.image.data.buffer !== heap)
-        this.image = new ImageData(new Uint8ClampedArray(heap, this.screen.pixels(), this.width * this.height * 4),
-                                   this.width, this.height);
+      const heap = this.engine.HEAPU8.buffer, at = this.screen.pixels();
+      if (!this.image || this.image.data.buffer !== heap || this.imageAt !== at) {
+        this.image = new ImageData(new Uint8ClampedArray(heap, at, this.width * this.height * 4), this.width, this.height);
+        this.imageAt = at;
+      }
       return this.image;
     }
 
-    // Copies what changed since the last time to the canvas.
-    update() { this.show(this.screen.takeChanged()); }
+    // Copies what changed since the last time to the canvas (the whole of
+    // it when the surface has grown or shrunk).
+    update() {
+      const changed = this.screen.takeChanged();
+      if (this.screen.height() !== this.height) this.resize();
+      else this.show(changed);
+    }
+
+    // Shows another surface (a frame kept by a pause), or the own one again.
+    display(screen) {
+      this.screen = screen;
+      this.resize();
+    }
+
+    resize() {
+      this.height = this.screen.height();
+      this.pixels.height = this.height;
+      this.image = null;
+      this.layout();
+    }
 
     // Copies a rectangle of the surface to the canvas, scaled, and the text
     // printed in it over the pixels.
@@ -254,6 +327,155 @@
     };
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", relayout, { once: true });
 
+    // ---- Drills ----
+    const drill = new engine.DrillView();
+    const drillView = new ScreenView(engine, drill.screen(), $("drill"));
+    let pausing = false;  // a second after an answer: keys wait
+    for (let kind = 1; kind <= 6; ++kind) $("kind").add(new Option(engine.kindName(kind), String(kind)));
+
+    function learnerName() { return $("learner").value.trim(); }
+    function useLearner() {
+      const name = learnerName();
+      localStorage.setItem("mestul.learner", name);
+      drill.setLearner(name ? `${LEARNERS}/${name}` : "");
+      showDue();
+    }
+    function showDue() { $("due").textContent = drill.dueText(); }
+    function afterDrillStep() {
+      $("drillTitle").textContent = drill.title();
+      $("nextOk").classList.toggle("hidden", !drill.nextShown());
+      const message = drill.takeMessage();
+      if (message) status(message);
+      showDue();
+      persist(engine);
+    }
+    // The frames the pauses kept, a second each, then the surface as it is now.
+    function playFrames() {
+      const count = drill.frameCount();
+      if (count === 0) { drillView.update(); afterDrillStep(); return Promise.resolve(); }
+      pausing = true;
+      return new Promise((resolve) => {
+        let shown = 0;
+        const next = () => {
+          if (shown < count) {
+            drillView.display(drill.frame(shown++));
+            setTimeout(next, 1000);
+            return;
+          }
+          drill.dropFrames();
+          drillView.display(drill.screen());
+          pausing = false;
+          afterDrillStep();
+          resolve();
+        };
+        next();
+      });
+    }
+    function startDrill(today) {
+      useLearner();
+      drill.setMode($("mode").value);
+      drill.setWaitAfterWrongAnswer(!$("keepGoing").checked);
+      if (today) drill.startTodaysReview();
+      else drill.start(Number($("kind").value));
+      drillView.update();
+      afterDrillStep();
+      $("drill").focus();
+    }
+    $("startDrill").addEventListener("click", () => startDrill(false));
+    $("todays").addEventListener("click", () => startDrill(true));
+    $("learner").addEventListener("change", useLearner);
+    $("nextOk").addEventListener("click", () => {
+      drill.confirm();
+      drillView.update();
+      afterDrillStep();
+    });
+    $("drill").addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      if (pausing) return;
+      if (event.key === "Enter") {
+        if (drill.nextShown()) { $("nextOk").click(); return; }
+        drill.enter();
+        playFrames();
+      } else if (event.key === "Backspace") {
+        drill.key(8);
+        drillView.update();
+      } else if (event.key.length === 1) {
+        drill.key(event.key.codePointAt(0));
+        drillView.update();
+      }
+    });
+
+    function loadList(name, bytes) {
+      const path = `${EXERCISES}/${name.replace(/[\/]/g, "_")}`;
+      engine.FS.writeFile(path, bytes);
+      const problem = drill.loadList(path);
+      $("listName").textContent = `${name}：${drill.listSize()} 問`;
+      status(problem || `問題ファイル ${name} を読み込みました。`);
+      drillView.update();
+      showDue();
+    }
+    $("exerciseFile").addEventListener("change", () => {
+      const file = $("exerciseFile").files[0];
+      if (file) file.arrayBuffer().then((buffer) => loadList(file.name, new Uint8Array(buffer)));
+    });
+
+    // The learner's files as the desktop program writes them, byte for byte.
+    function exportFile(extension) {
+      const name = learnerName();
+      const bytes = name ? fileBytes(engine, `${LEARNERS}/${name}${extension}`) : null;
+      if (!bytes) { status(name ? `${name}${extension} はまだありません。` : "学習者名を入力してください。"); return; }
+      download(bytes, `${name}${extension}`);
+    }
+    $("exportRecord").addEventListener("click", () => exportFile(".scr"));
+    $("exportSchedule").addEventListener("click", () => exportFile(".review"));
+    $("importRecord").addEventListener("change", () => {
+      const file = $("importRecord").files[0];
+      if (file) file.arrayBuffer().then((buffer) => importFile(file.name, new Uint8Array(buffer)));
+    });
+    // A record file (NAME.scr) or review schedule (NAME.review) becomes the
+    // learner NAME's; the file it replaces is kept as NAME.scr.bak (.review.bak).
+    function importFile(fileName, bytes) {
+      const match = /^(.+)\.(scr|review)$/i.exec(fileName);
+      if (!match || /[\/]/.test(match[1])) { status("読み込めるのは NAME.scr か NAME.review です。"); return Promise.resolve(); }
+      const name = match[1], extension = "." + match[2].toLowerCase();
+      if (extension === ".scr") {
+        // A file the desktop's reader finds damaged is not taken: the learner keeps it as it is.
+        const problem = engine.recordFileProblem(fileName, bytes);
+        if (problem) { status(problem); return Promise.resolve(); }
+      } else if (!new TextDecoder().decode(bytes.subarray(0, 64)).startsWith("# MESTUL review schedule")) {
+        status(`${fileName} は復習予定のファイルではありません。`);
+        return Promise.resolve();
+      }
+      const path = `${LEARNERS}/${name}${extension}`;
+      const old = fileBytes(engine, path);
+      if (old) engine.FS.writeFile(path + ".bak", old);
+      engine.FS.writeFile(path, bytes);
+      $("learner").value = name;
+      useLearner();
+      status(`${fileName} を学習者「${name}」の記録として読み込みました。`);
+      return persist(engine);
+    }
+
+    // Speech: greyed where the browser has no Korean voice.
+    function showSpeech() {
+      const voice = koreanVoice();
+      for (const id of ["speak", "speakDrill"]) {
+        $(id).disabled = !voice;
+        $(id).title = voice ? `発音を聞く（${voice.name}）` : "このブラウザーには韓国語の音声がありません";
+      }
+    }
+    if ("speechSynthesis" in window) speechSynthesis.addEventListener("voiceschanged", showSpeech);
+    showSpeech();
+    $("speak").addEventListener("click", () => speak(sheet.pageSaid()));
+    $("speakDrill").addEventListener("click", () => speak(drill.lastSaid()));
+
+    $("learner").value = localStorage.getItem("mestul.learner") || "";
+    useLearner();
+    const listLoaded = fetch("exam2.stm").then((response) => response.arrayBuffer())
+      .then((buffer) => loadList("exam2.stm", new Uint8Array(buffer)))
+      .catch(() => status("問題ファイル exam2.stm を読み込めませんでした。"));
+
     pad.setMode($("mode").value);
     padView.update();
     mestul.firstDrawMs = performance.now();  // since the navigation began (performance.timeOrigin)
@@ -295,6 +517,33 @@
       status: () => $("status").textContent,
     };
     mestul.sheet = { pages: () => sheet.pages(), page: () => sheet.page(), goTo: goTo, said: () => sheet.pageSaid() };
+    views.drill = drillView;
+    mestul.drill = {
+      listLoaded: listLoaded,
+      question: () => JSON.parse(drill.question()),
+      waiting: () => drill.waiting(),
+      pausing: () => pausing,
+      nextShown: () => drill.nextShown(),
+      title: () => drill.title(),
+      due: () => drill.dueText(),
+      // Keys typed on the drill's canvas ("{BS}" Backspace, "{Enter}" Enter);
+      // resolves once the pause after an answer is over.
+      typeKeys: (keys) => {
+        for (const key of splitKeys(keys))
+          $("drill").dispatchEvent(new KeyboardEvent("keydown", { key: key, bubbles: true, cancelable: true }));
+        return new Promise((resolve) => {
+          const wait = () => (pausing ? setTimeout(wait, 50) : resolve());
+          wait();
+        });
+      },
+      loadList: (name, text) => loadList(name, new TextEncoder().encode(text)),
+      file: (extension) => {
+        const bytes = fileBytes(engine, `${LEARNERS}/${learnerName()}${extension}`);
+        return bytes ? Array.from(bytes) : null;
+      },
+      importFile: (name, bytes) => importFile(name, new Uint8Array(bytes)),
+      persisted: () => persist(engine),
+    };
   }
 
   function splitKeys(keys) {

@@ -8,12 +8,15 @@ namespace mestul::web {
 PixelSurface::PixelSurface(int width, int height, int background)
     : width_(width),
       height_(height),
+      firstHeight_(height),
       background_(background),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
   Clear();
 }
 
 void PixelSurface::Clear() {
+  height_ = firstHeight_;
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
   const Rgb rgb = PaletteRgb(background_);
   for (std::size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = static_cast<uint8_t>(rgb.r);
@@ -29,7 +32,24 @@ void PixelSurface::Clear() {
   changedY2_ = height_ - 1;
 }
 
+void PixelSurface::Cover(int bottom) {
+  if (bottom < height_ || bottom >= kMaxHeight) return;
+  const int height = std::min(kMaxHeight, (bottom / 64 + 1) * 64);
+  const Rgb rgb = PaletteRgb(background_);
+  const std::size_t old = pixels_.size();
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height) * 4);
+  for (std::size_t i = old; i < pixels_.size(); i += 4) {
+    pixels_[i] = static_cast<uint8_t>(rgb.r);
+    pixels_[i + 1] = static_cast<uint8_t>(rgb.g);
+    pixels_[i + 2] = static_cast<uint8_t>(rgb.b);
+    pixels_[i + 3] = 255;
+  }
+  Touch(0, height_, width_ - 1, height - 1);
+  height_ = height;
+}
+
 void PixelSurface::Set(int x, int y, int color) {
+  Cover(y);
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const Rgb rgb = PaletteRgb(color);
   const std::size_t at =
@@ -70,6 +90,7 @@ void PixelSurface::PlotGlyphRows(int x, int y, std::span<const uint32_t> rows, i
 void PixelSurface::FillRect(int x1, int y1, int x2, int y2, int color) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  Cover(std::min(bottom, kMaxHeight - 1));
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) Set(x, y, color);
   // Text the rectangle covers whole is gone with the pixels under it.
@@ -95,6 +116,7 @@ int PixelSurface::TextAdvance(std::string_view utf8) {
 
 void PixelSurface::PrintText(std::string_view utf8) {
   if (utf8.empty()) return;
+  Cover(position_.y + kTextHeight - 1);
   texts_.push_back({position_.x, position_.y, std::string(utf8), textColor_});
   const int advance = TextAdvance(utf8);
   Touch(position_.x, position_.y, position_.x + advance - 1, position_.y + kTextHeight - 1);

@@ -53,14 +53,19 @@ class PixelSurface : public DrawingSurface {
   const uint8_t* Pixels() const { return pixels_.data(); }
   // The rectangle changed since the last call (width 0: none), and forgets it.
   Rect TakeChanged();
-  // Every pixel in the background colour, no text, the print position at the top left.
+  // Every pixel in the background colour, no text, the print position at
+  // the top left, and the surface back at its first height.
   void Clear();
+  // Drawing below the bottom makes the surface taller (as the desktop's
+  // windows grow for a long summary), up to kMaxHeight.
+  static constexpr int kMaxHeight = 4096;
 
  private:
   void Set(int x, int y, int color);
+  void Cover(int bottom);  // taller, so that row `bottom` is on the surface
   void Touch(int x1, int y1, int x2, int y2);
 
-  int width_, height_, background_;
+  int width_, height_, firstHeight_, background_;
   std::vector<uint8_t> pixels_;
   Point position_;
   int textColor_ = kYellow;

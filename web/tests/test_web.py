@@ -6,13 +6,17 @@
   prints with --json, object for object, over every predicate of
   data/exam2.stm and every word of its forms, and the same errors;
 - keys typed into the page are drawn as their syllables' cells, crisp at
-  device pixel ratios 1 and 2.
+  device pixel ratios 1 and 2; a typed predicate's 全活用表 and a typed
+  form's analysis are drawn;
+- a drill with a wrong answer, its record file read by mestul-cli, kept
+  across a reload, exported and imported; 今日の復習.
 """
 import json
 import os
 import random
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -268,6 +272,121 @@ class TableAndAnalysisAreDrawn(unittest.TestCase):
     def test_table_of_nothing_says_what_is_missing(self):
         self.type_and_enter("forms", 1, "romaja", "")
         self.assertEqual(self.browser.run("return mestul.view.status()"), "原形を入力してください。")
+
+
+# The predicates of fixtures/ten_predicates.tsv, by stem: the 現在終止形 (합니다体)
+# and the 해요体 現在 of each, with the 2-beolsik keys that type them
+# (ㄱ r, ㄲ R, ㄴ s, ㄷ e, ㄸ E, ㄹ f, ㅁ a, ㅂ q, ㅅ t, ㅇ d, ㅈ w, ㅊ c, ㅎ g;
+# ㅏ k, ㅐ o, ㅓ j, ㅕ u, ㅗ h, ㅛ y, ㅜ n, ㅡ m, ㅣ l).
+DRILL_ANSWERS = {
+    "ㄱㅏ": ("갑니다", "rkqslek", "rkdy"),
+    "ㅅㅓ": ("섭니다", "tjqslek", "tjdy"),
+    "ㅂㅗㄴㅐ": ("보냅니다", "qhsoqslek", "qhsody"),
+    "ㅅㅟ": ("쉽니다", "tnlqslek", "tnldjdy"),
+    "ㅂㅗ": ("봅니다", "qhqslek", "qhkdy"),
+    "ㄷㅚ": ("됩니다", "ehlqslek", "ehody"),
+    "ㅈㅜ": ("줍니다", "wnqslek", "wnjdy"),
+    "ㅁㅏㅅㅣ": ("마십니다", "aktlqslek", "aktudy"),
+    "ㄸㅓㄴㅏ": ("떠납니다", "Ejskqslek", "Ejskdy"),
+    "ㅈㅗㅇㅛㅇㅎㅏ": ("조용합니다", "whdydgkqslek", "whdydgody"),
+    "ㄱㅏㄲㅏㅂ": ("가깝습니다", "rkRkqtmqslek", "rkRkdnjdy"),
+    "ㅊㅜㅂ": ("춥습니다", "cnqtmqslek", "cndnjdy"),
+    "ㄱㅣㄹ": ("깁니다", "rlqslek", "rlfdjdy"),
+}
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
+
+
+class DrillsAndRecords(unittest.TestCase):
+    """A drill of the 現在終止形 over the fixture list, its record kept across a reload."""
+
+    def setUp(self):
+        self.browser = Browser(BUILD_WEB, scale=1).__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)
+        self.open()
+
+    def open(self):
+        self.browser.open()
+        self.browser.run_async("mestul.drill.listLoaded.then(() => done(true))")
+
+    def run_keys(self, keys):
+        self.browser.run_async("mestul.drill.typeKeys(arguments[0]).then(() => done(true))", keys)
+
+    def start_drill(self, learner):
+        with open(os.path.join(FIXTURES, "ten_predicates.tsv"), encoding="utf-8") as f:
+            self.browser.run("mestul.drill.loadList('ten_predicates.tsv', arguments[0])", f.read())
+        self.browser.run("document.getElementById('learner').value = arguments[0];"
+                         "mestul.pad.setMode('korean2'); document.getElementById('kind').value = '1';"
+                         "document.getElementById('startDrill').click()", learner)
+
+    def drill_texts(self):
+        return "".join(t["text"] for t in self.browser.run("return mestul.view.texts('drill')"))
+
+    def record_json(self, name, data):
+        path = os.path.join(self.tmp, name)
+        with open(path, "wb") as f:
+            f.write(bytes(data))
+        out, _ = cli("records", "--json", path)
+        return json.loads(out)
+
+    def test_drill_wrong_answer_waits_with_explanation_then_record_survives_reload(self):
+        self.tmp = self.enterContext(tempfile.TemporaryDirectory())
+        self.start_drill("hanako")
+        results = []
+        for number in range(1, 11):
+            question = self.browser.run("return mestul.drill.question()")
+            self.assertEqual(question["number"], number)
+            form, right_keys, wrong_keys = DRILL_ANSWERS[question["stem"]]
+            if number == 1:
+                # The 해요体 for the 합니다体: judged wrong, the drill waits on the feedback.
+                self.run_keys(wrong_keys + "{Enter}")
+                self.assertTrue(self.browser.run("return mestul.drill.waiting()"))
+                texts = self.drill_texts()
+                self.assertIn("間違いです！！", texts)
+                self.assertIn("（問題は 現在終止形）", texts)  # the diagnosis names what was asked
+                self.assertIn("発音 [", texts)  # the correct form's pronunciation under its derivation
+                self.assertTrue(self.browser.run("return mestul.view.find('drill', arguments[0])", form),
+                                f"the correct form {form} is not drawn")
+                self.run_keys("r")  # no answer is typed while the feedback waits
+                self.assertEqual(self.browser.run("return mestul.drill.question().number"), 1)
+                self.run_keys("{Enter}")
+                results.append(0)
+            else:
+                self.run_keys(right_keys + "{Enter}")
+                results.append(1)
+        self.assertTrue(self.browser.run("return mestul.drill.nextShown()"))
+        self.assertIn("残念ながらあなたは 1 問　間違えました", self.drill_texts())
+
+        scr = self.browser.run("return mestul.drill.file('.scr')")
+        records = self.record_json("hanako.scr", scr)
+        self.assertEqual(records["problems"], [])
+        [block] = records["drills"]
+        self.assertEqual((block["kind"], block["count"]), (1, 9))
+        self.assertEqual([q["result"] for q in block["questions"]], results)
+        review = bytes(self.browser.run("return mestul.drill.file('.review')")).decode("utf-8")
+        self.assertTrue(review.startswith("# MESTUL review schedule 1"))
+
+        # The records are the browser's: a reload finds them, byte for byte, and the learner.
+        self.browser.run_async("mestul.drill.persisted().then(() => done(true))")
+        self.open()
+        self.assertEqual(self.browser.run("return document.getElementById('learner').value"), "hanako")
+        self.assertEqual(self.browser.run("return mestul.drill.file('.scr')"), scr)
+
+        # Exported bytes imported under another name are that learner's record; a damaged file is refused.
+        self.browser.run_async("mestul.drill.importFile('jiro.scr', arguments[0]).then(() => done(true))", scr)
+        self.assertEqual(self.browser.run("return document.getElementById('learner').value"), "jiro")
+        self.assertEqual(self.browser.run("return mestul.drill.file('.scr')"), scr)
+        damaged = list(b"01-02-2027\r\n 1 \r\n nine\r\n")
+        self.browser.run_async("mestul.drill.importFile('saburo.scr', arguments[0]).then(() => done(true))", damaged)
+        self.assertNotEqual(self.browser.run("return document.getElementById('learner').value"), "saburo")
+        self.assertIn("saburo.scr", self.browser.run("return mestul.view.status()"))
+
+    def test_todays_review_asks_the_pairs_of_the_list(self):
+        self.start_drill("shiro")
+        self.browser.run("document.getElementById('todays').click()")
+        question = self.browser.run("return mestul.drill.question()")
+        self.assertIsNotNone(question)
+        self.assertIn(question["stem"], DRILL_ANSWERS)
+        self.assertIn("今日の復習", self.browser.run("return mestul.drill.due()"))
 
 
 if __name__ == "__main__":
