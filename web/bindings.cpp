@@ -297,6 +297,8 @@ EMSCRIPTEN_BINDINGS(mestul) {
   emscripten::function("cellOf", &CellOf);
   emscripten::function("recordFileProblem", &RecordFileProblem);
   emscripten::function("kindName", &KindName);
+  emscripten::function(
+      "textHeight", +[] { return PixelSurface::kTextHeight; });
   emscripten::value_object<Rect>("Rect")
       .field("x", &Rect::x)
       .field("y", &Rect::y)
@@ -307,6 +309,7 @@ EMSCRIPTEN_BINDINGS(mestul) {
       .function("height", &PixelSurface::Height)
       .function("pixels", &PixelsOf)
       .function("texts", &TextsOf)
+      .function("textsVersion", &PixelSurface::TextsVersion)
       .function("takeChanged", &PixelSurface::TakeChanged);
   emscripten::class_<TypingPad>("TypingPad")
       .constructor<>()

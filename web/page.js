@@ -6,6 +6,11 @@
   const mestul = {};
   window.mestul = mestul;
   mestul.ready = MestulEngine().then(start);
+  // Offline once loaded: sw.js keeps the page's files.
+  mestul.offline = "serviceWorker" in navigator
+    ? navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(() => true,
+                                                                                               () => false)
+    : Promise.resolve(false);
 
   // Parses an engine answer; {"error"} becomes a thrown Error with its message.
   function answer(json) {
@@ -162,7 +167,12 @@
       this.context.imageSmoothingEnabled = false;
       this.context.drawImage(this.pixels, rect.x, rect.y, rect.width, rect.height,
                              rect.x * s, rect.y * s, rect.width * s, rect.height * s);
-      const texts = this.screen.texts();
+      if (this.textsOf !== this.screen || this.textsVersion !== this.screen.textsVersion()) {
+        this.texts = this.screen.texts();
+        this.textsOf = this.screen;
+        this.textsVersion = this.screen.textsVersion();
+      }
+      const texts = this.texts, textHeight = this.engine.textHeight();
       if (texts.length > 0) {
         this.context.save();
         this.context.beginPath();
@@ -171,12 +181,12 @@
         this.context.font = `${14 * s}px ${FONT}`;
         this.context.textBaseline = "middle";
         for (const text of texts) {
-          if (text.y > rect.y + rect.height || text.y + 16 < rect.y) continue;
+          if (text.y > rect.y + rect.height || text.y + textHeight < rect.y) continue;
           // In the font's own widths, never wider than the advance the engine gave it.
           let advance = 0;
           for (const c of text.text) advance += c.codePointAt(0) < 0x80 ? 8 : 16;
           this.context.fillStyle = text.color;
-          this.context.fillText(text.text, text.x * s, (text.y + 8) * s, advance * s);
+          this.context.fillText(text.text, text.x * s, (text.y + textHeight / 2) * s, advance * s);
         }
         this.context.restore();
       }

@@ -25,6 +25,7 @@ void PixelSurface::Clear() {
     pixels_[i + 3] = 255;
   }
   texts_.clear();
+  ++textsVersion_;
   position_ = {};
   changedX1_ = 0;
   changedY1_ = 0;
@@ -94,10 +95,11 @@ void PixelSurface::FillRect(int x1, int y1, int x2, int y2, int color) {
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) Set(x, y, color);
   // Text the rectangle covers whole is gone with the pixels under it.
-  std::erase_if(texts_, [&](const PrintedText& text) {
-    return text.x >= left && text.y >= top && text.x + TextAdvance(text.text) - 1 <= right &&
-           text.y + kTextHeight - 1 <= bottom;
-  });
+  if (std::erase_if(texts_, [&](const PrintedText& text) {
+        return text.x >= left && text.y >= top && text.x + TextAdvance(text.text) - 1 <= right &&
+               text.y + kTextHeight - 1 <= bottom;
+      }) > 0)
+    ++textsVersion_;
   Touch(left, top, right, bottom);
   position_ = {x2, y2};
 }
@@ -118,6 +120,7 @@ void PixelSurface::PrintText(std::string_view utf8) {
   if (utf8.empty()) return;
   Cover(position_.y + kTextHeight - 1);
   texts_.push_back({position_.x, position_.y, std::string(utf8), textColor_});
+  ++textsVersion_;
   const int advance = TextAdvance(utf8);
   Touch(position_.x, position_.y, position_.x + advance - 1, position_.y + kTextHeight - 1);
   position_.x += advance;

@@ -18,9 +18,9 @@ struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Text printed in the window's font, which the page draws over the pixels:
-// each character in a cell of its own advance (8 pixels for ASCII, 16 for the
-// rest, as DrawJamoText counts them), with its top at y.
+// Text printed in the window's font, which the page draws over the pixels,
+// at most as wide as its advance (8 pixels an ASCII character, 16 any other,
+// as DrawJamoText counts them), its line's top at y.
 struct PrintedText {
   int x = 0, y = 0;
   std::string text;
@@ -42,10 +42,13 @@ class PixelSurface : public DrawingSurface {
   // The colour text is printed in.
   void SetTextColor(int color) { textColor_ = color; }
   const std::vector<PrintedText>& Texts() const { return texts_; }
+  // Counts the changes of Texts(), so that the page asks for them only when they changed.
+  int TextsVersion() const { return textsVersion_; }
   // The advance of printed text: 8 pixels an ASCII character, 16 any other.
   static int TextAdvance(std::string_view utf8);
-  // The height of a printed text line.
-  static constexpr int kTextHeight = 16;
+  // The height of a printed text line: 16-pixel cells with room between the
+  // lines, as the desktop's 10-point window font has it.
+  static constexpr int kTextHeight = 20;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -70,6 +73,7 @@ class PixelSurface : public DrawingSurface {
   Point position_;
   int textColor_ = kYellow;
   std::vector<PrintedText> texts_;
+  int textsVersion_ = 0;
   int changedX1_, changedY1_, changedX2_, changedY2_;  // empty while x1 > x2
 };
 

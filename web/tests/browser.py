@@ -29,18 +29,21 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-@contextlib.contextmanager
-def served(folder):
-    """A server on 127.0.0.1 (a free port) over `folder`; yields its address."""
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
-    finally:
-        server.shutdown()
-        server.server_close()
+class Server:
+    """A server on 127.0.0.1 (a free port) over a folder, until stopped."""
+
+    def __init__(self, folder):
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                                      functools.partial(QuietHandler, directory=folder))
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.running = True
+
+    def stop(self):
+        if self.running:
+            self.running = False
+            self.server.shutdown()
+            self.server.server_close()
 
 
 class Browser:
@@ -55,7 +58,9 @@ class Browser:
         self.url = None
 
     def __enter__(self):
-        self.url = self.stack.enter_context(served(self.build_dir))
+        self.server = Server(self.build_dir)
+        self.stack.callback(self.server.stop)
+        self.url = self.server.url
         profile = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="mestul-chromium-"))
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -73,6 +78,10 @@ class Browser:
 
     def __exit__(self, *exc):
         self.stack.close()
+
+    def add_script(self, source):
+        """A script run in every page before the page's own (Chrome DevTools Protocol)."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def open(self, path="index.html"):
         """Navigates to the page and waits until its engine is ready."""

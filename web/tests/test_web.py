@@ -389,6 +389,48 @@ class DrillsAndRecords(unittest.TestCase):
         self.assertIn("今日の復習", self.browser.run("return mestul.drill.due()"))
 
 
+# A browser with a Korean voice: speechSynthesis and its utterances replaced
+# by ones that keep what they were asked to say.
+FAKE_KOREAN_VOICE = """
+window.spoken = [];
+const voice = { name: "Korean (test)", lang: "ko-KR" };
+Object.defineProperty(window, "speechSynthesis", { value: {
+  getVoices: () => [voice], speak: (u) => window.spoken.push(u.text), cancel: () => {},
+  addEventListener: () => {} } });
+window.SpeechSynthesisUtterance = function (text) { this.text = text; };
+"""
+
+
+class OfflineAndSpeech(unittest.TestCase):
+    def test_page_works_offline_once_loaded(self):
+        with Browser(BUILD_WEB) as browser:
+            browser.open()
+            self.assertTrue(browser.run_async("mestul.offline.then(done)"))
+            browser.open()  # now under the service worker, which has kept every file
+            browser.server.stop()
+            browser.open()
+            self.assertEqual(browser.run("return mestul.forms('가다', 1).forms[0].words"), ["ㄱㅏㅂㄴㅣㄷㅏ"])
+            browser.run("mestul.pad.setMode('korean2'); mestul.pad.typeKeys('gks')")
+            self.assertEqual(browser.run("return mestul.pad.cellAt(130, 8)"),
+                             browser.run("return mestul.pad.cellOf('한')"))
+            self.assertEqual(browser.run_async("mestul.drill.listLoaded.then(() => done(mestul.view.status()))"),
+                             "問題ファイル exam2.stm を読み込みました。")
+
+    def test_speech_where_a_korean_voice_exists(self):
+        with Browser(BUILD_WEB) as browser:
+            browser.open()
+            has_voice = browser.run("return speechSynthesis.getVoices().some((v) => v.lang.startsWith('ko'))")
+            self.assertEqual(browser.run("return document.getElementById('speak').disabled"), not has_voice)
+            browser.add_script(FAKE_KOREAN_VOICE)
+            browser.open()
+            self.assertFalse(browser.run("return document.getElementById('speak').disabled"))
+            browser.run("mestul.view.choose('forms', 1); mestul.pad.typeKeys('meokda{Enter}');"
+                        "document.getElementById('speak').click()")
+            spoken = browser.run("return window.spoken")
+            self.assertEqual(len(spoken), 1)
+            self.assertTrue(spoken[0].startswith("먹씀니다, 머걷씀니다"), spoken)
+
+
 if __name__ == "__main__":
     if len(sys.argv) >= 3:
         BUILD_WEB, CLI = sys.argv[1], os.path.abspath(sys.argv[2])
