@@ -99,8 +99,12 @@ clean:
 # The page: the engines through emscripten into $(BUILD_WEB)/ (index.html,
 # page.js, mestul.js, mestul.wasm).  emscripten's JavaScript passes need
 # node's acorn (node-acorn), which Debian's node finds in /usr/share/nodejs by
-# itself and another node (nodesource's) through NODE_PATH.
-WEB_ENV = NODE_PATH=/usr/share/nodejs
+# itself and another node (nodesource's) through NODE_PATH.  emscripten
+# builds its libraries on first use into its cache, Debian's in
+# /usr/share/emscripten/cache; a user who cannot write there has one of
+# their own.
+EM_SYSTEM_CACHE = /usr/share/emscripten/cache
+WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(shell test -w $(EM_SYSTEM_CACHE) && echo yes),,EM_CACHE=$(HOME)/.cache/mestul-emscripten)
 web-deps:
 	@sh scripts/install-deps.sh web
 

@@ -315,6 +315,7 @@
       if (event.key === "PageDown" || event.key === " " || event.key === "ArrowRight") goTo(sheet.page() + 1);
       else if (event.key === "PageUp" || event.key === "Backspace" || event.key === "ArrowLeft") goTo(sheet.page() - 1);
       else if (event.key === "Escape" || event.key === "Enter") $("pad").focus();
+      else if (event.key === "p" || event.key === "P") speak(sheet.pageSaid());
       else return;
       event.preventDefault();
     });
@@ -392,6 +393,12 @@
       $("drill").focus();
     }
     $("startDrill").addEventListener("click", () => startDrill(false));
+    // F10, as the count of today's questions says (and the desktop has it).
+    document.addEventListener("keydown", (event) => {
+      if (event.key !== "F10") return;
+      event.preventDefault();
+      startDrill(true);
+    });
     $("todays").addEventListener("click", () => startDrill(true));
     $("learner").addEventListener("change", useLearner);
     $("nextOk").addEventListener("click", () => {

@@ -9,7 +9,9 @@
   device pixel ratios 1 and 2; a typed predicate's 全活用表 and a typed
   form's analysis are drawn;
 - a drill with a wrong answer, its record file read by mestul-cli, kept
-  across a reload, exported and imported; 今日の復習.
+  across a reload, exported and imported; 今日の復習;
+- the page loaded again with its server gone (offline), and spoken where
+  the browser has a Korean voice.
 """
 import json
 import os
