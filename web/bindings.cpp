@@ -1,6 +1,8 @@
 // The engines as the page sees them (embind): the answers of mestul-cli's
 // forms, analyze --kind any, type and pronounce as JSON text, which page.js
-// parses into window.mestul's objects, and the typing pad the page draws.
+// parses into window.mestul's objects; the surfaces the page draws (the
+// typing pad with its analysis, the 全活用表, the drill of drill_view.h); the
+// check of a record file the learner gives the page.
 #include <emscripten/bind.h>
 
 #include <algorithm>
