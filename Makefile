@@ -99,12 +99,10 @@ clean:
 # The page: the engines through emscripten into $(BUILD_WEB)/ (index.html,
 # page.js, mestul.js, mestul.wasm).  emscripten's JavaScript passes need
 # node's acorn (node-acorn), which Debian's node finds in /usr/share/nodejs by
-# itself and another node (nodesource's) through NODE_PATH.  emscripten
-# builds its libraries on first use into its cache, Debian's in
-# /usr/share/emscripten/cache; a user who cannot write there has one of
-# their own.
-EM_SYSTEM_CACHE = /usr/share/emscripten/cache
-WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(shell test -w $(EM_SYSTEM_CACHE) && echo yes),,EM_CACHE=$(HOME)/.cache/mestul-emscripten)
+# itself and another node (nodesource's) through NODE_PATH.  Debian's
+# emscripten comes with its libraries built (a frozen cache): any user builds
+# the page.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 web-deps:
 	@sh scripts/install-deps.sh web
 
