@@ -339,6 +339,8 @@ EMSCRIPTEN_BINDINGS(mestul) {
       .function("setWaitAfterWrongAnswer", &DrillView::SetWaitAfterWrongAnswer)
       .function("start", &DrillView::Start)
       .function("startTodaysReview", &DrillView::StartTodaysReview)
+      .function("startReview", &DrillView::StartReview)
+      .function("startWeakExercise", &DrillView::StartWeakExercise)
       .function("setMode", &DrillView::SetMode)
       .function("key", &DrillView::Key)
       .function("enter", &DrillView::Enter)

@@ -66,6 +66,19 @@ bool DrillView::StartTodaysReview() {
   return drill_->StartTodaysReview(learner_.empty() ? none : schedule_.Schedule(), LocalStudyDay());
 }
 
+bool DrillView::StartReview() {
+  nextShown_ = false;
+  if (drill_->CanReview()) surface_.Clear();
+  return drill_->StartReview();
+}
+
+bool DrillView::StartWeakExercise() {
+  nextShown_ = false;
+  const WeaknessTable weakness = WeaknessFromRecordFile(learner_, list_);
+  if (drill_->CheckListCanGiveDrill().empty()) surface_.Clear();
+  return drill_->StartWeakExercise(weakness);
+}
+
 void DrillView::SetMode(const std::string& name) {
   if (const std::optional<KeyboardMode> mode = KeyboardModeFromName(name)) {
     mode_ = *mode;

@@ -43,6 +43,9 @@ class DrillView : public DrillWindow {
   // A drill of kind 1..6, or 今日の復習; false when refused (Message says why).
   bool Start(int kind);
   bool StartTodaysReview();
+  // 間違えた問題をもう一度 (the last drill's mistakes) and 苦手な問題の練習 (by the learner's record).
+  bool StartReview();
+  bool StartWeakExercise();
   void SetMode(const std::string& name);
   // A key typed into the answer (Backspace 8); ignored with no question open.
   void Key(int code);

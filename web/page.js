@@ -382,24 +382,30 @@
         next();
       });
     }
-    function startDrill(today) {
+    // A drill of the kind chosen, or "today" (今日の復習), "mistakes" or "weak".
+    function startDrill(which) {
       useLearner();
       drill.setMode($("mode").value);
       drill.setWaitAfterWrongAnswer(!$("keepGoing").checked);
-      if (today) drill.startTodaysReview();
+      if (which === "today") drill.startTodaysReview();
+      else if (which === "mistakes") drill.startReview();
+      else if (which === "weak") drill.startWeakExercise();
       else drill.start(Number($("kind").value));
       drillView.update();
       afterDrillStep();
       $("drill").focus();
     }
-    $("startDrill").addEventListener("click", () => startDrill(false));
-    // F10, as the count of today's questions says (and the desktop has it).
+    $("startDrill").addEventListener("click", () => startDrill("kind"));
+    $("todays").addEventListener("click", () => startDrill("today"));
+    $("mistakes").addEventListener("click", () => startDrill("mistakes"));
+    $("weak").addEventListener("click", () => startDrill("weak"));
+    // The desktop's keys: F8, F9 and F10 (which the count of today's questions names).
+    const drillKeys = { F8: "mistakes", F9: "weak", F10: "today" };
     document.addEventListener("keydown", (event) => {
-      if (event.key !== "F10") return;
+      if (!(event.key in drillKeys) || pausing) return;
       event.preventDefault();
-      startDrill(true);
+      startDrill(drillKeys[event.key]);
     });
-    $("todays").addEventListener("click", () => startDrill(true));
     $("learner").addEventListener("change", useLearner);
     $("nextOk").addEventListener("click", () => {
       drill.confirm();

@@ -339,6 +339,7 @@ class DrillsAndRecords(unittest.TestCase):
             self.assertEqual(question["number"], number)
             form, right_keys, wrong_keys = DRILL_ANSWERS[question["stem"]]
             if number == 1:
+                missed = question["stem"]
                 # The 해요体 for the 합니다体: judged wrong, the drill waits on the feedback.
                 self.run_keys(wrong_keys + "{Enter}")
                 self.assertTrue(self.browser.run("return mestul.drill.waiting()"))
@@ -358,12 +359,20 @@ class DrillsAndRecords(unittest.TestCase):
         self.assertTrue(self.browser.run("return mestul.drill.nextShown()"))
         self.assertIn("残念ながらあなたは 1 問　間違えました", self.drill_texts())
 
+        # O K, then F8: the question answered wrong is asked again, and answered right.
+        self.run_keys("{Enter}")
+        self.browser.run("document.dispatchEvent(new KeyboardEvent('keydown', {key: 'F8'}))")
+        self.assertEqual(self.browser.run("return mestul.drill.question().stem"), missed)
+        self.run_keys(DRILL_ANSWERS[missed][1] + "{Enter}")
+        self.assertTrue(self.browser.run("return mestul.drill.nextShown()"))
+
         scr = self.browser.run("return mestul.drill.file('.scr')")
         records = self.record_json("hanako.scr", scr)
         self.assertEqual(records["problems"], [])
-        [block] = records["drills"]
-        self.assertEqual((block["kind"], block["count"]), (1, 9))
+        block, review = records["drills"]
+        self.assertEqual((block["kind"], block["count"], block["review"]), (1, 9, False))
         self.assertEqual([q["result"] for q in block["questions"]], results)
+        self.assertTrue(review["review"])
         review = bytes(self.browser.run("return mestul.drill.file('.review')")).decode("utf-8")
         self.assertTrue(review.startswith("# MESTUL review schedule 1"))
 
