@@ -20,7 +20,7 @@ def element_shot(browser, element_id, path):
 
 def shots(build, out, scale):
     os.makedirs(out, exist_ok=True)
-    with Browser(build, scale=scale, width=1400, height=1200) as browser:
+    with Browser(build, scale=scale, width=1400, height=2600) as browser:
         browser.open()
         browser.run_async("mestul.drill.listLoaded.then(() => done(true))")
         browser.run("mestul.view.choose('forms', 1); mestul.pad.typeKeys('annyeonghaseyo')")
