@@ -4,6 +4,9 @@
 #              every warning an error and its tests, ASan+UBSan (leaks too) and
 #              ThreadSanitizer over the tests that run threads
 #   make package  installs what packaging needs too, builds the Debian package in build-pkg/
+#   make web   installs emscripten (and Chromium for the tests), builds the page in build-web/
+#   make web-serve  builds the page and serves it on http://127.0.0.1:$(WEB_PORT)/
+#   make test-web   builds the page and mestul-cli, runs the page's tests in headless Chromium
 #
 # Each build has its own folder.  build/, which `make run` and `make bench`
 # use, never has -Werror: a newer compiler's new warnings must not stop the
@@ -15,8 +18,11 @@ BUILD_TEST ?= build-test
 BUILD_SAN ?= build-asan
 BUILD_TSAN ?= build-tsan
 BUILD_PKG ?= build-pkg
+BUILD_WEB ?= build-web
+WEB_PORT ?= 8023
 
-.PHONY: run test format-check check check-san check-tsan build build-test build-san build-tsan deps package bench fuzz clean
+.PHONY: run test format-check check check-san check-tsan build build-test build-san build-tsan deps package bench fuzz clean \
+        web-deps web web-serve test-web
 
 deps:
 	@sh scripts/install-deps.sh
@@ -81,14 +87,41 @@ package:
 	cmake --build $(BUILD_PKG) -j $(JOBS)
 	cd $(BUILD_PKG) && cpack -G DEB
 
-bench: deps $(BUILD)/CMakeCache.txt
+bench: deps $(BUILD)/CMakeCache.txt web
 	@sh scripts/install-deps.sh bench
 	cmake -S . -B $(BUILD) >/dev/null  # finds libhangul once it is installed
 	cmake --build $(BUILD) -j $(JOBS)
-	python3 scripts/bench.py $(BUILD)
+	BUILD_WEB=$(BUILD_WEB) python3 scripts/bench.py $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_TEST) $(BUILD_SAN) $(BUILD_TSAN) $(BUILD_PKG)
+	rm -rf $(BUILD) $(BUILD_TEST) $(BUILD_SAN) $(BUILD_TSAN) $(BUILD_PKG) $(BUILD_WEB)
+
+# The page: the engines through emscripten into $(BUILD_WEB)/ (index.html,
+# page.js, mestul.js, mestul.wasm).  emscripten's JavaScript passes need
+# node's acorn (node-acorn), which Debian's node finds in /usr/share/nodejs by
+# itself and another node (nodesource's) through NODE_PATH.  Debian's
+# emscripten comes with its libraries built (a frozen cache): any user builds
+# the page.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web-deps:
+	@sh scripts/install-deps.sh web
+
+$(BUILD_WEB)/CMakeCache.txt: Makefile
+	$(WEB_ENV) emcmake cmake -S web -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release
+	@touch $@
+
+web: web-deps $(BUILD_WEB)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+
+web-serve: web
+	@echo "MESTUL in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)
+
+# The page in headless Chromium, its script interface compared with mestul-cli
+# (of $(BUILD), built here); Debian's Python, which has python3-selenium.
+test-web: web deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target mestul-cli
+	/usr/bin/python3 web/tests/test_web.py $(BUILD_WEB) $(BUILD)/cli/mestul-cli
 
 # Every fuzz target for FUZZ_SECONDS seconds each (clang, libFuzzer, ASan + UBSan).
 FUZZ_SECONDS ?= 60

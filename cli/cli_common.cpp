@@ -391,6 +391,39 @@ KeyboardMode ParseModeOption(const std::optional<std::string>& value) {
   throw UsageError("unknown mode \"" + *value + "\" (roman, koa2, korean2 or romaja)");
 }
 
+PartOfSpeech ParsePartOption(const std::optional<std::string>& value) {
+  if (!value) throw UsageError("--pos is required (1 動詞, 2 形容詞, 3 存在詞, 4 指定詞)");
+  if (*value == "1") return PartOfSpeech::Verb;
+  if (*value == "2") return PartOfSpeech::Adjective;
+  if (*value == "3") return PartOfSpeech::Existential;
+  if (*value == "4") return PartOfSpeech::Copula;
+  throw UsageError("--pos must be 1, 2, 3 or 4, not " + Shown(*value));
+}
+
+void ParseTypedKeys(const std::string& keys, std::u32string& characters, std::u32string& codes) {
+  if (std::all_of(keys.begin(), keys.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    characters.assign(keys.begin(), keys.end());  // ASCII: one character a byte
+  } else {
+    // Keys are taken as they are, but only as characters: any byte that is no UTF-8 is refused.
+    CheckText(keys, "keys", /*encodingOnly=*/true);
+    characters = Utf8ToU32(keys);
+  }
+  constexpr std::u32string_view kBackspaceToken = U"{BS}";
+  codes.clear();
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const char32_t c = characters[i];
+    if (c == kEnterKey || c == U'\n' || c == kEscKey)
+      throw UsageError("keys hold Enter or Esc, which the typing windows handle themselves: " + Shown(keys));
+    if (c == kBackspaceToken[0] &&
+        std::u32string_view(characters).substr(i, kBackspaceToken.size()) == kBackspaceToken) {
+      codes.push_back(kBackspaceKey);
+      i += kBackspaceToken.size() - 1;
+      continue;
+    }
+    codes.push_back(c);
+  }
+}
+
 std::string ComposeMixedText(std::string_view mixed) {
   std::string out;
   std::string run;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugation/stem.h"
 #include "hangul/jamo.h"
 #include "hangul/terms.h"
 #include "hangul/typing.h"
@@ -88,6 +89,14 @@ int ParseIntOption(const std::string& name, const std::string& value);
 
 // The keyboard mode of --mode (roman, koa2, korean2 or romaja); a missing or unknown one is a UsageError.
 KeyboardMode ParseModeOption(const std::optional<std::string>& value);
+
+// The part of speech of --pos (1 動詞, 2 形容詞, 3 存在詞, 4 指定詞); a missing or other one is a UsageError.
+PartOfSpeech ParsePartOption(const std::optional<std::string>& value);
+
+// The KEYS of type as key codes: "{BS}" is one Backspace, every other
+// character one key; keys with Enter or Esc, or bytes that are no UTF-8, are
+// a UsageError.  `characters` and `codes` are buffers kept from line to line.
+void ParseTypedKeys(const std::string& keys, std::u32string& characters, std::u32string& codes);
 
 // The terms of --terms (textbook or traditional); none: the traditional terms,
 // the engines' texts as they are.  Anything else is a UsageError.

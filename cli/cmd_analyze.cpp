@@ -8,55 +8,10 @@
 #include "analysis/analyze_any.h"
 #include "cli_common.h"
 #include "dict_flag.h"
+#include "json_answers.h"
 
 namespace mestul::cli {
 namespace {
-
-// Appends text escaped for a JSON string.  The texts are the system's own
-// labels and jamo, but anything is escaped properly.
-void AppendJsonEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::size_t plainFrom = 0;  // runs without anything to escape are appended whole
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-    out.append(text, plainFrom, i - plainFrom);
-    plainFrom = i + 1;
-    if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += '\\';
-      out += static_cast<char>(byte);
-    }
-  }
-  out.append(text, plainFrom);
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  AppendJsonEscaped(out, text);
-  out += '"';
-}
-
-// Appends a JamoString as a JSON string of compatibility jamo, one character a jamo.
-void AppendJsonJamo(std::string& out, std::string_view jamo) {
-  for (const char c : jamo) {
-    if (!IsJamoByte(static_cast<unsigned char>(c))) {
-      AppendJsonString(out, JamoToCompatUtf8(jamo));  // the filler or another character: the general way
-      return;
-    }
-  }
-  out += '"';
-  for (const char c : jamo) {
-    const char32_t compat = CompatFromJamoByte(static_cast<unsigned char>(c));  // U+3131..U+3163: three bytes
-    out += static_cast<char>(0xE0 | (compat >> 12));
-    out += static_cast<char>(0x80 | ((compat >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (compat & 0x3F));
-  }
-  out += '"';
-}
 
 // {"input": ..., "kind": K, "beeps": N, "lines": [...]} on one line.  With a
 // dictionary, "inputKnown" says whether the typed form itself is a word (a
@@ -117,32 +72,6 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result, 
     text += '\n';
   }
   return text;
-}
-
-// --kind any: one object per reading, {"base", "label", "form", "known"}
-// ("known" null without a dictionary), or one {"message"} line (nothing builds
-// back, or how many readings the dictionary left out).
-std::string AnyAnalysisJson(const AnyAnalysis& analysis) {
-  std::string json;
-  for (const AnyReading& reading : analysis.Readings) {
-    json += "{\"base\": ";
-    AppendJsonJamo(json, reading.Base);
-    json += ", \"label\": ";
-    AppendJsonString(json, reading.Label);
-    json += ", \"form\": ";
-    AppendJsonString(json, reading.Form->Id);
-    json += ", \"known\": ";
-    json += analysis.Dictionary ? (reading.Headword ? "true" : "false") : "null";
-    json += "}\n";
-  }
-  const auto message = [&](std::string_view text) {
-    json += "{\"message\": ";
-    AppendJsonString(json, text);
-    json += "}\n";
-  };
-  if (analysis.LeftOut > 0) message(LeftOutMessage(analysis.LeftOut));
-  if (analysis.Readings.empty() && analysis.LeftOut == 0) message(kEndingNotCovered);
-  return json;
 }
 
 int RunAnalyze(const std::vector<std::string>& argv) {

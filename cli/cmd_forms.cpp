@@ -9,52 +9,10 @@
 #include "cli_common.h"
 #include "conjugation/textbook_forms.h"
 #include "dict_flag.h"
+#include "json_answers.h"
 
 namespace mestul::cli {
 namespace {
-
-PartOfSpeech ParsePart(const std::optional<std::string>& value) {
-  if (!value) throw UsageError("--pos is required (1 動詞, 2 形容詞, 3 存在詞, 4 指定詞)");
-  if (*value == "1") return PartOfSpeech::Verb;
-  if (*value == "2") return PartOfSpeech::Adjective;
-  if (*value == "3") return PartOfSpeech::Existential;
-  if (*value == "4") return PartOfSpeech::Copula;
-  throw UsageError("--pos must be 1, 2, 3 or 4, not " + Shown(*value));
-}
-
-// Each word of a form of two words (먹을 거예요) looked up: true when the
-// dictionary knows every one, null when it cannot say.
-nlohmann::ordered_json FormKnown(const Dictionary& dictionary, const JamoString& form) {
-  bool known = true;
-  std::size_t begin = 0;
-  while (begin <= form.size()) {
-    std::size_t end = form.find(' ', begin);
-    if (end == JamoString::npos) end = form.size();
-    const nlohmann::ordered_json value = KnownValue(dictionary, form.substr(begin, end - begin));
-    if (value.is_null()) return nullptr;
-    known = known && value.get<bool>();
-    begin = end + 1;
-  }
-  return known;
-}
-
-nlohmann::ordered_json FormsJson(const JamoString& base, PartOfSpeech part, const std::vector<BuiltForm>& forms,
-                                 const Dictionary* dictionary, bool explain) {
-  const Predicate predicate = PredicateFromAnalysis(AnalyzeStem(base), part);
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const BuiltForm& form : forms) {
-    nlohmann::ordered_json words = nlohmann::ordered_json::array(), known = nlohmann::ordered_json::array();
-    for (const FormWord& word : form.Result.Words) {
-      words.push_back(JamoToCompatUtf8(word.Jamo));
-      if (dictionary) known.push_back(FormKnown(*dictionary, word.Jamo));
-    }
-    nlohmann::ordered_json item{{"id", form.Row->Id}, {"name", form.Row->Name}, {"words", std::move(words)}};
-    if (explain) item["explanation"] = FormExplanationSteps(predicate, form.Result);
-    if (dictionary) item["known"] = std::move(known);
-    list.push_back(std::move(item));
-  }
-  return {{"base", JamoToCompatUtf8(base)}, {"partOfSpeech", static_cast<int>(part)}, {"forms", std::move(list)}};
-}
 
 // One line per form, "name : word / word"; with a dictionary a word it does
 // not know is followed by "?"; with --explain how the main word was made below it.
@@ -79,7 +37,7 @@ void PrintForms(const JamoString& base, PartOfSpeech part, const std::vector<Bui
 
 int RunForms(const std::vector<std::string>& argv) {
   const Args args = ParseArgs(argv, {"--pos"}, {"--json", "--dict", "--explain"});
-  const PartOfSpeech part = ParsePart(args.Option("--pos"));
+  const PartOfSpeech part = ParsePartOption(args.Option("--pos"));
   const bool json = args.Has("--json");
   const bool explain = args.Has("--explain");
   const Dictionary* dictionary = DictionaryForFlag(args, "forms");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_common.h"
+#include "json_answers.h"
 #include "pronunciation/pronunciation.h"
 
 namespace mestul::cli {
@@ -25,21 +26,10 @@ int RunPronounce(const std::vector<std::string>& argv) {
       throw UsageError("not a word of Hangul syllables: " + Shown(word));
     }
     out.clear();
-    if (json) {
-      // Written by hand in the order of the contract; every value is Hangul or a rule name.
-      out = "{\"word\": \"";
-      AppendComposedUtf8(out, jamo);
-      out += "\", \"pronunciation\": \"" + said->text + "\", \"rules\": [";
-      for (std::size_t i = 0; i < said->rules.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += "{\"name\": \"";
-        out += said->rules[i].name;
-        out += "\", \"syllable\": " + std::to_string(said->rules[i].syllable) + "}";
-      }
-      out += "]}";
-    } else {
+    if (json)
+      AppendPronunciationJson(out, jamo, *said);
+    else
       out = "[" + said->text + "]";
-    }
     out.push_back('\n');
     std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
   });

@@ -20,24 +20,4 @@ const Dictionary* DictionaryForFlag(const Args& args, const char* command, const
   return &dictionary;
 }
 
-namespace {
-template <typename Test>
-nlohmann::ordered_json Value(const Dictionary& dictionary, const JamoString& word, Test test) {
-  if (!dictionary.Installed() || word.empty()) return nullptr;
-  return test();
-}
-}  // namespace
-
-nlohmann::ordered_json KnownValue(const Dictionary& dictionary, const JamoString& word) {
-  return Value(dictionary, word, [&] { return dictionary.Knows(word); });
-}
-
-nlohmann::ordered_json HeadwordValue(const Dictionary& dictionary, const JamoString& word) {
-  return Value(dictionary, word, [&] { return dictionary.IsHeadword(word); });
-}
-
-nlohmann::ordered_json FormKnownValue(const Dictionary& dictionary, const JamoString& form, const JamoString& base) {
-  return Value(dictionary, form, [&] { return dictionary.KnowsAsFormOf(form, base); });
-}
-
 }  // namespace mestul::cli

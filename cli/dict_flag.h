@@ -8,6 +8,7 @@
 #include "cli_common.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/word_marks.h"  // KnownMark, UnknownMark, UnknownFormMark: the plain-text marks
+#include "json_answers.h"           // KnownValue, HeadwordValue, FormKnownValue: the values of "known"
 
 namespace mestul::cli {
 
@@ -17,14 +18,5 @@ namespace mestul::cli {
 // it (`withoutIt`, e.g. "\"known\" is null"); the command then goes on.
 const Dictionary* DictionaryForFlag(const Args& args, const char* command,
                                     const std::string& withoutIt = "\"known\" is null");
-
-// The values of "known" and its kin: true or false; null when the dictionary
-// is not installed or there is no word (the empty text).
-// The analysed form itself ("inputKnown"): a real word (Dictionary::Knows).
-nlohmann::ordered_json KnownValue(const Dictionary& dictionary, const JamoString& word);
-// A base form of an analysis: a headword (Dictionary::IsHeadword).
-nlohmann::ordered_json HeadwordValue(const Dictionary& dictionary, const JamoString& word);
-// A form of a table or an answer: a real form of its base (Dictionary::KnowsAsFormOf).
-nlohmann::ordered_json FormKnownValue(const Dictionary& dictionary, const JamoString& form, const JamoString& base);
 
 }  // namespace mestul::cli

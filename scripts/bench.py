@@ -9,7 +9,8 @@ text drawing, mestul-cli batch throughput, the peak memory of mestul-cli
 records over 20 long files, mestul-cli type against libhangul
 on the same keys, start-up to the first visible window and peak
 memory of the program against a minimal Qt window with a menu bar, both
-started the same way under Xvfb, and idle CPU.
+started the same way under Xvfb, and idle CPU; the page's download, first
+drawing and key redrawing in headless Chromium (build-web/, make web).
 """
 import json
 import os
@@ -323,6 +324,18 @@ try:
 finally:
     xvfb.terminate()  # (not killed: Xvfb removes its lock file as it ends)
     xvfb.wait()
+
+# The page (make web): its download, its first drawing and a key's redrawing in
+# headless Chromium, measured by web/tests/bench_web.py under Debian's Python
+# (python3-selenium).
+if not WINDOWS_ONLY:
+    web_build = os.environ.get("BUILD_WEB", "build-web")
+    done = subprocess.run(["/usr/bin/python3", "web/tests/bench_web.py", web_build], capture_output=True, text=True)
+    if done.returncode == 0:
+        rows.extend(tuple(row) for row in json.loads(done.stdout))
+    else:
+        rows.append(("the page in headless Chromium (make web)", "not measured: " + done.stderr.strip()[-200:],
+                     "see web/tests/bench_web.py", False))
 
 width = max(len(r[0]) for r in rows)
 print(f"| {'what'.ljust(width)} | figure | budget | within |")

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Fails, naming the files, when a C or C++ source of src/, app/, cli/, tests/,
-# bench/, fuzz/ or tools/ differs from what clang-format makes of it with the
+# bench/, fuzz/, tools/ or web/ differs from what clang-format makes of it with the
 # project's .clang-format.
 # Hand-aligned tables are fenced with // clang-format off / on.
 #   sh scripts/check-format.sh          check (make test runs this first)
@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")/.."
 CLANG_FORMAT="${CLANG_FORMAT:-clang-format}"
 command -v "$CLANG_FORMAT" >/dev/null || { echo "check-format: $CLANG_FORMAT not found (sh scripts/install-deps.sh)" >&2; exit 2; }
-files=$(find src app cli tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) | sort)
+files=$(find src app cli tests bench fuzz tools web -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) | sort)
 if [ "${1:-}" = --fix ]; then
   # shellcheck disable=SC2086
   "$CLANG_FORMAT" -i $files

@@ -12,6 +12,8 @@
 #                   builds and their test passes: strict warnings, ASan+UBSan, TSan)
 #   5. make run    under an Xvfb inside the root, until the window Home is shown
 #   6. make package (installs the packaging tools, builds the .deb)
+#   7. make test-web (installs emscripten and Chromium, builds the page, its
+#                     tests in headless Chromium)
 # and prints the table of the times at the end.
 #
 # Needs root and the network to the mirror; installs debootstrap and xdotool
@@ -226,4 +228,9 @@ s_make_package() {
   in_root "cd /root/mestul && make package JOBS=$jobs && ls -l build-pkg/*.deb && dpkg-deb -f build-pkg/*.deb Package Version Depends"
 }
 step 6 "make package" s_make_package || true
+
+s_make_test_web() {
+  in_root "cd /root/mestul && make test-web JOBS=$jobs"
+}
+step 7 "make test-web" s_make_test_web || true
 finish

@@ -2,7 +2,7 @@
 # Installs the Debian packages MESTUL needs to build, test and run, when any is
 # missing.  As root it installs them, showing apt's progress; as another user
 # it prints the very command it would run, to be run as root.
-#   sh scripts/install-deps.sh [fuzz|bench|package|speech]
+#   sh scripts/install-deps.sh [fuzz|bench|package|speech|web]
 set -e
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libgl-dev \
 qt6-charts-dev libqt6opengl6-dev \
@@ -25,8 +25,11 @@ case "${1:-}" in
   package) PACKAGES="$PACKAGES file dpkg-dev" ;;
   # Optional: espeak-ng, the Korean voice of 発音を聞く (without it the item is greyed).
   speech) PACKAGES="$PACKAGES espeak-ng" ;;
+  # The page (make web): emscripten; its tests (make test-web): Chromium,
+  # driven through chromium-driver by python3-selenium.
+  web) PACKAGES="$PACKAGES emscripten chromium chromium-driver python3-selenium" ;;
   "") ;;
-  *) echo "usage: sh $0 [fuzz|bench|package|speech]" >&2; exit 2 ;;
+  *) echo "usage: sh $0 [fuzz|bench|package|speech|web]" >&2; exit 2 ;;
 esac
 missing=""
 for p in $PACKAGES; do

@@ -12,6 +12,15 @@ std::vector<BuiltForm> BuildAllForms(const JamoString& base, PartOfSpeech part) 
   return forms;
 }
 
+std::optional<std::size_t> EndingStartInWord(const BuiltForm& form) {
+  if (form.Result.Words.empty()) return std::nullopt;
+  const JamoString& word = form.Result.Words.front().Jamo;
+  const FormTrace& trace = form.Result.Trace;
+  if (trace.Rule && trace.Result == word && !trace.Ending.empty() && EndsWith(word, trace.Ending))
+    return word.size() - trace.Ending.size();
+  return std::nullopt;
+}
+
 std::string_view FormClassName(const Predicate& p) {
   if (IsCopula(p)) return "指定詞";
   if (IsHonorificExistential(p)) return "存在詞敬語形";

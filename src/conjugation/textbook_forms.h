@@ -3,6 +3,8 @@
 // of the forms table's rows are the stem alternants' (stem_alternants.h).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct BuiltForm {
 // Every form of the forms table built for `part`, in row order, from the
 // predicate the conjugation table reads of base.
 std::vector<BuiltForm> BuildAllForms(const JamoString& base, PartOfSpeech part);
+// Where the ending begins in a form's standard word, when its trace shows the
+// word is the ending joined to the stem (what tells the pronunciation the
+// stem's end: 신습니다 [신씀니다]); nothing otherwise or without a word.
+std::optional<std::size_t> EndingStartInWord(const BuiltForm& form);
 
 // How a form's main word was made, from its trace (UTF-8, jamo as
 // compatibility jamo): "ㅅㅏㄹ ＋ ㅅㅔㅇㅛ", "ㄹ語幹: ㄹ脱落", "ㅅㅏㅅㅔㅇㅛ".

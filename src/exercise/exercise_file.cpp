@@ -44,6 +44,19 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
   return output;
 }
 
+// Windows' Shift_JIS, CP932, where iconv knows it (glibc's); else iconv's
+// Shift_JIS (musl's, in the browser build), which reads the same characters
+// but for the few symbols Windows maps otherwise (～ U+FF5E there, 〜 here).
+const char* ShiftJisCharset() {
+  static const char* const name = [] {
+    const iconv_t probe = iconv_open("UTF-8", "CP932");
+    if (probe == reinterpret_cast<iconv_t>(-1)) return "SHIFT_JIS";
+    iconv_close(probe);
+    return "CP932";
+  }();
+  return name;
+}
+
 std::string Number(long long value) { return std::to_string(value); }
 
 class ExerciseFileParser {
@@ -119,7 +132,7 @@ class ExerciseFileParser {
   }
 
   int CheckCategory(int entryNumber, int line, const FieldReader::IntegerField& field) {
-    const std::string shown = ShownFieldText(Convert("UTF-8", "CP932", field.text, true).value_or(""));
+    const std::string shown = ShownFieldText(Convert("UTF-8", ShiftJisCharset(), field.text, true).value_or(""));
     if (auto problem = CategoryProblem(field.value, field.outOfRange, shown))
       Report(entryNumber, line, std::move(*problem));
     return KeptCategory(field.value);
@@ -128,7 +141,7 @@ class ExerciseFileParser {
   std::string DecodeNote(int entryNumber, int line, const std::string& note) {
     if (auto decoded = ShiftJisToUtf8(note)) return *decoded;
     Report(entryNumber, line, "備考に Shift-JIS として読めない文字があります");
-    return Convert("UTF-8", "CP932", note, true).value_or("");
+    return Convert("UTF-8", ShiftJisCharset(), note, true).value_or("");
   }
 
   // The reader ends the file at a Ctrl+Z, as old DOS files end: a mark
@@ -198,8 +211,10 @@ std::string ShownFieldText(std::string_view bytes) {
   return shown;
 }
 
-std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) { return Convert("UTF-8", "CP932", shiftJis); }
-std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8); }
+std::optional<std::string> ShiftJisToUtf8(std::string_view shiftJis) {
+  return Convert("UTF-8", ShiftJisCharset(), shiftJis);
+}
+std::optional<std::string> Utf8ToShiftJis(std::string_view utf8) { return Convert(ShiftJisCharset(), "UTF-8", utf8); }
 bool IsValidUtf8(std::string_view bytes) { return Convert("UTF-16LE", "UTF-8", bytes).has_value(); }
 
 ExerciseFile ParseExerciseFile(std::string_view content) { return ExerciseFileParser(content).Parse(); }

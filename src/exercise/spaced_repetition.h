@@ -47,7 +47,14 @@ struct ReviewKey {
   JamoString Stem;  // without 다
   int Category = 0;
   int Kind = 0;
-  friend auto operator<=>(const ReviewKey&, const ReviewKey&) = default;
+  friend bool operator==(const ReviewKey&, const ReviewKey&) = default;
+  // By stem, category and form, written out: the string <=> a defaulted one
+  // needs is missing from older standard libraries (emscripten's libc++ 14).
+  friend std::strong_ordering operator<=>(const ReviewKey& a, const ReviewKey& b) {
+    if (const int stem = a.Stem.compare(b.Stem); stem != 0) return stem <=> 0;
+    if (const std::strong_ordering category = a.Category <=> b.Category; category != 0) return category;
+    return a.Kind <=> b.Kind;
+  }
 };
 
 struct ReviewCard {

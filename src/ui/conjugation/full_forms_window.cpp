@@ -28,12 +28,7 @@ std::string FormUnknownMark(const Dictionary& dictionary, const JamoString& form
 // trace when the word ends in the ending joined to the stem.
 std::optional<FormPronunciation> Said(const BuiltForm& form) {
   if (form.Result.Words.empty()) return std::nullopt;
-  const JamoString& word = form.Result.Words.front().Jamo;
-  const FormTrace& trace = form.Result.Trace;
-  std::optional<std::size_t> endingStart;
-  if (trace.Rule && trace.Result == word && !trace.Ending.empty() && EndsWith(word, trace.Ending))
-    endingStart = word.size() - trace.Ending.size();
-  return PronounceForm(word, endingStart);
+  return PronounceForm(form.Result.Words.front().Jamo, EndingStartInWord(form));
 }
 
 }  // namespace
