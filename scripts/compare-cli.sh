@@ -11,24 +11,6 @@
 # commands, their input generators and the records are in scripts/compare_cli.py.
 set -e
 cd "$(dirname "$0")/.."
-BUILD="${BUILD:-build}"
-JOBS="${JOBS:-8}"
-revision=main
-case "${1:-}" in
-  ""|-*) ;;
-  *) revision="$1"; shift ;;
-esac
+. scripts/reference-cli.sh
 
-if [ -z "${REFERENCE_CLI:-}" ]; then
-  reference_tree="$(mktemp -d)"
-  trap 'git worktree remove --force "$reference_tree" >/dev/null 2>&1 || true' EXIT
-  git worktree add --detach "$reference_tree" "$revision" >/dev/null
-  cmake -S "$reference_tree" -B "$reference_tree/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMESTUL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$reference_tree/build" --target mestul-cli -j "$JOBS" >/dev/null
-  REFERENCE_CLI="$reference_tree/build/cli/mestul-cli"
-fi
-
-[ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" --target mestul-cli -j "$JOBS" >/dev/null
-
-python3 scripts/compare_cli.py "$REFERENCE_CLI" "$BUILD/cli/mestul-cli" --out "$BUILD/compare-cli" --jobs "$JOBS" "$@"
+python3 scripts/compare_cli.py "$REFERENCE_CLI" "$CURRENT_CLI" --out "$BUILD/compare-cli" --jobs "$JOBS" "$@"
