@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "conjugation/categories.h"
+#include "conjugation/forms.h"
+#include "exercise/answers.h"
 #include "exercise/records_store.h"
 #include "exercise/text_file.h"
 #include "hangul/jamo.h"
@@ -110,6 +112,7 @@ std::string EncodeRecordWordsLine(const DrillRecord& record, int occurrence, con
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i > 0) line += ' ';
     line += JamoToComposedUtf8(words[i].Stem + Da()) + ':' + std::to_string(words[i].Category);
+    if (const FormRow* form = FormOfDrillKind(words[i].Kind)) line += ':' + std::string(form->Id);
   }
   return line + '\n';
 }
@@ -147,14 +150,18 @@ RecordWords ParseRecordWords(std::string_view text) {
         const std::vector<std::string_view> word = Split(asked[i], ':');
         const auto index = pair.size() == 2 ? ParseInt(pair[0]) : std::nullopt;
         const auto answer = pair.size() == 2 ? ParseInt(pair[1]) : std::nullopt;
-        const auto base = word.size() == 2 ? JamoFromKorean(word[0]) : std::nullopt;
+        const bool named = word.size() == 2 || word.size() == 3;
+        const auto base = named ? JamoFromKorean(word[0]) : std::nullopt;
         // 0 (no category) when missing: value_or keeps GCC's uninitialised-use analysis quiet.
-        const int category = (word.size() == 2 ? ParseInt(word[1]) : std::nullopt).value_or(0);
-        whole =
-            index && answer && base && base->size() > Da().size() && base->ends_with(Da()) && IsValidCategory(category);
+        const int category = (named ? ParseInt(word[1]) : std::nullopt).value_or(0);
+        // A question's own form, in a block of several chosen forms only.
+        const FormRow* form = word.size() == 3 ? FindForm(word[2]) : nullptr;
+        whole = index && answer && base && base->size() > Da().size() && base->ends_with(Da()) &&
+                IsValidCategory(category) && (block.Kind == kMixedFormsKind) == (word.size() == 3) &&
+                (word.size() == 2 || form);
         if (!whole) break;
         block.Questions[i] = {*index, *answer};
-        words[i] = {base->substr(0, base->size() - Da().size()), category};
+        words[i] = {base->substr(0, base->size() - Da().size()), category, form ? DrillKindOf(*form) : 0};
       }
     }
     // A line is trusted only as the writer wrote it: read back, it must encode to itself.
@@ -213,7 +220,10 @@ std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& r
   // Only what the reader takes back is written: a line it would call damaged would stop every later one.
   if (record.Date.empty() || record.Date.find_first_of("\t\r\n") != std::string::npos) return {};
   if (std::any_of(words.begin(), words.end(),
-                  [](const RecordedWord& word) { return word.Stem.empty() || !IsValidCategory(word.Category); }))
+                  [&](const RecordedWord& word) {
+                    return word.Stem.empty() || !IsValidCategory(word.Category) ||
+                           (record.Kind == kMixedFormsKind) != IsDrillKind(word.Kind);
+                  }))
     return {};
   std::string content;
   std::error_code error;

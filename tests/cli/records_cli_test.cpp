@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "conjugation/forms.h"
 #include "exercise/records.h"
 #include "support/cli_runner.h"
 
@@ -245,7 +246,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   using mestul::EncodeRecordBlock;
   std::string shortCount = EncodeRecordBlock(Drill("12-20-1995", 2, 4));
   shortCount.replace(shortCount.find("\r\n 4 \r\n") + 2, 3, " x ");  // line 3 of block 2 (line 16)
-  DrillRecord odd = Drill("02-30-1996", 9, 3);                       // no such date, no such kind
+  DrillRecord odd = Drill("02-30-1996", 99, 3);                      // no such date, no such kind
   odd.Questions[0].EntryIndex = 0;
   odd.Questions[1].Result = 2;
   DrillRecord miscounted = Drill("01-03-1996", 3, 4);
@@ -267,7 +268,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   for (const auto& drill : result["drills"]) places.emplace_back(drill["block"], drill["line"]);
   EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {3, 27}, {4, 40}, {5, 53}}));
   EXPECT_EQ(result["drills"][1]["kindName"], nullptr);
-  // The kind-9 drill counts as a drill but in no mean; the bad date in no date.
+  // The kind-99 drill counts as a drill but in no mean; the bad date in no date.
   EXPECT_EQ(result["summary"].dump(),
             Json::parse(R"({"drills": 4, "reviews": 0, "first": "12-19-1995", "last": "01-05-1996", "kinds": [
                   {"kind": 1, "kindName": "現在終止形", "drills": 2, "right": 16, "meanScore": 8.0},
@@ -281,7 +282,9 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   const std::vector<Expected> expected{
       {2, 16, "学習記録の第 2 件目（14 行目から）が壊れています（16 行目）"},
       {3, 27, "学習記録の第 3 件目（27 行目から）：学習日「02-30-1996」は月-日-年の正しい日付ではありません"},
-      {3, 27, "学習記録の第 3 件目（27 行目から）：練習の種類 9 は 1〜6 にありません"},
+      {3, 27,
+       "学習記録の第 3 件目（27 行目から）：練習の種類 99 は 1〜" + std::to_string(mestul::LastDrillKind()) +
+           " でも 100 でもありません"},
       {3, 27, "学習記録の第 3 件目（27 行目から）：第 1 問の問題番号 0 は 1〜3000 にありません"},
       {3, 27, "学習記録の第 3 件目（27 行目から）：第 2 問の結果 2 は 0（×）でも 1（○）でもありません"},
       {4, 40, "学習記録の第 4 件目（40 行目から）：正解数 5 が○の数 4 と合いません"},
@@ -299,7 +302,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   // error, each with the file and line.
   const CliResult plain = Run({"records", path});
   EXPECT_EQ(plain.status, 3);
-  EXPECT_NE(plain.out.find("\n3\t02-30-1996\t（練習の種類 9 ）\t3\t0○ 2? 3○ 4× "), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("\n3\t02-30-1996\t（練習の種類 99 ）\t3\t0○ 2? 3○ 4× "), std::string::npos) << plain.out;
   EXPECT_NE(
       plain.out.find("学習回数\t4\t12-19-1995〜01-05-1996\n現在終止形\t2 回\t平均 8.0\n過去連体形\t1 回\t平均 5.0\n"),
       std::string::npos)

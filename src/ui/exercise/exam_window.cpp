@@ -119,7 +119,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   void AnswerJudged(const ReviewKey& key, bool right) override { exam_.windows_.RecordAnswer(key, right); }
   bool WaitsAfterWrongAnswer() const override { return !context_.state.Exercise.KeepGoingAfterWrongAnswer; }
   std::string WrongAnswerDiagnosis(const DrillQuestion& question, int kind) override {
-    const FormRow* form = FormOfKind(kind);
+    const FormRow* form = FormOfDrillKind(kind);
     if (form == nullptr) return {};
     DictionaryMarks& marks = context_.dictionary;
     const Dictionary* dictionary = marks.Enabled() ? marks.Ready() : nullptr;
