@@ -191,7 +191,7 @@ bool Drill::StartTodaysReview(const ReviewSchedule& schedule, StudyDay today) {
     return false;
   }
   // The new pairs in a random order (the due ones come first whatever it is).
-  std::vector<ReviewKey> pairs = ReviewPairsOf(*entries_);
+  std::vector<ReviewKey> pairs = ReviewPairsWithDue(schedule, *entries_, today);
   random_.Reseed();
   for (std::size_t i = pairs.size(); i > 1; --i) {
     const auto j = std::min(static_cast<std::size_t>(random_.NextUnit() * static_cast<double>(i)), i - 1);

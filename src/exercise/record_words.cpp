@@ -64,18 +64,7 @@ std::string NotKept(const std::string& path, const std::string& why) {
   return "単語の記録ファイル" + Quoted(path) + why + "。このファイルはそのまま残し、今回の練習の単語は記録しません";
 }
 
-std::string WriteProblem(const WriteResult& result) {
-  switch (result.failure) {
-    case WriteFailure::None: return {};
-    case WriteFailure::NotRegular: return "は通常のファイルではありません";
-    case WriteFailure::WriteProtected: return "は書き込みが禁止されています";
-    case WriteFailure::HardLinked:
-      return "にはほかの名前（ハードリンク）があり、書き直すとそれらと別のファイルになります";
-    case WriteFailure::CannotInspect:
-    case WriteFailure::CannotWrite: break;
-  }
-  return "に書き込めません（" + std::string(std::strerror(result.systemError)) + "）";
-}
+std::string WriteProblem(const WriteResult& result) { return WriteFailureReason(result); }
 
 bool StartsWithHeader(std::string_view content) {
   const std::string_view first = content.substr(0, content.find('\n'));
