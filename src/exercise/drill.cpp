@@ -41,16 +41,19 @@ std::string DrillTitle(int kind) {
 namespace {
 
 // 가다 → 갔어요, 작다 → 작았어요, 있다, 학생이다; the second of a part when the entry is the first.
-constexpr FormExampleWord kFormExamples[] = {
-    {PartOfSpeech::Verb, "ㄱㅏ", 1},
-    {PartOfSpeech::Verb, "ㅂㅗ", 5},
-    {PartOfSpeech::Adjective, "ㅈㅏㄱ", 42},
-    {PartOfSpeech::Adjective, "ㅁㅏㄴㅎ", 42},
-    {PartOfSpeech::Existential, "ㅇㅣㅆ", 31},
-    {PartOfSpeech::Existential, "ㅇㅓㅂㅅ", 32},
-    {PartOfSpeech::Copula, "ㅎㅏㄱㅅㅐㅇㅇㅣ", 34},
-    {PartOfSpeech::Copula, "ㅇㅡㅣㅅㅏㅇㅣ", 34},
-};
+const std::vector<FormExampleWord>& FormExamples() {
+  static const std::vector<FormExampleWord> examples{
+      {PartOfSpeech::Verb, "ㄱㅏ"_jamo, 1},
+      {PartOfSpeech::Verb, "ㅂㅗ"_jamo, 5},
+      {PartOfSpeech::Adjective, "ㅈㅏㄱ"_jamo, 42},
+      {PartOfSpeech::Adjective, "ㅁㅏㄴㅎ"_jamo, 42},
+      {PartOfSpeech::Existential, "ㅇㅣㅆ"_jamo, 31},
+      {PartOfSpeech::Existential, "ㅇㅓㅂㅅ"_jamo, 32},
+      {PartOfSpeech::Copula, "ㅎㅏㄱㅅㅐㅇㅇㅣ"_jamo, 34},
+      {PartOfSpeech::Copula, "ㅇㅡㅣㅅㅏㅇㅣ"_jamo, 34},
+  };
+  return examples;
+}
 
 }  // namespace
 
@@ -59,10 +62,9 @@ std::string FormPrompt(int kind, const JamoString& askedStem, int askedCategory,
   if (form == nullptr) return {};
   std::string prompt = InTerms(form->Name, terms);
   const std::optional<PartOfSpeech> part = CategoryPartOfSpeech(askedCategory);
-  for (const FormExampleWord& example : kFormExamples) {
-    const JamoString stem(example.Stem);
-    if (!part || example.Part != *part || stem == askedStem) continue;
-    const ExerciseAnswer answer = BuildAnswer(stem, example.Category, kind);
+  for (const FormExampleWord& example : FormExamples()) {
+    if (!part || example.Part != *part || example.Stem == askedStem) continue;
+    const ExerciseAnswer answer = BuildAnswer(example.Stem, example.Category, kind);
     if (!answer.MainAnswer.empty()) prompt += "（例: " + JamoToCompatUtf8(answer.MainAnswer) + "）";
     break;
   }
@@ -284,15 +286,17 @@ void Drill::AskQuestion(int kind) {
   surface.SetPrintPosition({draw_.PenX + 20, draw_.PenY});
   window_.PrintInline(entry.Note);
   window_.EndLine();
-  // What is asked, under the word: "해요体 過去（例: 갔어요）".
+  window_.EndLine();
+  // What is asked, under the word: "해요体 過去（例: 갔어요）", the answer two lines lower.
   if (ShowsForm(state_.ExerciseKind)) {
     const std::string prompt =
         FormPrompt(state_.ExerciseKind, entry.Stem, entry.Category, terms_ ? *terms_ : TermStyle::Traditional);
     draw_.PenX = static_cast<int16_t>(wordLeft);
     draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
     DrawAtPen(Utf8ToU32(prompt));
+    window_.EndLine();
+    window_.EndLine();
   }
-  window_.EndLine();
   window_.PrintInline("答え：");
   PenToPrintPosition(10);
   ResetTyping(typing_);

@@ -65,7 +65,7 @@ std::string DrillTitle(int kind);
 // of speech and another for when the entry asked is that one.
 struct FormExampleWord {
   PartOfSpeech Part;
-  const char* Stem;  // jamo, without 다
+  JamoString Stem;  // without 다
   int Category;
 };
 // What a question of a chosen form asks, in the terms chosen: the form's
