@@ -42,16 +42,20 @@ namespace {
 
 // 가다 → 갔어요, 작다 → 작았어요, 있다, 학생이다; the second of a part when the entry is the first.
 const std::vector<FormExampleWord>& FormExamples() {
-  static const std::vector<FormExampleWord> examples{
-      {PartOfSpeech::Verb, "ㄱㅏ"_jamo, 1},
-      {PartOfSpeech::Verb, "ㅂㅗ"_jamo, 5},
-      {PartOfSpeech::Adjective, "ㅈㅏㄱ"_jamo, 42},
-      {PartOfSpeech::Adjective, "ㅁㅏㄴㅎ"_jamo, 42},
-      {PartOfSpeech::Existential, "ㅇㅣㅆ"_jamo, 31},
-      {PartOfSpeech::Existential, "ㅇㅓㅂㅅ"_jamo, 32},
-      {PartOfSpeech::Copula, "ㅎㅏㄱㅅㅐㅇㅇㅣ"_jamo, 34},
-      {PartOfSpeech::Copula, "ㅇㅡㅣㅅㅏㅇㅣ"_jamo, 34},
-  };
+  static const std::vector<FormExampleWord> examples = [] {
+    const std::pair<PartOfSpeech, std::pair<std::string_view, int>> words[] = {
+        {PartOfSpeech::Verb, {"가다", 1}},          {PartOfSpeech::Verb, {"보다", 5}},
+        {PartOfSpeech::Adjective, {"작다", 42}},    {PartOfSpeech::Adjective, {"많다", 42}},
+        {PartOfSpeech::Existential, {"있다", 31}},  {PartOfSpeech::Existential, {"없다", 32}},
+        {PartOfSpeech::Copula, {"학생이다", 34}},   {PartOfSpeech::Copula, {"의사이다", 34}},
+    };
+    std::vector<FormExampleWord> all;
+    for (const auto& [part, word] : words) {
+      const JamoString jamo = JamoFromKorean(word.first).value_or(JamoString());
+      all.push_back({part, AllButLastN(jamo, DaEnding().size()), word.second});
+    }
+    return all;
+  }();
   return examples;
 }
 
