@@ -434,9 +434,7 @@ static_assert(SixKindsAreRowIndexPlusOne(), "drill kind = row index + 1, below k
 
 int DrillKindOf(const FormRow& form) { return static_cast<int>(&form - kForms) + 1; }
 
-const FormRow* FormOfDrillKind(int kind) {
-  return kind >= 1 && kind <= LastDrillKind() ? &kForms[kind - 1] : nullptr;
-}
+const FormRow* FormOfDrillKind(int kind) { return kind >= 1 && kind <= LastDrillKind() ? &kForms[kind - 1] : nullptr; }
 
 int LastDrillKind() { return static_cast<int>(std::size(kForms)); }
 

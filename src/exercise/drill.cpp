@@ -44,10 +44,10 @@ namespace {
 const std::vector<FormExampleWord>& FormExamples() {
   static const std::vector<FormExampleWord> examples = [] {
     const std::pair<PartOfSpeech, std::pair<std::string_view, int>> words[] = {
-        {PartOfSpeech::Verb, {"가다", 1}},          {PartOfSpeech::Verb, {"보다", 5}},
-        {PartOfSpeech::Adjective, {"작다", 42}},    {PartOfSpeech::Adjective, {"많다", 42}},
-        {PartOfSpeech::Existential, {"있다", 31}},  {PartOfSpeech::Existential, {"없다", 32}},
-        {PartOfSpeech::Copula, {"학생이다", 34}},   {PartOfSpeech::Copula, {"의사이다", 34}},
+        {PartOfSpeech::Verb, {"가다", 1}},         {PartOfSpeech::Verb, {"보다", 5}},
+        {PartOfSpeech::Adjective, {"작다", 42}},   {PartOfSpeech::Adjective, {"많다", 42}},
+        {PartOfSpeech::Existential, {"있다", 31}}, {PartOfSpeech::Existential, {"없다", 32}},
+        {PartOfSpeech::Copula, {"학생이다", 34}},  {PartOfSpeech::Copula, {"의사이다", 34}},
     };
     std::vector<FormExampleWord> all;
     for (const auto& [part, word] : words) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugation/stem.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
@@ -24,7 +25,6 @@
 #include "hangul/draw.h"
 #include "hangul/terms.h"
 #include "hangul/typing.h"
-#include "conjugation/stem.h"
 
 namespace mestul {
 
@@ -261,8 +261,8 @@ class Drill {
   RandomSource& random_;
   const std::vector<ExerciseEntry>* entries_ = nullptr;
   Mode mode_ = Mode::Plain;
-  int blockKind_ = 0;       // the kind its record block is stored with
-  std::vector<int> forms_;  // the forms the drill asks (one for a drill of one kind)
+  int blockKind_ = 0;         // the kind its record block is stored with
+  std::vector<int> forms_;    // the forms the drill asks (one for a drill of one kind)
   bool chosenForms_ = false;  // started through 活用形を選んで練習
   bool waitingToGoOn_ = false;
   std::vector<double> entryWeights_;                           // per entry, in a weighted drill

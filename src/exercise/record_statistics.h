@@ -56,11 +56,11 @@ struct CategoryErrors {
 };
 
 struct RecordStatistics {
-  int drills = 0;                                         // blocks of drills (reviews not counted)
-  int reviews = 0;                                        // blocks of reviews, left out of the figures
+  int drills = 0;   // blocks of drills (reviews not counted)
+  int reviews = 0;  // blocks of reviews, left out of the figures
   // [kind]: a form's kind, or kMixedFormsKind for drills of several chosen forms; [0] unused
   std::array<KindScores, kMixedFormsKind + 1> kinds{};
-  std::optional<int> firstDay, lastDay;                   // the dated drills' range
+  std::optional<int> firstDay, lastDay;  // the dated drills' range
   // Every category asked at least once, highest error rate first (more
   // questions first among equal rates, then category order).
   std::vector<CategoryErrors> categories;

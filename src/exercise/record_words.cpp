@@ -208,11 +208,10 @@ std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& r
   const std::string path = RecordWordsPathFor(recordFile);
   // Only what the reader takes back is written: a line it would call damaged would stop every later one.
   if (record.Date.empty() || record.Date.find_first_of("\t\r\n") != std::string::npos) return {};
-  if (std::any_of(words.begin(), words.end(),
-                  [&](const RecordedWord& word) {
-                    return word.Stem.empty() || !IsValidCategory(word.Category) ||
-                           (record.Kind == kMixedFormsKind) != IsDrillKind(word.Kind);
-                  }))
+  if (std::any_of(words.begin(), words.end(), [&](const RecordedWord& word) {
+        return word.Stem.empty() || !IsValidCategory(word.Category) ||
+               (record.Kind == kMixedFormsKind) != IsDrillKind(word.Kind);
+      }))
     return {};
   std::string content;
   std::error_code error;

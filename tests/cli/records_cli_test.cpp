@@ -372,17 +372,18 @@ TEST_F(RecordsCliTest, ARecordWrittenBeforeReadsAsItDid) {
   const CliResult plain = Run({"records", path});
   EXPECT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(plain.out,
-            "== " + path + "（old_format）\n"
-            "1\t05-10-2026\t現在連体形\t9\t1○(받다) 2○(먹다) 3○(가다) 4×(오다) 5○(보다) 6○(살다) 7○(알다) "
-            "8○(읽다) 9○(듣다) 10○(돕다)\n"
-            "2\t05-11-2026\t仮定形\t8\t11×(춥다) 12×(덥다) 13○(걷다) 14○(묻다) 15○(짓다) 16○(낫다) 17○(모르다) "
-            "18○(부르다) 19○(쓰다) 20○(크다)\n"
-            "3\t05-11-2026\t仮定形（復習）\t9\t11×(춥다) 12○(덥다) 13○(걷다) 14○(묻다) 15○(짓다) 16○(낫다) "
-            "17○(모르다) 18○(부르다) 19○(쓰다) 20○(크다)\n"
-            "学習回数\t2\t05-10-2026〜05-11-2026\n"
-            "復習回数\t1\n"
-            "現在連体形\t1 回\t平均 9.0\n"
-            "仮定形\t1 回\t平均 8.0\n");
+            "== " + path +
+                "（old_format）\n"
+                "1\t05-10-2026\t現在連体形\t9\t1○(받다) 2○(먹다) 3○(가다) 4×(오다) 5○(보다) 6○(살다) 7○(알다) "
+                "8○(읽다) 9○(듣다) 10○(돕다)\n"
+                "2\t05-11-2026\t仮定形\t8\t11×(춥다) 12×(덥다) 13○(걷다) 14○(묻다) 15○(짓다) 16○(낫다) 17○(모르다) "
+                "18○(부르다) 19○(쓰다) 20○(크다)\n"
+                "3\t05-11-2026\t仮定形（復習）\t9\t11×(춥다) 12○(덥다) 13○(걷다) 14○(묻다) 15○(짓다) 16○(낫다) "
+                "17○(모르다) 18○(부르다) 19○(쓰다) 20○(크다)\n"
+                "学習回数\t2\t05-10-2026〜05-11-2026\n"
+                "復習回数\t1\n"
+                "現在連体形\t1 回\t平均 9.0\n"
+                "仮定形\t1 回\t平均 8.0\n");
   const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
   ASSERT_EQ(objects.size(), 1u);
   EXPECT_EQ(objects[0]["drills"][0]["questions"][0].dump(), R"({"index":1,"result":1,"word":"받다","category":1})");
@@ -410,9 +411,10 @@ TEST_F(RecordsCliTest, DrillsOfOtherFormsAreNamed) {
       << plain.out;
   EXPECT_NE(plain.out.find("\n2\t01-03-2027\t並列\t5\t1○ 2○"), std::string::npos) << plain.out;
   EXPECT_NE(plain.out.find("\n並列\t1 回\t平均 5.0\n選んだ活用形\t1 回\t平均 7.0\n"), std::string::npos) << plain.out;
-  EXPECT_NE(plain.out.find("\n学習者\t現在終止形\t現在連体形\t過去連体形\t未来連体形\t仮定形\t過去終止形\t並列\t選んだ活用形\n"
-                           "mina\t-\t-\t-\t-\t-\t-\t5.0\t7.0\n"
-                           "jun\t4.0\t-\t-\t-\t-\t-\t-\t-\n"),
+  EXPECT_NE(plain.out.find(
+                "\n学習者\t現在終止形\t現在連体形\t過去連体形\t未来連体形\t仮定形\t過去終止形\t並列\t選んだ活用形\n"
+                "mina\t-\t-\t-\t-\t-\t-\t5.0\t7.0\n"
+                "jun\t4.0\t-\t-\t-\t-\t-\t-\t-\n"),
             std::string::npos)
       << plain.out;
 
@@ -421,8 +423,8 @@ TEST_F(RecordsCliTest, DrillsOfOtherFormsAreNamed) {
   const Json& drill = objects[0]["drills"][0];
   EXPECT_EQ(drill["kind"], mestul::kMixedFormsKind);
   EXPECT_EQ(drill["kindName"], "選んだ活用形");
-  EXPECT_EQ(drill["questions"][1].dump(),
-            R"({"index":2,"result":1,"word":"먹다","category":1,"kind":)" + std::to_string(go) + R"(,"kindName":"並列"})");
+  EXPECT_EQ(drill["questions"][1].dump(), R"({"index":2,"result":1,"word":"먹다","category":1,"kind":)" +
+                                              std::to_string(go) + R"(,"kindName":"並列"})");
   EXPECT_EQ(objects[0]["drills"][1]["kindName"], "並列");
   EXPECT_EQ(objects[0]["problems"], Json::array());
 }

@@ -789,9 +789,17 @@ int KindOf(std::string_view id) { return DrillKindOf(*FindForm(id)); }
 // Eleven words of eleven categories over the four parts of speech.
 std::vector<ExerciseEntry> PartsOfSpeechEntries() {
   std::vector<ExerciseEntry> entries;
-  for (const auto& [word, category] : std::vector<std::pair<const char*, int>>{
-           {"가다", 1}, {"먹다", 12}, {"보다", 5}, {"살다", 29}, {"듣다", 26}, {"작다", 42},
-           {"크다", 46}, {"덥다", 54}, {"있다", 31}, {"없다", 32}, {"학생이다", 34}})
+  for (const auto& [word, category] : std::vector<std::pair<const char*, int>>{{"가다", 1},
+                                                                               {"먹다", 12},
+                                                                               {"보다", 5},
+                                                                               {"살다", 29},
+                                                                               {"듣다", 26},
+                                                                               {"작다", 42},
+                                                                               {"크다", 46},
+                                                                               {"덥다", 54},
+                                                                               {"있다", 31},
+                                                                               {"없다", 32},
+                                                                               {"학생이다", 34}})
     entries.push_back({StemOf(word), category, word});
   return entries;
 }
@@ -799,10 +807,10 @@ std::vector<ExerciseEntry> PartsOfSpeechEntries() {
 // What a learner types for each word in 해요体 現在 and 합니다体 勧誘 (verbs only).
 const std::map<std::string, std::pair<std::string, std::string>>& KoreanForms() {
   static const std::map<std::string, std::pair<std::string, std::string>> forms{
-      {"가다", {"가요", "갑시다"}},      {"먹다", {"먹어요", "먹읍시다"}}, {"보다", {"봐요", "봅시다"}},
-      {"살다", {"살아요", "삽시다"}},    {"듣다", {"들어요", "들읍시다"}}, {"작다", {"작아요", ""}},
-      {"크다", {"커요", ""}},            {"덥다", {"더워요", ""}},         {"있다", {"있어요", ""}},
-      {"없다", {"없어요", ""}},          {"학생이다", {"학생이에요", ""}},
+      {"가다", {"가요", "갑시다"}},   {"먹다", {"먹어요", "먹읍시다"}}, {"보다", {"봐요", "봅시다"}},
+      {"살다", {"살아요", "삽시다"}}, {"듣다", {"들어요", "들읍시다"}}, {"작다", {"작아요", ""}},
+      {"크다", {"커요", ""}},         {"덥다", {"더워요", ""}},         {"있다", {"있어요", ""}},
+      {"없다", {"없어요", ""}},       {"학생이다", {"학생이에요", ""}},
   };
   return forms;
 }
@@ -879,7 +887,8 @@ TEST_F(ChosenFormsFixture, EachQuestionAsksAChosenFormItsWordTakes) {
   ASSERT_TRUE(window.storedWords[0]);
   for (int n = 1; n <= 10; ++n) {
     const RecordedWord& word = (*window.storedWords[0])[static_cast<std::size_t>(n - 1)];
-    EXPECT_EQ(word, (RecordedWord{Asked(n).Stem, Asked(n).Category, state.Questions[static_cast<std::size_t>(n)].Kind}));
+    EXPECT_EQ(word,
+              (RecordedWord{Asked(n).Stem, Asked(n).Category, state.Questions[static_cast<std::size_t>(n)].Kind}));
   }
 }
 
@@ -930,8 +939,8 @@ TEST_F(ChosenFormsFixture, OneFormIsADrillOfItsKindAndImpossibleChoicesAreRefuse
   EXPECT_FALSE(drill.StartChosenForms({}));
   EXPECT_FALSE(drill.StartChosenForms({kDrillKindLimit}));
   EXPECT_FALSE(drill.StartChosenForms({KindOf("eupsida")}));  // five verbs: not ten categories
-  EXPECT_EQ(window.messages, (std::vector<std::string>{kNoFormChosenMessage, kNoFormChosenMessage,
-                                                       kTooFewCategoriesMessage}));
+  EXPECT_EQ(window.messages,
+            (std::vector<std::string>{kNoFormChosenMessage, kNoFormChosenMessage, kTooFewCategoriesMessage}));
 }
 
 }  // namespace

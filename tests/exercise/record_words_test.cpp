@@ -14,8 +14,8 @@
 
 #include "conjugation/forms.h"
 #include "exercise/record_statistics.h"
-#include "exercise/review.h"
 #include "exercise/records.h"
+#include "exercise/review.h"
 #include "hangul/jamo.h"
 #include "support/recording_surface.h"
 
@@ -344,7 +344,7 @@ TEST_F(RecordWordsTest, TheReadersNameAndCountTheFormsOfADrillOfChosenForms) {
 
   const WeaknessTable weakness(file.blocks, ListB(), matched);
   EXPECT_TRUE(weakness.HasRecords());
-  EXPECT_DOUBLE_EQ(weakness.Asked(KindOf("go"), 1), 3.0);   // 먹다 (wrong), 오다 and 읽다, of category 1 in list A
+  EXPECT_DOUBLE_EQ(weakness.Asked(KindOf("go"), 1), 3.0);  // 먹다 (wrong), 오다 and 읽다, of category 1 in list A
   EXPECT_DOUBLE_EQ(weakness.Wrong(KindOf("go"), 1), 1.0);
   EXPECT_DOUBLE_EQ(weakness.Asked(KindOf("ayo"), 1), 3.0);  // 받다, 가다, 보다
   EXPECT_DOUBLE_EQ(weakness.Wrong(KindOf("ayo"), 1), 0.0);

@@ -382,6 +382,7 @@ FormChoiceDialog& ExamWindow::FormChoice() {
   if (formChoice_ == nullptr) {
     formChoice_ = new FormChoiceDialog(this);
     connect(formChoice_, &FormChoiceDialog::Confirmed, this, [this](const std::vector<int>& kinds) {
+      activateWindow();  // back from the dialog, also where no window manager does it
       RememberForms(kinds);
       StartChosenForms(kinds);
     });

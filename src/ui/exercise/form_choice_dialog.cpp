@@ -96,8 +96,7 @@ void FormChoiceDialog::ShowChoice(const std::vector<int>& chosen, TermStyle term
     widest = std::max(widest, name.width());
     item->setData(0, Qt::DecorationRole, name);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(0,
-                        std::find(chosen.begin(), chosen.end(), kind) != chosen.end() ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(0, std::find(chosen.begin(), chosen.end(), kind) != chosen.end() ? Qt::Checked : Qt::Unchecked);
   }
   tree_->expandAll();
   start_->setEnabled(!Chosen().empty());
@@ -133,7 +132,8 @@ QTreeWidgetItem* FormChoiceDialog::GroupItem(const QString& group) const {
 }
 
 void FormChoiceDialog::CheckAll(bool on) {
-  for (int g = 0; g < tree_->topLevelItemCount(); ++g) tree_->topLevelItem(g)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+  for (int g = 0; g < tree_->topLevelItemCount(); ++g)
+    tree_->topLevelItem(g)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
 }
 
 }  // namespace mestul

@@ -281,8 +281,8 @@ void RecordChartPanel::Show(const RecordStatistics& stats, const std::vector<std
 namespace {
 // Light colours, clear on dark blue and from the six lines' colours.
 FormColor OtherLineColour(int n) {
-  static constexpr FormColor kColours[] = {{96, 224, 255}, {192, 160, 255}, {255, 200, 160}, {160, 255, 224},
-                                          {255, 160, 200}, {200, 224, 96},  {224, 224, 224}, {128, 192, 255}};
+  static constexpr FormColor kColours[] = {{96, 224, 255},  {192, 160, 255}, {255, 200, 160}, {160, 255, 224},
+                                           {255, 160, 200}, {200, 224, 96},  {224, 224, 224}, {128, 192, 255}};
   return kColours[static_cast<std::size_t>(n) % std::size(kColours)];
 }
 }  // namespace
