@@ -30,11 +30,9 @@ std::string DrillTitle(int kind) {
     case kFuturePrenominalKind: return "《未来連体形の練習》";
     case kConditionalKind: return "《仮　定　形の練習》";
     case kPastEndingKind: return "《過去終止形の練習》";
-    case kMixedFormsKind: return "《" + std::string(kMixedFormsName) + "の練習》";
-    default: {
-      const FormRow* form = FormOfDrillKind(kind);
-      return form ? "《" + std::string(form->Name) + "の練習》" : "";
-    }
+    // Label1 draws no Hangul (a window font never does): the other forms are
+    // named under each question's word, in the program's glyphs.
+    default: return kind == kMixedFormsKind || IsDrillKind(kind) ? "《" + std::string(kMixedFormsName) + "の練習》" : "";
   }
 }
 
@@ -183,7 +181,9 @@ bool Drill::StartReview() {
 }
 
 std::string TodaysReviewTitle(int kind) {
-  const FormRow* form = FormOfDrillKind(kind);
+  // A form beyond the six is named under the question's word (Label1 draws no Hangul).
+  if (IsDrillKind(kind) && !IsValidExerciseKind(kind)) return "《今日の復習》";
+  const FormRow* form = FormOfKind(kind);
   return form ? "《今日の復習：" + std::string(form->Name) + "》" : "";
 }
 

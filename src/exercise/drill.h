@@ -58,8 +58,9 @@ inline constexpr const char* kExplanationsHeading = "【正解の作り方】";
 inline constexpr const char* kPronunciationPrefix = "発音 [";
 inline std::string ExplanationNumber(int n) { return "［" + std::to_string(n) + "］"; }
 
-// The title shown in Label1 while a drill of the kind runs (a form's kind,
-// or kMixedFormsKind for several chosen forms; "" for others).
+// The title shown in Label1 while a drill of the kind runs ("" for a number
+// no kind has): the six name their form, every other drill of chosen forms
+// is 《選んだ活用形の練習》 (its questions name their forms).
 std::string DrillTitle(int kind);
 // The examples of what a question asks: one verb (adjective, ...) per part
 // of speech and another for when the entry asked is that one.

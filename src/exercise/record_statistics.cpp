@@ -69,7 +69,8 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
     for (std::size_t i = first; i < end; ++i) {
       const DrillRecord& record = blocks[dated[i].block];
       const double day = dated[i].day + (static_cast<double>(i - first) + 0.5) / perDay;
-      drills[static_cast<std::size_t>(record.Kind)].push_back({day, static_cast<double>(record.CorrectCount), 1});
+      const int line = IsValidExerciseKind(record.Kind) ? record.Kind : kMixedFormsKind;
+      drills[static_cast<std::size_t>(line)].push_back({day, static_cast<double>(record.CorrectCount), 1});
     }
     first = end;
   }

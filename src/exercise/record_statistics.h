@@ -58,7 +58,8 @@ struct CategoryErrors {
 struct RecordStatistics {
   int drills = 0;   // blocks of drills (reviews not counted)
   int reviews = 0;  // blocks of reviews, left out of the figures
-  // [kind]: a form's kind, or kMixedFormsKind for drills of several chosen forms; [0] unused
+  // [1..6]: the six forms; [kMixedFormsKind]: every drill of the other forms
+  // (of one chosen form or several), one line 選んだ活用形; the others unused.
   std::array<KindScores, kMixedFormsKind + 1> kinds{};
   std::optional<int> firstDay, lastDay;  // the dated drills' range
   // Every category asked at least once, highest error rate first (more

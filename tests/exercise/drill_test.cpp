@@ -925,7 +925,7 @@ TEST_F(ChosenFormsFixture, WrongAnswersAreReviewedInTheirOwnForms) {
 TEST_F(ChosenFormsFixture, OneFormIsADrillOfItsKindAndImpossibleChoicesAreRefused) {
   const int go = KindOf("go");
   ASSERT_TRUE(drill.StartChosenForms({go}));
-  EXPECT_EQ(window.title, "《並列の練習》");
+  EXPECT_EQ(window.title, "《選んだ活用形の練習》");
   for (int n = 1; n <= 10; ++n) {
     EXPECT_EQ(state.ExerciseKind, go);
     Type(Asked(n).Stem + "ㄱㅗ"_jamo);  // -고 joins every stem as it is

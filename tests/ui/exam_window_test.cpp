@@ -4,6 +4,7 @@
 #include "ui/exercise/exam_window.h"
 
 #include <QAbstractSeries>
+#include <QLineSeries>
 #include <QElapsedTimer>
 #include <QShortcut>
 #include <QTimer>
@@ -1233,7 +1234,7 @@ TEST_F(ExamTest, ADrillOfChosenFormsGoesIntoTheLearnersRecordAndItsReadersReadIt
   for (int n = 1; n <= 10; ++n) {
     todaysForms.insert(drill().ExerciseKind);
     if (drill().ExerciseKind == ayo) {
-      EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《今日の復習：해요体 現在》"));
+      EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《今日の復習》"));  // the question names its form
     }
     Answer(CurrentAnswer().MainAnswer);
   }
@@ -1241,7 +1242,7 @@ TEST_F(ExamTest, ADrillOfChosenFormsGoesIntoTheLearnersRecordAndItsReadersReadIt
   QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
   Settle();
 
-  // The chart: a line for the drills of chosen forms and one for the weak drill's form.
+  // The chart: one line for the drills of chosen forms, the weak drill's of one form among them.
   exam().Action("Chart")->trigger();
   Settle();
   windows().Chooser().NameBox()->setText(QString::fromStdString(recordFile));
@@ -1251,7 +1252,9 @@ TEST_F(ExamTest, ADrillOfChosenFormsGoesIntoTheLearnersRecordAndItsReadersReadIt
   ASSERT_NE(chart, nullptr);
   std::set<QString> lines;
   for (QAbstractSeries* series : chart->ScoreView()->chart()->series()) lines.insert(series->name());
-  EXPECT_EQ(lines, (std::set<QString>{QStringLiteral("選んだ活用形"), QString::fromStdString(KindName(weak))}));
+  EXPECT_EQ(lines, (std::set<QString>{QStringLiteral("選んだ活用形")}));
+  ASSERT_EQ(chart->ScoreView()->chart()->series().size(), 1);
+  EXPECT_EQ(qobject_cast<QLineSeries*>(chart->ScoreView()->chart()->series()[0])->count(), 2);
 }
 
 }  // namespace

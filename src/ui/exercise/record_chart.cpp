@@ -278,15 +278,6 @@ void RecordChartPanel::Show(const RecordStatistics& stats, const std::vector<std
   note_->setToolTip(details.join(QLatin1Char('\n')));
 }
 
-namespace {
-// Light colours, clear on dark blue and from the six lines' colours.
-FormColor OtherLineColour(int n) {
-  static constexpr FormColor kColours[] = {{96, 224, 255},  {192, 160, 255}, {255, 200, 160}, {160, 255, 224},
-                                           {255, 160, 200}, {200, 224, 96},  {224, 224, 224}, {128, 192, 255}};
-  return kColours[static_cast<std::size_t>(n) % std::size(kColours)];
-}
-}  // namespace
-
 void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
   auto* chart = new QChart;
   StyleChart(*chart);
@@ -303,13 +294,14 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
   StyleAxis(*score);
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(score, Qt::AlignLeft);
-  int others = 0;  // the lines beyond the six, each in a colour of its own
+  // The six forms' lines, then one for every drill of chosen forms.
   for (int kind = kFirstExerciseKind; kind <= kMixedFormsKind; ++kind) {
     const KindScores& line = stats.kinds[static_cast<std::size_t>(kind)];
     if (line.points.empty()) continue;
     auto* series = new QLineSeries;
     series->setName(FromUtf8(KindName(kind)));
-    const FormColor colour = IsValidExerciseKind(kind) ? FormOfKind(kind)->ChartColor : OtherLineColour(others++);
+    // Each clear on dark blue and from the others.
+    const FormColor colour = IsValidExerciseKind(kind) ? FormOfKind(kind)->ChartColor : FormColor{96, 224, 255};
     series->setPen(QPen(QColor(colour.Red, colour.Green, colour.Blue), 2));
     series->setPointsVisible(line.points.size() <= kMarkedPoints);
     QList<QPointF> points;
