@@ -32,7 +32,8 @@ std::string DrillTitle(int kind) {
     case kPastEndingKind: return "《過去終止形の練習》";
     // Label1 draws no Hangul (a window font never does): the other forms are
     // named under each question's word, in the program's glyphs.
-    default: return kind == kMixedFormsKind || IsDrillKind(kind) ? "《" + std::string(kMixedFormsName) + "の練習》" : "";
+    default:
+      return kind == kMixedFormsKind || IsDrillKind(kind) ? "《" + std::string(kMixedFormsName) + "の練習》" : "";
   }
 }
 

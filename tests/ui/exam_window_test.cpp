@@ -4,8 +4,8 @@
 #include "ui/exercise/exam_window.h"
 
 #include <QAbstractSeries>
-#include <QLineSeries>
 #include <QElapsedTimer>
+#include <QLineSeries>
 #include <QShortcut>
 #include <QTimer>
 #include <filesystem>
