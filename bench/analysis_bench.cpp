@@ -1,4 +1,5 @@
-// The analysis: one form analysed (budget: under 20 µs), and the throughput of
+// The analysis: one form analysed (budget: under 20 µs), one form by the
+// analysis of any ending (under 20 µs), and the throughput of
 // `mestul-cli analyze` on a batch of 100,000 forms in one process (budget: at
 // least 200,000 forms a second), measured with the built program.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "analysis/analyze.h"
+#include "analysis/analyze_any.h"
 
 namespace {
 
@@ -38,6 +40,23 @@ void BM_AnalyzeForm(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnalyzeForm)->DenseRange(0, std::size(kForms) - 1);
+
+// The analysis of any ending (mestul-cli analyze --kind any): one form of the
+// forms of the command line's batch in turn, the time of one form.
+void BM_AnalyzeAnyEnding(benchmark::State& state) {
+  std::vector<mestul::JamoString> inputs;
+  for (const char* form : {"살다", "갑니다", "먹었습니다", "학생입니다", "가는", "읽으면", "좋아요", "했어요"})
+    inputs.push_back(*mestul::JamoFromKorean(form));
+  benchmark::DoNotOptimize(mestul::AnalyzeAnyEnding(inputs[0]));  // the rules are learned on first use
+  std::size_t next = 0;
+  for (auto _ : state) {
+    mestul::AnyAnalysis analysis = mestul::AnalyzeAnyEnding(inputs[next]);
+    benchmark::DoNotOptimize(analysis);
+    next = next + 1 == inputs.size() ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_AnalyzeAnyEnding);
 
 // The CLI next to this benchmark in the build tree (bench/ and cli/ are
 // siblings), or the one named by MESTUL_CLI.

@@ -83,7 +83,7 @@ std::string AnalysisJson(const JamoString& input, int kind, const AnalysisResult
       json += ", \"label\": ";
       json += '"';
       if (terms == TermStyle::Textbook)
-        AppendJsonEscaped(json, TextbookTerms(line.Label()));
+        AppendJsonEscaped(json, line.LabelIn(terms));
       else
         for (const std::string& piece : line.LabelPieces) AppendJsonEscaped(json, piece);
       json += '"';
@@ -112,7 +112,7 @@ std::string AnalysisText(const JamoString& input, const AnalysisResult& result, 
     } else if (line.BaseShown || !line.LabelPieces.empty()) {
       text += JamoToComposedUtf8(line.Base);
       if (dictionary && !line.Base.empty()) text += KnownMark(*dictionary, line.Base);
-      text += " " + InTerms(line.Label(), terms);
+      text += " " + line.LabelIn(terms);
     }
     text += '\n';
   }

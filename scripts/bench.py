@@ -67,6 +67,7 @@ if not WINDOWS_ONLY:
     add_us("a megabyte of Hangul pasted, refused as longer than the input line", find(engine, "pasteofamegabyte"), 50000)
     add_us("a whole conjugation table, built and drawn", find(engine, "table"), 200)
     add_us("one form analysed", find(engine, "analy"), 20)
+    add_us("one form analysed by --kind any (the forms of the batch below in turn)", find(engine, "analyzeanyending"), 20)
     add_us("every textbook form of one predicate, built", find(engine, "allforms", "boda"), 20)
     add_us("one word pronounced, its rules listed", find(engine, "pronounce"), 5)
     knows = find(engine, "dictionaryknows")

@@ -18,13 +18,13 @@ void PrintPrefix(DrawTarget& target, int y) {
 
 // The base form at the pen, then the label 10 pixels right of it, its top at
 // the line's top (ShowBaseForm and the label).
-// A label or message in the textbook terms, from the print position: mixed text.
-void PrintInTextbookTerms(DrawTarget& target, std::string_view text) {
+// A label or message as shown, from the print position: mixed text.
+void DrawLabelFromPrintPosition(DrawTarget& target, std::string_view shown) {
   DrawingSurface& window = *target.DrawWindow;
   DrawTarget label = target;  // the pen of the base form stays where its drawing left it
   label.PenX = static_cast<int16_t>(window.PrintPosition().x);
   label.PenY = static_cast<int16_t>(window.PrintPosition().y);
-  DrawMixedText(label, TextbookTerms(text));
+  DrawMixedText(label, shown);
 }
 
 void PrintReading(DrawTarget& target, const AnalysisLine& line, const AnalysisFontMetrics& font,
@@ -38,7 +38,7 @@ void PrintReading(DrawTarget& target, const AnalysisLine& line, const AnalysisFo
   }
   window.SetPrintPosition({labelX, target.PenY});
   if (terms == TermStyle::Textbook)
-    PrintInTextbookTerms(target, line.Label());
+    DrawLabelFromPrintPosition(target, line.LabelIn(terms));
   else
     for (const std::string& piece : line.LabelPieces) window.PrintText(piece);
 }
@@ -57,7 +57,7 @@ AnalysisDrawing ShowAnalysis(const AnalysisResult& result, DrawTarget& target, c
     PrintPrefix(target, y);
     if (line.HasMessage()) {
       if (terms == TermStyle::Textbook)
-        PrintInTextbookTerms(target, line.Message);
+        DrawLabelFromPrintPosition(target, TextbookTerms(line.Message));
       else
         window.PrintText(line.Message);
     } else if (line.BaseShown || !line.LabelPieces.empty()) {

@@ -8,6 +8,11 @@ std::string AnalysisLine::Label() const {
   return label;
 }
 
+std::string AnalysisLine::LabelIn(TermStyle style) const {
+  if (style == TermStyle::Traditional) return Label();
+  return MarkedTerm ? TextbookTerms(Label(), *MarkedTerm) : TextbookTerms(Label());
+}
+
 void AnalysisOutput::PrintEmptyLine() {
   if (lineOpen_) {
     lineOpen_ = false;
@@ -47,7 +52,11 @@ void AnalysisOutput::ShowBaseForm(const JamoString& base) {
   line.Base += base;
 }
 
-void AnalysisOutput::PrintLabelPiece(std::string_view piece) { CurrentLine().LabelPieces.emplace_back(piece); }
+void AnalysisOutput::PrintLabelPiece(std::string_view piece) {
+  AnalysisLine& line = CurrentLine();
+  line.LabelPieces.emplace_back(piece);
+  if (markedTerm_) line.MarkedTerm = markedTerm_;
+}
 
 void AnalysisOutput::PrintLabel(std::string_view piece) {
   PrintLabelPiece(piece);

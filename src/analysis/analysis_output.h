@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hangul/jamo.h"
+#include "hangul/terms.h"
 
 namespace mestul {
 
@@ -28,8 +29,10 @@ struct AnalysisLine {
   JamoString Base;
   std::vector<std::string> LabelPieces;  // printed one after the other, without space
   std::string Message;                   // a message in place of base and label
+  const TermPair* MarkedTerm = nullptr;  // the label's term the term table cannot tell by its text
 
   std::string Label() const;  // the pieces joined as printed
+  std::string LabelIn(TermStyle style) const;
   bool HasMessage() const { return !Message.empty(); }
   bool IsBarePrefix() const { return !BaseShown && LabelPieces.empty() && Message.empty(); }
 };
@@ -66,6 +69,8 @@ class AnalysisOutput {
   // One reading: the base form and its label (a tag printed in front of it).
   void Reading(const JamoString& base, std::string_view label);
   void Reading(const JamoString& base, std::string_view tag, std::string_view label);
+  // The labels printed until MarkTerm(nullptr) hold `term` (TermPair::Marked).
+  void MarkTerm(const TermPair* term) { markedTerm_ = term; }
   // A beep and "口語形か入力間違いの可能性があります".
   void ColloquialOrMistyped();
 
@@ -79,6 +84,7 @@ class AnalysisOutput {
   bool lineOpen_ = true;  // the typed input's line is open when the analysis starts
   bool emptyLinePending_ = false;
   bool overprintPrefix_ = false;
+  const TermPair* markedTerm_ = nullptr;
 };
 
 }  // namespace mestul

@@ -4,8 +4,9 @@
 #include <array>
 #include <bit>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -66,7 +67,7 @@ constexpr MarkerRow kMarkerRows[] = {
   {"aya-haeyo", H}, {"a", H | G}, {"asseo", H}, {"nda", H | P | G}, {"atda", H}, {"go", H | P | G},
   {"jiman", H | P | G}, {"aseo", H}, {"eunikka", H | P}, {"eumyeonseo", H}, {"euryeogo", H}, {"neunde", H | P | G},
   {"ge", H}, {"atdeon", H}, {"ji", H | P | G}, {"ni", H | P | G}, {"nya", H | P | G}, {"neunga", H | P | G},
-  {"deon", H | P},
+  {"deon", H | P | G},
 };
 
 // Base forms of every stem class and shape, from which the reverse rules are learned.
@@ -104,28 +105,59 @@ struct StripGroup {
   JamoString Strip;
   std::vector<ClassRules> Classes;
   std::uint8_t Parts = 0;  // of all its rules
+  bool OnlyH = false;      // every rule is of an ㅎ class
 };
 
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// The groups of the rules by their added jamo, as a trie read from the end of
+// a word: the groups of a shorter addition come first.
+class GroupIndex {
+ public:
+  void Add(std::string_view add, std::vector<StripGroup> groups) {
+    std::uint32_t node = 0;
+    for (std::size_t i = add.size(); i-- > 0;) {
+      const std::uint32_t child = Child(node, add[i]);
+      if (child != 0) {
+        node = child;
+        continue;
+      }
+      nodes_.emplace_back();
+      nodes_[node].Children.emplace_back(add[i], static_cast<std::uint32_t>(nodes_.size() - 1));
+      node = static_cast<std::uint32_t>(nodes_.size() - 1);
+    }
+    nodes_[node].Groups = std::move(groups);
+  }
+  // Each group whose added jamo end the word, with what is left of the word before them.
+  template <typename F>
+  void ForEachGroup(std::string_view word, F&& f) const {
+    std::uint32_t node = 0;
+    for (std::size_t n = 0;; ++n) {
+      const std::string_view kept = word.substr(0, word.size() - n);
+      for (const StripGroup& group : nodes_[node].Groups) f(group, kept);
+      if (n == word.size() || (node = Child(node, word[word.size() - 1 - n])) == 0) return;
+    }
+  }
+
+ private:
+  struct Node {
+    std::vector<std::pair<char, std::uint32_t>> Children;
+    std::vector<StripGroup> Groups;
+  };
+  std::uint32_t Child(std::uint32_t node, char c) const {
+    for (const auto& [byte, child] : nodes_[node].Children)
+      if (byte == c) return child;
+    return 0;
+  }
+  std::vector<Node> nodes_ = std::vector<Node>(1);
 };
 
 class ReverseRules {
  public:
   ReverseRules();
   std::span<const FormRow* const> Rows() const { return rows_; }
-  // Each group whose added jamo end the word, with what is left of the word before them.
-  template <typename F>
-  void ForEachGroup(std::string_view word, F&& f) const {
-    const std::size_t longest = std::min(word.size(), longestAdd_);
-    for (std::size_t n = 0; n <= longest; ++n) {
-      const auto it = byAdd_.find(word.substr(word.size() - n));
-      if (it == byAdd_.end()) continue;
-      const std::string_view kept = word.substr(0, word.size() - n);
-      for (const StripGroup& group : it->second) f(group, kept);
-    }
-  }
+  // Every rule; the rules of the past -았/었- alone (atda), of the honorific -(으)시- alone (eusimnida).
+  const GroupIndex& All() const { return all_; }
+  const GroupIndex& PastOnly() const { return pastOnly_; }
+  const GroupIndex& HonorificOnly() const { return honorificOnly_; }
   std::optional<std::uint16_t> IndexOf(std::string_view id) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)
       if (rows_[i]->Id == id) return static_cast<std::uint16_t>(i);
@@ -136,8 +168,8 @@ class ReverseRules {
   void Learn(std::uint16_t form, std::uint8_t part, StemClass c, std::string_view stem, std::string_view word);
 
   std::vector<const FormRow*> rows_;
-  std::unordered_map<JamoString, std::vector<StripGroup>, StringHash, std::equal_to<>> byAdd_;
-  std::size_t longestAdd_ = 0;
+  std::unordered_map<JamoString, std::vector<StripGroup>> byAdd_;  // while learning
+  GroupIndex all_, pastOnly_, honorificOnly_;
 };
 
 // The probes: the base forms above, and a stem of ㄱ, every vowel and no
@@ -161,18 +193,79 @@ std::vector<JamoString> ProbeBases() {
 ReverseRules::ReverseRules() {
   for (const FormRow& row : Forms()) rows_.push_back(&row);
   for (const FormRow& row : kExtraForms) rows_.push_back(&row);
-  for (const JamoString& base : ProbeBases()) {
-    const StemFacts facts = AnalyzeStem(base);
-    for (int part = 1; part <= 4; ++part) {
-      const Predicate predicate = PredicateFromAnalysis(facts, static_cast<PartOfSpeech>(part));
-      const std::uint8_t bit = PartBit(predicate.Part);
-      for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i]->AppliesTo(predicate.Part)) continue;
-        for (const FormWord& word : BuildForm(*rows_[i], predicate).Words)
-          Learn(static_cast<std::uint16_t>(i), bit, predicate.Class, predicate.Stem(), word.Jamo);
+  // The probes are built on a few threads, some at a time, and learned from
+  // in their order (the order of the rules is the order of the readings).
+  struct Built {
+    std::uint16_t Form;
+    std::uint8_t Part;
+    StemClass Class;
+    JamoString Word;
+  };
+  struct Probe {
+    JamoString Stem;
+    std::vector<Built> Words;
+  };
+  const std::vector<JamoString> bases = ProbeBases();
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  constexpr std::size_t kProbesAtATime = 32;
+  std::vector<Probe> probes(kProbesAtATime);
+  for (std::size_t first = 0; first < bases.size(); first += kProbesAtATime) {
+    const std::size_t count = std::min(kProbesAtATime, bases.size() - first);
+    const auto build = [&](std::size_t from) {
+      for (std::size_t k = from; k < count; k += threads) {
+        Probe& probe = probes[k];
+        probe.Words.clear();
+        const StemFacts facts = AnalyzeStem(bases[first + k]);
+        probe.Stem = facts.Stem;
+        for (int part = 1; part <= 4; ++part) {
+          const Predicate predicate = PredicateFromAnalysis(facts, static_cast<PartOfSpeech>(part));
+          const std::uint8_t bit = PartBit(predicate.Part);
+          for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (!rows_[i]->AppliesTo(predicate.Part)) continue;
+            for (FormWord& word : BuildForm(*rows_[i], predicate).Words)
+              probe.Words.push_back({static_cast<std::uint16_t>(i), bit, predicate.Class, std::move(word.Jamo)});
+          }
+        }
       }
-    }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < std::min(threads, count); ++t) pool.emplace_back(build, t);
+    build(0);
+    for (std::thread& thread : pool) thread.join();
+    for (std::size_t k = 0; k < count; ++k)
+      for (const Built& b : probes[k].Words) Learn(b.Form, b.Part, b.Class, probes[k].Stem, b.Word);
   }
+  // The rules of one form only, for taking a marker off: a group keeps the
+  // parts of speech of the rules left in it.
+  const auto only = [&](std::optional<std::uint16_t> form, GroupIndex& index) {
+    if (!form) return;
+    for (const auto& [add, groups] : byAdd_) {
+      std::vector<StripGroup> kept;
+      for (const StripGroup& group : groups) {
+        StripGroup g{group.Strip, {}, 0};
+        for (const ClassRules& rules : group.Classes) {
+          ClassRules r{rules.Class, {}};
+          for (const ReverseRule& rule : rules.Rules)
+            if (rule.Form == *form) {
+              r.Rules.push_back(rule);
+              g.Parts |= rule.Parts;
+            }
+          if (!r.Rules.empty()) g.Classes.push_back(std::move(r));
+        }
+        if (!g.Classes.empty()) kept.push_back(std::move(g));
+      }
+      if (!kept.empty()) index.Add(add, std::move(kept));
+    }
+  };
+  only(IndexOf("atda"), pastOnly_);
+  only(IndexOf("eusimnida"), honorificOnly_);
+  for (auto& [add, groups] : byAdd_) {
+    for (StripGroup& group : groups)
+      group.OnlyH = std::all_of(group.Classes.begin(), group.Classes.end(),
+                                [](const ClassRules& r) { return IsHClass(r.Class); });
+    all_.Add(add, std::move(groups));
+  }
+  byAdd_.clear();
 }
 
 void ReverseRules::Learn(std::uint16_t form, std::uint8_t part, StemClass c, std::string_view stem,
@@ -182,7 +275,6 @@ void ReverseRules::Learn(std::uint16_t form, std::uint8_t part, StemClass c, std
   const std::string_view add = word.substr(common);
   const std::string_view strip = stem.substr(common);
   std::vector<StripGroup>& groups = byAdd_[JamoString(add)];
-  longestAdd_ = std::max(longestAdd_, add.size());
   auto group = std::find_if(groups.begin(), groups.end(), [&](const StripGroup& g) { return g.Strip == strip; });
   if (group == groups.end()) group = groups.insert(groups.end(), StripGroup{JamoString(strip), {}, 0});
   group->Parts |= part;
@@ -280,51 +372,142 @@ struct FormCandidate {
   Candidate Stem;
 };
 
-// The stems from which a form (only `only`, when given) builds `word`, each
-// with its part of speech, in the order of the forms.
-std::vector<FormCandidate> StemsOf(const ReverseRules& rules, std::string_view word,
-                                   std::optional<std::uint16_t> only = std::nullopt) {
-  std::vector<FormCandidate> found;
+// What one analysis learns of a candidate stem: its facts and its predicate
+// as each part of speech, read once however many rules try the stem.
+struct StemInfo {
+  JamoString Stem;
+  StemFacts Facts;
+  std::array<std::optional<Predicate>, 4> Predicates;
+};
+
+// The stems of one analysis, kept (and their buffers reused) by each thread.
+class StemCache {
+ public:
+  void Clear() { used_ = 0; }
+  StemInfo& Info(std::string_view stem) {
+    for (std::size_t i = 0; i < used_; ++i)
+      if (infos_[i]->Stem == stem) return *infos_[i];
+    if (used_ == infos_.size()) infos_.push_back(std::make_unique<StemInfo>());
+    StemInfo& info = *infos_[used_++];
+    info.Stem.assign(stem);
+    base_.assign(stem);
+    base_ += DaEnding();
+    info.Facts = AnalyzeStem(base_);
+    for (std::optional<Predicate>& p : info.Predicates) p.reset();
+    return info;
+  }
+  static const Predicate& PredicateOf(StemInfo& info, PartOfSpeech part) {
+    std::optional<Predicate>& p = info.Predicates[static_cast<std::size_t>(part) - 1];
+    if (!p) p = PredicateFromAnalysis(info.Facts, part);
+    return *p;
+  }
+
+ private:
+  std::vector<std::unique_ptr<StemInfo>> infos_;
+  std::size_t used_ = 0;
+  JamoString base_;
+};
+
+struct Context {
+  const ReverseRules& Rules;
+  StemCache& Stems;
+};
+
+// An ㅎ-irregular stem has two syllables at least and ㅏ ㅑ ㅓ ㅕ before its ㅎ
+// (빨갛, 하얗, 누렇, 부옇; 그렇).
+bool IsHShaped(std::string_view stem) {
+  std::size_t vowels = 0;
+  for (const char c : stem)
+    if (IsVowelByte(static_cast<unsigned char>(c))) ++vowels;
+  if (vowels < 2 || stem.size() < 2) return false;
+  const std::string_view before = stem.substr(stem.size() - 2, 1);
+  return before == "ㅏ"_jamo || before == "ㅑ"_jamo || before == "ㅓ"_jamo || before == "ㅕ"_jamo;
+}
+
+// The readings of one group's stem: each form of a rule of the stem's class
+// that builds `word` from it.
+void ReadGroup(const Context& ctx, const StripGroup& group, const JamoString& stem, std::string_view word,
+               std::vector<FormCandidate>& found) {
+  StemInfo* info = nullptr;
+  for (int part = 1; part <= 4; ++part) {
+    const auto pos = static_cast<PartOfSpeech>(part);
+    const std::uint8_t bit = PartBit(pos);
+    if ((group.Parts & bit) == 0 || !CanBe(stem, pos)) continue;
+    if (info == nullptr) info = &ctx.Stems.Info(stem);
+    const Predicate& predicate = StemCache::PredicateOf(*info, pos);
+    const auto rulesOfClass = std::find_if(group.Classes.begin(), group.Classes.end(),
+                                           [&](const ClassRules& r) { return r.Class == predicate.Class; });
+    if (rulesOfClass == group.Classes.end()) continue;
+    for (const ReverseRule& rule : rulesOfClass->Rules) {
+      if ((rule.Parts & bit) == 0) continue;
+      const FormRow& row = *ctx.Rules.Rows()[rule.Form];
+      if (!row.AppliesTo(pos)) continue;
+      // One part of speech that builds the word is enough: the reading names the base and the form.
+      if (std::any_of(found.begin(), found.end(),
+                      [&](const FormCandidate& c) { return c.Form == rule.Form && c.Stem.Stem == stem; }))
+        continue;
+      const FormResult built = BuildForm(row, predicate);
+      for (std::size_t i = 0; i < built.Words.size(); ++i) {
+        if (built.Words[i].Jamo != word) continue;
+        // The standard word's ending, where the word ends in it as joined (듣 → 들|어요, 하 → 하|ㄹ게요).
+        const JamoString& ending = built.Trace.Ending;
+        const bool literalEnding = i == 0 && !ending.empty() && EndsWith(word, ending);
+        found.push_back(
+            {rule.Form,
+             {stem, bit, i == 0, literalEnding ? word.size() - ending.size() : word.size(), predicate.Class}});
+        break;
+      }
+    }
+  }
+}
+
+// A stem whose readings no learner means and that takes no marker off: it
+// holds the linking 으 (먹을래), or its group has rules of the ㅎ classes only
+// and it has no ㅎ-irregular shape (홓); it ends in neither ㅆ nor 시.  Without
+// a dictionary such a reading is never shown, and it changes the others only
+// where it is the reading of a stem with fewer markers: its group is read
+// when a reading of the same stem is.
+struct Deferred {
+  const StripGroup* Group;  // null once read
+  JamoString Stem;
+};
+bool NeverShown(const StripGroup& group, std::string_view stem) {
+  if (EndsWith(stem, "ㅆ"_jamo) || EndsWith(stem, "ㅅㅣ"_jamo)) return false;
+  return HoldsLinkingEu(stem) || (group.OnlyH && !IsHShaped(stem));
+}
+void ReadDeferred(const Context& ctx, std::string_view stem, std::string_view word, std::vector<Deferred>& deferred,
+                  std::vector<FormCandidate>& found) {
+  for (Deferred& d : deferred) {
+    if (d.Group == nullptr || d.Stem != stem) continue;
+    const StripGroup& group = *d.Group;
+    d.Group = nullptr;
+    ReadGroup(ctx, group, d.Stem, word, found);
+  }
+}
+
+// The stems from which a form of `index` builds `word`, each with its part of
+// speech, in the order of the forms.  With `deferred`, the groups of stems
+// that are NeverShown are kept there, unread, until a reading of their stem
+// is found.
+void StemsOf(const Context& ctx, const GroupIndex& index, std::string_view word, std::vector<FormCandidate>& found,
+             std::vector<Deferred>* deferred = nullptr) {
+  found.clear();
   JamoString stem;
-  rules.ForEachGroup(word, [&](const StripGroup& group, std::string_view kept) {
+  index.ForEachGroup(word, [&](const StripGroup& group, std::string_view kept) {
     stem.assign(kept);
     stem += group.Strip;
     if (!IsWholeSyllables(stem)) return;
-    std::optional<StemFacts> facts;
-    for (int part = 1; part <= 4; ++part) {
-      const auto pos = static_cast<PartOfSpeech>(part);
-      const std::uint8_t bit = PartBit(pos);
-      if ((group.Parts & bit) == 0 || !CanBe(stem, pos)) continue;
-      if (!facts) facts = AnalyzeStem(stem + DaEnding());
-      const Predicate predicate = PredicateFromAnalysis(*facts, pos);
-      const auto rulesOfClass = std::find_if(group.Classes.begin(), group.Classes.end(),
-                                             [&](const ClassRules& r) { return r.Class == predicate.Class; });
-      if (rulesOfClass == group.Classes.end()) continue;
-      for (const ReverseRule& rule : rulesOfClass->Rules) {
-        if ((rule.Parts & bit) == 0 || (only && rule.Form != *only)) continue;
-        const FormRow& row = *rules.Rows()[rule.Form];
-        if (!row.AppliesTo(pos)) continue;
-        // One part of speech that builds the word is enough: the reading names the base and the form.
-        if (std::any_of(found.begin(), found.end(),
-                        [&](const FormCandidate& c) { return c.Form == rule.Form && c.Stem.Stem == stem; }))
-          continue;
-        const FormResult built = BuildForm(row, predicate);
-        for (std::size_t i = 0; i < built.Words.size(); ++i) {
-          if (built.Words[i].Jamo != word) continue;
-          // The standard word's ending, where the word ends in it as joined (듣 → 들|어요, 하 → 하|ㄹ게요).
-          const JamoString& ending = built.Trace.Ending;
-          const bool literalEnding = i == 0 && !ending.empty() && EndsWith(word, ending);
-          found.push_back(
-              {rule.Form,
-               {stem, bit, i == 0, literalEnding ? word.size() - ending.size() : word.size(), predicate.Class}});
-          break;
-        }
+    if (deferred != nullptr) {
+      if (NeverShown(group, stem)) {
+        deferred->push_back({&group, stem});
+        return;
       }
+      ReadDeferred(ctx, stem, word, *deferred, found);
     }
+    ReadGroup(ctx, group, stem, word, found);
   });
   std::stable_sort(found.begin(), found.end(),
                    [](const FormCandidate& a, const FormCandidate& b) { return a.Form < b.Form; });
-  return found;
 }
 
 struct Found {
@@ -335,10 +518,11 @@ struct Found {
   std::size_t EndingStart;  // where the ending (with its markers) begins in the word, for a standard word
   std::uint8_t Part;
   StemClass Class;
+  std::size_t Literal = 0;  // how much of the word the stem gives literally
 };
 
 // The stem `stem` (of a form already matched) with the markers it may hold taken off.
-void TakeOffMarkers(const ReverseRules& rules, std::string_view word, const Candidate& c, std::uint16_t form,
+void TakeOffMarkers(const Context& ctx, std::string_view word, const Candidate& c, std::uint16_t form,
                     std::uint8_t allowed, std::uint8_t markers, bool main, std::size_t endingStart,
                     std::vector<Found>& out) {
   const JamoString& stem = c.Stem;
@@ -347,36 +531,26 @@ void TakeOffMarkers(const ReverseRules& rules, std::string_view word, const Cand
                    [&](const Found& f) { return f.Stem == stem && f.Form == form && f.Markers == markers; }))
     out.push_back({stem, form, markers, main, endingStart, c.Part, c.Class});
   if ((allowed & kGessMarker) != 0 && EndsWith(stem, "ㄱㅔㅆ"_jamo)) {
-    const JamoString before = AllButLastN(stem, 3);
+    const std::string_view before = std::string_view(stem).substr(0, stem.size() - 3);
     if (IsWholeSyllables(before)) {
       const auto part = static_cast<PartOfSpeech>(std::countr_zero(c.Part) + 1);
-      const StemClass beforeClass = PredicateFromAnalysis(AnalyzeStem(before + DaEnding()), part).Class;
-      TakeOffMarkers(rules, word, {before, c.Part, false, 0, beforeClass}, form, kPastMarker | kHonorificMarker,
-                     markers | kGessMarker, main, endingStart, out);
+      const StemClass beforeClass = StemCache::PredicateOf(ctx.Stems.Info(before), part).Class;
+      TakeOffMarkers(ctx, word, {JamoString(before), c.Part, false, 0, beforeClass}, form,
+                     kPastMarker | kHonorificMarker, markers | kGessMarker, main, endingStart, out);
     }
   }
   if ((allowed & kPastMarker) != 0 && EndsWith(stem, "ㅆ"_jamo)) {
-    static const std::optional<std::uint16_t> atda = rules.IndexOf("atda");
-    if (atda)
-      for (const FormCandidate& x : StemsOf(rules, stem + DaEnding(), atda))
-        TakeOffMarkers(rules, word, x.Stem, form, kHonorificMarker, markers | kPastMarker, main, endingStart, out);
+    std::vector<FormCandidate> stems;
+    StemsOf(ctx, ctx.Rules.PastOnly(), stem + DaEnding(), stems);
+    for (const FormCandidate& x : stems)
+      TakeOffMarkers(ctx, word, x.Stem, form, kHonorificMarker, markers | kPastMarker, main, endingStart, out);
   }
   if ((allowed & kHonorificMarker) != 0 && EndsWith(stem, "ㅅㅣ"_jamo)) {
-    static const std::optional<std::uint16_t> eusimnida = rules.IndexOf("eusimnida");
-    if (eusimnida)
-      for (const FormCandidate& x : StemsOf(rules, stem + "ㅂㄴㅣㄷㅏ"_jamo, eusimnida))
-        TakeOffMarkers(rules, word, x.Stem, form, 0, markers | kHonorificMarker, main, endingStart, out);
+    std::vector<FormCandidate> stems;
+    StemsOf(ctx, ctx.Rules.HonorificOnly(), stem + "ㅂㄴㅣㄷㅏ"_jamo, stems);
+    for (const FormCandidate& x : stems)
+      TakeOffMarkers(ctx, word, x.Stem, form, 0, markers | kHonorificMarker, main, endingStart, out);
   }
-}
-
-// An ㅎ-irregular stem has two syllables at least and ㅏ ㅑ ㅓ ㅕ before its ㅎ
-// (빨갛, 하얗, 누렇, 부옇; 그렇).
-bool IsHShaped(std::string_view stem) {
-  std::size_t vowels = 0;
-  for (const char c : stem)
-    if (IsVowelByte(static_cast<unsigned char>(c))) ++vowels;
-  const JamoString before = LastN(DropLastJamo(stem), 1);
-  return vowels >= 2 && IsOneOf(before, {"ㅏ"_jamo, "ㅑ"_jamo, "ㅓ"_jamo, "ㅕ"_jamo});
 }
 
 // Of the readings no learner means, without a dictionary to tell:
@@ -407,24 +581,41 @@ struct StemShapes {
   AlternantWords Shapes;
   bool OneSyllableToo;
 };
-std::vector<StemShapes> ShapesOf(const std::vector<Found>& all) {
+std::vector<StemShapes> ShapesOf(const Context& ctx, const std::vector<const Found*>& all) {
   std::vector<StemShapes> shapes;
-  for (const Found& f : all) {
-    if (std::any_of(shapes.begin(), shapes.end(), [&](const StemShapes& s) { return s.Stem == f.Stem; })) continue;
+  for (const Found* f : all) {
+    if (std::any_of(shapes.begin(), shapes.end(), [&](const StemShapes& s) { return s.Stem == f->Stem; })) continue;
     // Only the contractions make a shape that could be read as a stem of its own (봐, 마셔, 해).
-    const StemClass c = f.Class;
+    const StemClass c = f->Class;
     if (c != StemClass::VowelO && c != StemClass::VowelOe && c != StemClass::VowelU && c != StemClass::VowelI &&
         c != StemClass::VowelOStem && c != StemClass::Ha && c != StemClass::Pu && c != StemClass::Eo &&
         c != StemClass::HonorificExistential)
       continue;
-    const Predicate p = PredicateFromAnalysis(AnalyzeStem(f.Stem + DaEnding()), PartOf(f));
-    shapes.push_back({f.Stem, VowelAlternants(p), c != StemClass::VowelI});
+    const Predicate& p = StemCache::PredicateOf(ctx.Stems.Info(f->Stem), PartOf(*f));
+    shapes.push_back({f->Stem, VowelAlternants(p), c != StemClass::VowelI});
   }
   return shapes;
 }
 
-bool Implausible(const Found& f, const std::vector<Found>& all, const std::vector<StemShapes>& shapes,
-                 std::string_view input) {
+// One jamo more is the stem's own final where the ending begins with it
+// (살 beside 사 ＋ㄹ, 뵙 beside 뵈 ＋ㅂ시다); the stem goes on into a syllable
+// of the ending only when it swallowed it.
+bool Swallowed(const Found& r, const std::vector<const Found*>& all, std::string_view input) {
+  std::size_t literal = 0;
+  while (literal < r.Stem.size() && literal < input.size() && r.Stem[literal] == input[literal]) ++literal;
+  // The 으 stems share their last onset with the ending's vowel (모으 → 모|아요).
+  if ((r.Class == StemClass::Eu || r.Class == StemClass::Reu) && literal > 0) --literal;
+  return std::any_of(all.begin(), all.end(), [&](const Found* other) {
+    if (!other->Main || other->EndingStart >= literal) return false;
+    if (literal > other->EndingStart + 1) return true;
+    const auto next = static_cast<unsigned char>(literal < input.size() ? input[literal] : ' ');
+    return IsJamoByte(next) && IsVowelByte(next);
+  });
+}
+
+// `swallowed` holds Swallowed of each of `all`; `at` is f's place in `all`.
+bool Implausible(const Found& f, std::size_t at, const std::vector<const Found*>& all,
+                 const std::vector<char>& swallowed, const std::vector<StemShapes>& shapes) {
   std::size_t syllables = 0;
   for (const char c : f.Stem)
     if (IsVowelByte(static_cast<unsigned char>(c))) ++syllables;
@@ -433,24 +624,10 @@ bool Implausible(const Found& f, const std::vector<Found>& all, const std::vecto
     if (std::any_of(other.Shapes.begin(), other.Shapes.end(), [&](const AlternantWord& w) { return w.Jamo == f.Stem; }))
       return true;
   }
-  // One jamo more is the stem's own final where the ending begins with it
-  // (살 beside 사 ＋ㄹ, 뵙 beside 뵈 ＋ㅂ시다); the stem goes on into a syllable
-  // of the ending only when it swallowed it.
-  const auto swallowed = [&](const Found& r) {
-    std::size_t literal = 0;
-    while (literal < r.Stem.size() && literal < input.size() && r.Stem[literal] == input[literal]) ++literal;
-    // The 으 stems share their last onset with the ending's vowel (모으 → 모|아요).
-    if ((r.Class == StemClass::Eu || r.Class == StemClass::Reu) && literal > 0) --literal;
-    return std::any_of(all.begin(), all.end(), [&](const Found& other) {
-      if (!other.Main || other.EndingStart >= literal) return false;
-      if (literal > other.EndingStart + 1) return true;
-      const auto next = static_cast<unsigned char>(literal < input.size() ? input[literal] : ' ');
-      return IsJamoByte(next) && IsVowelByte(next);
-    });
-  };
-  if (!swallowed(f)) return false;
-  return std::none_of(all.begin(), all.end(),
-                      [&](const Found& other) { return IsHonorificStemOf(f.Stem, other.Stem) && !swallowed(other); });
+  if (swallowed[at] == 0) return false;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (IsHonorificStemOf(f.Stem, all[i]->Stem) && swallowed[i] == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -473,25 +650,45 @@ std::string AnyReadingLabel(const FormRow& form, std::uint8_t markers) {
 
 namespace {
 
-// Every reading that builds the word back, the standard words first.
-std::vector<Found> FindReadings(const ReverseRules& rules, const JamoString& input) {
+StemCache& ThreadStemCache() {
+  thread_local StemCache cache;
+  return cache;
+}
+
+// Every reading that builds the word back, the standard words first; with
+// `shownOnly`, the readings that are NeverShown may be missing where they
+// change no other.
+std::vector<Found> FindReadings(const Context& ctx, const JamoString& input, bool shownOnly) {
   std::vector<Found> found;
-  for (const FormCandidate& c : StemsOf(rules, input))
-    TakeOffMarkers(rules, input, c.Stem, c.Form, MarkersOf(*rules.Rows()[c.Form]), 0, c.Stem.Main, c.Stem.EndingStart,
+  std::vector<FormCandidate> stems;
+  std::vector<Deferred> deferred;
+  StemsOf(ctx, ctx.Rules.All(), input, stems, shownOnly ? &deferred : nullptr);
+  for (const FormCandidate& c : stems)
+    TakeOffMarkers(ctx, input, c.Stem, c.Form, MarkersOf(*ctx.Rules.Rows()[c.Form]), 0, c.Stem.Main, c.Stem.EndingStart,
                    found);
+  // A stem with markers has its deferred readings without them read (they take none off).
+  for (std::size_t i = 0; i < found.size() && !deferred.empty(); ++i) {
+    if (found[i].Markers == 0) continue;
+    const std::size_t before = stems.size();
+    ReadDeferred(ctx, found[i].Stem, input, deferred, stems);
+    for (std::size_t k = before; k < stems.size(); ++k) {
+      const Candidate& c = stems[k].Stem;
+      found.push_back({c.Stem, stems[k].Form, 0, c.Main, c.EndingStart, c.Part, c.Class});
+    }
+  }
   // A reading of a base that has one with fewer markers (가십니다: 합니다体 尊敬, not
   // 現在終止形 ＋尊敬; 가셨습니다: 過去終止形 ＋尊敬, not 現在終止形 ＋尊敬 ＋過去).
   const auto markerCount = [](std::uint8_t m) { return std::popcount(static_cast<unsigned>(m)); };
   std::erase_if(found, [&](const Found& f) {
-    return std::any_of(found.begin(), found.end(), [&](const Found& other) {
-      return other.Stem == f.Stem && markerCount(other.Markers) < markerCount(f.Markers);
-    });
+    return f.Markers != 0 && std::any_of(found.begin(), found.end(), [&](const Found& other) {
+             return markerCount(other.Markers) < markerCount(f.Markers) && other.Stem == f.Stem;
+           });
   });
   // The standard words first, then the readings that give more of the word literally.
+  for (Found& f : found) f.Literal = LiteralPart(f.Stem, input);
   std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
     if (a.Main != b.Main) return a.Main;
-    const std::size_t literalA = LiteralPart(a.Stem, input), literalB = LiteralPart(b.Stem, input);
-    if (literalA != literalB) return literalA < literalB;
+    if (a.Literal != b.Literal) return a.Literal < b.Literal;
     return a.Stem.size() < b.Stem.size();
   });
   return found;
@@ -501,8 +698,10 @@ std::vector<Found> FindReadings(const ReverseRules& rules, const JamoString& inp
 
 std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input) {
   const ReverseRules& rules = Rules();
+  StemCache& stems = ThreadStemCache();
+  stems.Clear();
   std::vector<AnyReading> readings;
-  for (const Found& f : FindReadings(rules, input))
+  for (const Found& f : FindReadings({rules, stems}, input, false))
     readings.push_back({f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
                         AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false});
   return readings;
@@ -510,27 +709,40 @@ std::vector<AnyReading> ReadingsBuildingBack(const JamoString& input) {
 
 AnyAnalysis AnalyzeAnyEnding(const JamoString& input, const Dictionary* dictionary) {
   const ReverseRules& rules = Rules();
-  const std::vector<Found> found = FindReadings(rules, input);
+  StemCache& stems = ThreadStemCache();
+  stems.Clear();
+  const Context ctx{rules, stems};
   AnyAnalysis analysis;
   analysis.Dictionary = dictionary != nullptr && dictionary->Installed();
+  const std::vector<Found> found = FindReadings(ctx, input, !analysis.Dictionary);
   // The dictionary's words are shown whatever their shape; of the rest, the
   // readings no learner means go unsaid, the others are counted (with a
   // dictionary) or shown (without).
-  std::vector<Found> all = found;
-  std::erase_if(all, MisShaped);
-  const std::vector<StemShapes> shapes = all.size() < 2 ? std::vector<StemShapes>() : ShapesOf(all);
-  for (const Found& f : found) {
-    AnyReading reading{f.Stem + DaEnding(), rules.Rows()[f.Form], f.Markers,
-                       AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), false};
-    reading.Headword = analysis.Dictionary && dictionary->IsDictionaryForm(reading.Base);
-    if (!reading.Headword) {
-      if (MisShaped(f) || Implausible(f, all, shapes, input)) continue;
+  std::vector<const Found*> all;
+  std::vector<std::size_t> at(found.size(), 0);  // each well-shaped reading's place in `all`
+  std::vector<char> misShaped(found.size(), 0);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    misShaped[i] = MisShaped(found[i]) ? 1 : 0;
+    if (misShaped[i] != 0) continue;
+    at[i] = all.size();
+    all.push_back(&found[i]);
+  }
+  const std::vector<StemShapes> shapes = all.size() < 2 ? std::vector<StemShapes>() : ShapesOf(ctx, all);
+  std::vector<char> swallowed(all.size(), 0);
+  for (std::size_t i = 0; i < all.size(); ++i) swallowed[i] = Swallowed(*all[i], all, input) ? 1 : 0;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const Found& f = found[i];
+    JamoString base = f.Stem + DaEnding();
+    const bool headword = analysis.Dictionary && dictionary->IsDictionaryForm(base);
+    if (!headword) {
+      if (misShaped[i] != 0 || Implausible(f, at[i], all, swallowed, shapes)) continue;
       if (analysis.Dictionary) {
         ++analysis.LeftOut;
         continue;
       }
     }
-    analysis.Readings.push_back(std::move(reading));
+    analysis.Readings.push_back({std::move(base), rules.Rows()[f.Form], f.Markers,
+                                 AnyReadingLabel(*rules.Rows()[f.Form], f.Markers), headword});
   }
   std::stable_partition(analysis.Readings.begin(), analysis.Readings.end(),
                         [](const AnyReading& r) { return r.Headword; });

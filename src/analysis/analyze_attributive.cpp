@@ -105,8 +105,10 @@ void AnalyzeAttributive(AnalysisOutput& out, std::string_view s) {
       out.Reading(Base(AllButLastN(stem, 3), "ㄷㅏ"_jamo), "の過去推量連体形");
       out.PrintEmptyLine();
       AnalyzeCopula(out, AllButLastN(stem, 3), "過去推量連体形", "");
-    } else if (PassesPastTest(stem)) {
+    } else if (PassesPastTest(stem)) {  // -았던: the textbook's 過去回想連体形
+      out.MarkTerm(&PastRecollectionTerm());
       AnalyzePast(out, stem, "", "推量連体形");
+      out.MarkTerm(nullptr);
     } else {
       out.Reading(Base(stem, "ㄷㅏ"_jamo), "の過去連体形");
       if (IsVowelFinal(stem)) {

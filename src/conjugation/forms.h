@@ -1,8 +1,8 @@
 // The forms table: one row per conjugated form, read by the conjugation
 // table, the exercise answers and their explanations, the kind menus and
 // names, and the record chart.  Adding a form is adding a row: its endings
-// and one of the builders (or a new one, a function of the conjugator's
-// FormMaker).
+// and one of the builders (stem_alternants.h: the one place that reads the
+// stem before an ending, a function of the conjugator's FormMaker).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// The shapes a predicate's stem takes before the three kinds of ending, from
-// the stem facts (AnalyzeStem) and the irregular lists:
+// The one place that reads a predicate's stem before an ending: the shapes
+// the stem takes before the three kinds of ending, from the stem facts
+// (AnalyzeStem) and the irregular lists:
 //   - before an ending that begins with a consonant (-고, -지, -네, -는데),
 //     the ㄹ of a ㄹ stem dropping before ㄴ ㅂ ㅅ;
 //   - before an ending that begins with the linking vowel 으 (-(으)면,
@@ -7,11 +8,15 @@
 //     and the ㄷ ㅅ ㅂ ㅎ stems changed;
 //   - before 아/어 (-아요, -았다, -아서): the stem with the vowel joined, the
 //     contractions a teacher writes, the most written word first.
-// Every form of the textbook is one of these alternants followed by its
-// ending; each word keeps what happened to the stem on the way.
+// Every form of the forms table is one of these alternants followed by its
+// ending; each word keeps what happened to the stem on the way.  The
+// builders of the forms table's rows (namespace formbuild) are here too:
+// each picks the alternants of its ending, and the few rules a form has of
+// its own are named beside it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,30 +51,63 @@ enum class StemChange : int16_t {
 // The Japanese name of a change ("ㄹ脱落", "ㅂ→우", "母音縮約"); "" for None.
 std::string_view StemChangeName(StemChange change);
 
+// How a row reads the stem.  The textbook's rows read its shape (the copula,
+// 계시 and the stems in 있/없 by their own rules) and list every accepted
+// variant, the most written first (의사면 beside 의사이면, 봐 before 보아).
+// The conjugation table's rows read the class alone, list the full word
+// before its contraction and the other reading of a stem that has two, and
+// spell the change in the stem's jamo ("ㅂ→ㅇㅜ"); TableByStemType tells vowel
+// and ㄹ stems by the stem type rather than by the class (-ㅂ니다, -(으)면).
+enum class StemReading : std::uint8_t { Textbook, Table, TableByStemType };
+
 // A word built from an alternant and an ending, with how it was built.
 struct AlternantWord {
   JamoString Jamo;    // the word (a form of two words holds one blank between them)
   StemChange Change;  // what happened to the stem
   JamoString Ending;  // the ending as joined (the trace's ending)
+  // How the conjugation table shows the word where the change alone does
+  // not tell it: the trace's text (of the main word, what changed its stem:
+  // "ㅗ＋ㅏ→ㅘ"; of a contraction of the main word, the contraction:
+  // "ㅣ＋ㅓ→ㅕ"), its label (陽語幹, 縮約形), the marker's place, the line of
+  // the word before it.
+  std::string Text = {};
+  std::optional<WordLabel> Label = {};
+  MarkerPlace Place = MarkerPlace::Normal;
+  bool SameLine = false;
+  bool Contraction = false;   // the contraction of the main word, which the trace records
+  bool OtherReading = false;  // the regular reading of a stem that has an irregular one too (묻으면 after 물으면)
+  bool Invalid = false;       // the stem has no such alternant: the table's form stops at an error
   friend bool operator==(const AlternantWord&, const AlternantWord&) = default;
 };
 using AlternantWords = std::vector<AlternantWord>;
 
-// Each of these joins `ending` to every alternant of the kind, in the order a
-// teacher lists them.  The predicate is the conjugator's: the stem facts,
-// the part of speech and the stem class.
+// Each of these joins `ending` to every alternant of the kind, in the order
+// the reading lists them.  The predicate is the conjugator's: the stem
+// facts, the part of speech and the stem class.
 // An ending that begins with a consonant: 고 지 지요 지만 게 다 던 네 는데.
 AlternantWords WithConsonantEnding(const Predicate& p, std::string_view ending);
+// A ㄹ stem before `ending`: the ㄹ drops before ㄴ ㅂ ㅅ and stands for the
+// ending's final ㄹ (사는, 삽니다, 살), and stays before anything else (살면, 살려고).
+AlternantWord WithRieul(const JamoString& stem, std::string_view ending);
 // An ending after the linking vowel: `ending` is what follows 으 (ㅁㅕㄴ for
 // -(으)면, ㄹ for -(으)ㄹ, ㅅㅔㅇㅛ for -(으)세요).
-AlternantWords WithEuEnding(const Predicate& p, std::string_view ending);
+AlternantWords WithEuEnding(const Predicate& p, std::string_view ending, StemReading reading = StemReading::Textbook);
 // An ending after 아/어: `ending` is what follows the vowel (ㅇㅛ for -아요,
 // ㅆㅇㅓㅇㅛ for -았어요, "" for -아/-어).
-AlternantWords WithVowelEnding(const Predicate& p, std::string_view ending);
+AlternantWords WithVowelEnding(const Predicate& p, std::string_view ending,
+                               StemReading reading = StemReading::Textbook);
 // -습니다/-ㅂ니다 and -습니까/-ㅂ니까: `afterConsonant` and `afterVowel` are the two shapes.
-AlternantWords WithFormalEnding(const Predicate& p, std::string_view afterConsonant, std::string_view afterVowel);
-// The stem before 아/어 with the vowel joined (봐, 보아), most written first.
-AlternantWords VowelAlternants(const Predicate& p);
+AlternantWords WithFormalEnding(const Predicate& p, std::string_view afterConsonant, std::string_view afterVowel,
+                                StemReading reading = StemReading::Textbook);
+// The stem before 아/어 with the vowel joined: for the textbook the most
+// written word first (봐, 보아), for the table the full word, its contraction
+// and another reading (보아, 봐; 걸어, 걷어).
+AlternantWords VowelAlternants(const Predicate& p, StemReading reading = StemReading::Textbook);
+
+// Writes the words with the maker, the first with its trace, each marked as
+// the conjugation table marks its change.  The textbook's trace names the
+// change ("ㅂ→우"); the table's spells it in jamo ("ㅂ→ㅇㅜ", "ㅎ脱落").
+void EmitAlternants(FormMaker& m, AlternantWords words, StemReading reading = StemReading::Textbook);
 
 // What the alternants read of a predicate beyond its class: a copula (N + 이,
 // 아니) and whether its 이 follows a vowel (의사이: the 이 may drop), the
@@ -80,5 +118,48 @@ bool IsHonorificExistential(const Predicate& p);
 bool EndsInExistential(const Predicate& p);
 // The noun of a copula after a vowel (의사 of 의사이).
 JamoString CopulaNoun(const Predicate& p);
+
+// The builders of the forms table's rows (forms.h), in row order: the six
+// of the conjugation table (their endings from the row), then the forms of
+// a first-year textbook.
+namespace formbuild {
+void FormalEnding(FormMaker& m);
+void PresentPrenominal(FormMaker& m);
+void PastPrenominal(FormMaker& m);
+void EuEnding(FormMaker& m);
+void PastFinal(FormMaker& m);
+void Seumnikka(FormMaker& m);
+void Eusimnida(FormMaker& m);
+void Eupsida(FormMaker& m);
+void Eusipsio(FormMaker& m);
+void Ayo(FormMaker& m);
+void Asseoyo(FormMaker& m);
+void EulGeoyeyo(FormMaker& m);
+void Euseyo(FormMaker& m);
+void Eusyeosseoyo(FormMaker& m);
+void Eulgeyo(FormMaker& m);
+void Eulkkayo(FormMaker& m);
+void Neyo(FormMaker& m);
+void Jiyo(FormMaker& m);
+void Neundeyo(FormMaker& m);
+void JiAnayo(FormMaker& m);
+void GoSipeoyo(FormMaker& m);
+void GoIsseoyo(FormMaker& m);
+void EulSuIsseoyo(FormMaker& m);
+void AyaHaeyo(FormMaker& m);
+void A(FormMaker& m);
+void Asseo(FormMaker& m);
+void Nda(FormMaker& m);
+void Atda(FormMaker& m);
+void Go(FormMaker& m);
+void Jiman(FormMaker& m);
+void Aseo(FormMaker& m);
+void Eunikka(FormMaker& m);
+void Eumyeonseo(FormMaker& m);
+void Euryeogo(FormMaker& m);
+void Neunde(FormMaker& m);
+void Ge(FormMaker& m);
+void Atdeon(FormMaker& m);
+}  // namespace formbuild
 
 }  // namespace mestul

@@ -1,8 +1,6 @@
-// The forms a first-year textbook teaches beyond the six of the conjugation
-// table: the builders of their rows in the forms table (forms.h), each an
-// alternant of the stem (stem_alternants.h) followed by its ending; and
-// every form of one predicate, the six first, for the 全活用表 and
-// `mestul-cli forms`.
+// Every form of one predicate, the six of the conjugation table first, for
+// the 全活用表 and `mestul-cli forms`, and how each was made.  The builders
+// of the forms table's rows are the stem alternants' (stem_alternants.h).
 #pragma once
 
 #include <string>
@@ -12,42 +10,6 @@
 #include "conjugation/stem_alternants.h"
 
 namespace mestul {
-
-// The builders of the textbook's rows, in row order.
-namespace textbook {
-void Seumnikka(FormMaker& m);
-void Eusimnida(FormMaker& m);
-void Eupsida(FormMaker& m);
-void Eusipsio(FormMaker& m);
-void Ayo(FormMaker& m);
-void Asseoyo(FormMaker& m);
-void EulGeoyeyo(FormMaker& m);
-void Euseyo(FormMaker& m);
-void Eusyeosseoyo(FormMaker& m);
-void Eulgeyo(FormMaker& m);
-void Eulkkayo(FormMaker& m);
-void Neyo(FormMaker& m);
-void Jiyo(FormMaker& m);
-void Neundeyo(FormMaker& m);
-void JiAnayo(FormMaker& m);
-void GoSipeoyo(FormMaker& m);
-void GoIsseoyo(FormMaker& m);
-void EulSuIsseoyo(FormMaker& m);
-void AyaHaeyo(FormMaker& m);
-void A(FormMaker& m);
-void Asseo(FormMaker& m);
-void Nda(FormMaker& m);
-void Atda(FormMaker& m);
-void Go(FormMaker& m);
-void Jiman(FormMaker& m);
-void Aseo(FormMaker& m);
-void Eunikka(FormMaker& m);
-void Eumyeonseo(FormMaker& m);
-void Euryeogo(FormMaker& m);
-void Neunde(FormMaker& m);
-void Ge(FormMaker& m);
-void Atdeon(FormMaker& m);
-}  // namespace textbook
 
 // The groups of the 全活用表, in its order.
 inline constexpr std::string_view kFormGroups[] = {"합니다体", "해요体", "해体・한다体", "尊敬", "接続形", "連体形"};

@@ -120,11 +120,13 @@ bool WriteAll(int descriptor, std::string_view content) {
 // Appends content in one write and flushes it to the disk; a failed append
 // is cut back to the old length, so no part-block stays.  Only a regular
 // file is written (a FIFO put in its place is not waited for).  A replacement
-// left by a crash is removed first.
+// of the file or of its backup left by a crash is removed first.
 bool AppendToRecordFile(const std::string& path, std::string_view content) {
-  const std::string pending = PendingReplacementName(path);
-  struct stat status {};
-  if (::lstat(pending.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(pending.c_str());
+  for (const std::string& replaced : {path, RecordBackupPathFor(path)}) {
+    const std::string pending = PendingReplacementName(replaced);
+    struct stat status {};
+    if (::lstat(pending.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(pending.c_str());
+  }
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (descriptor < 0) return false;
   struct stat before {};

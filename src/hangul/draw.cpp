@@ -103,6 +103,14 @@ CellRows ComposeOpenSyllable(int a, int b) {
 CellRows ComposeClosedSyllable(int a, int b, int f) {
   const PlacedParts& Part = Parts();
   const CellRows& final = Part(FinalGlyphs, f > 0 ? f : 0);  // index 0: no final
+  if (f >= kFirstCompoundFinal) {
+    // A double final takes cell rows 10-16; the parts above it end at row 8.
+    if (IsRightVowel(b)) return Union(Part(DoubleRightInitials, a), Part(DoubleRightVowels, b), final);
+    if (IsLowerVowel(b)) return Union(Part(ClosedLowerInitials, a), Part(DoubleLowerVowels, LowerVowelPart(b)), final);
+    const int compound = b - kFirstCompoundVowel;
+    return Union(Part(DoubleRightParts, kCompoundRightPart[compound]), Part(ClosedCompoundInitials, a),
+                 Part(DoubleLowerParts, kCompoundLowerPart[compound]), final);
+  }
   if (IsRightVowel(b)) return Union(Part(ClosedRightInitials, a), Part(ClosedRightVowels, b), final);
   if (IsLowerVowel(b)) return Union(Part(ClosedLowerInitials, a), Part(ClosedLowerVowels, LowerVowelPart(b)), final);
   const int compound = b - kFirstCompoundVowel;

@@ -34,6 +34,15 @@ constexpr std::array<GlyphTableShape, kGlyphTableCount> kShapes{{
     {ClosedRightParts, "ClosedRightParts", kRightParts, 10, 1, 1, 10, 8, 15},
     {ClosedLowerParts, "ClosedLowerParts", kLowerParts, 5, 6, 1, 5, 1, 10},
     {FinalGlyphs, "FinalGlyphs", kFinals, 7, 10, 1, 7, 2, 15},
+    // Above a double final (the lower initial and the compound initial are
+    // those of ClosedLowerInitials and ClosedCompoundInitials, which end at
+    // row 5): nothing below cell row 8 but the stem of ㅜ, which comes down to
+    // row 9 between the final's two letters.
+    {DoubleRightInitials, "DoubleRightInitials", kInitials, 8, 1, 1, 8, 1, 9},
+    {DoubleRightVowels, "DoubleRightVowels", kRightVowels, 8, 1, 1, 8, 9, 15},
+    {DoubleLowerVowels, "DoubleLowerVowels", kLowerVowels, 4, 6, 1, 4, 2, 14},
+    {DoubleRightParts, "DoubleRightParts", kRightParts, 8, 1, 1, 8, 8, 15},
+    {DoubleLowerParts, "DoubleLowerParts", kLowerParts, 3, 6, 1, 3, 1, 10},
 }};
 
 std::string Trim(std::string_view s) {

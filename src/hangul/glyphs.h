@@ -1,4 +1,7 @@
-// The sixteen glyph tables every syllable cell is composed from.
+// The glyph tables every syllable cell is composed from: the sixteen of the
+// classic layouts and five more for syllables with a double final (ㄳ..ㅄ),
+// whose initial and vowel end at cell row 8 so that the two letters of the
+// final have cell rows 10-16 to themselves.
 //
 // Each table holds parts indexed 1..entries (index 0 draws nothing) with a
 // fixed number of rows; a row is a 16-bit pattern, bit 15 the leftmost pixel.
@@ -33,8 +36,13 @@ enum class GlyphTableId {
   ClosedRightParts,
   ClosedLowerParts,
   FinalGlyphs,
+  DoubleRightInitials,
+  DoubleRightVowels,
+  DoubleLowerVowels,
+  DoubleRightParts,
+  DoubleLowerParts,
 };
-inline constexpr int kGlyphTableCount = 16;
+inline constexpr int kGlyphTableCount = 21;
 
 // What a table may hold: its size and the pixels its parts may use.
 struct GlyphTableShape {

@@ -1,5 +1,8 @@
 #include "hangul/terms.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mestul {
 
 namespace {
@@ -39,13 +42,19 @@ constexpr TermPair kTerms[] = {
   {"< 하 変則 >", "<하変則>", ""},
   // Forms.
   {"義務形", "縮約必須", "縮めた形だけを使う（오다 → 왔습니다）"},
-  {"過去推量連体形", "過去回想連体形", "過去のことを思い出して言う連体形（-았던/-었던）"},
+  {"過去推量連体形", "過去回想連体形", "過去のことを思い出して言う連体形（-았던/-었던）", false, true},
 };
 // clang-format on
 
 }  // namespace
 
 std::span<const TermPair> TermPairs() { return kTerms; }
+
+const TermPair& PastRecollectionTerm() {
+  static const TermPair& term = *std::find_if(std::begin(kTerms), std::end(kTerms),
+                                              [](const TermPair& t) { return t.Textbook == "過去回想連体形"; });
+  return term;
+}
 
 namespace {
 
@@ -77,7 +86,7 @@ std::string TextbookTerms(std::string_view text) {
   while (i < text.size()) {
     const TermPair* found = nullptr;
     for (const TermPair& term : kTerms)
-      if (text.substr(i).starts_with(term.Traditional) &&
+      if (!term.Marked && text.substr(i).starts_with(term.Traditional) &&
           (found == nullptr || term.Traditional.size() > found->Traditional.size()))
         found = &term;
     if (found == nullptr) {
@@ -91,6 +100,19 @@ std::string TextbookTerms(std::string_view text) {
     if (found->AnalysisTag) CloseTag(text, i, bracketed, shown);
   }
   return shown;
+}
+
+std::string TextbookTerms(std::string_view text, const TermPair& marked) {
+  std::string replaced;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i).starts_with(marked.Traditional)) {
+      replaced += marked.Textbook;
+      i += marked.Traditional.size();
+    } else {
+      replaced += text[i++];
+    }
+  }
+  return TextbookTerms(replaced);
 }
 
 std::string InTerms(std::string_view text, TermStyle style) {

@@ -24,6 +24,10 @@ struct TermPair {
   // stands (the brackets added where the tag has none) and one blank between
   // the tag and a "の" after it.
   bool AnalysisTag = false;
+  // Replaced only where the text is marked as this term's (AnalysisLine's
+  // MarkedTerm), never by its text alone: "過去推量連体形" names -았던, -았을 and
+  // -겠던 alike, and only -았던 is the textbook's 過去回想連体形.
+  bool Marked = false;
 };
 
 // Every pair, one row a term; the help lists the rows with a meaning.
@@ -36,7 +40,12 @@ std::span<const TermPair> TermPairs();
 // and a "の" that follows.  Text without such terms, textbook terms included,
 // comes back unchanged.
 std::string TextbookTerms(std::string_view text);
+// TextbookTerms of a text marked as `marked`'s: its traditional term replaced too.
+std::string TextbookTerms(std::string_view text, const TermPair& marked);
 // The text as `style` shows it: TextbookTerms, or the text itself.
 std::string InTerms(std::string_view text, TermStyle style);
+
+// The past attributive -았던/-었던 (a Marked row).
+const TermPair& PastRecollectionTerm();
 
 }  // namespace mestul

@@ -90,6 +90,7 @@ TEST(AnyEnding, ReadsEveryStemClassBack) {
       {"가니", "가다", "ni", 0},
       {"먹지", "먹다", "ji", 0},
       {"먹던", "먹다", "deon", 0},
+      {"먹겠던", "먹다", "deon", kGessMarker},  // read by the attributive analysis too
       {"큰", "크다", "neun", 0},
       {"추우면", "춥다", "eumyeon", 0},
   };

@@ -72,7 +72,6 @@ constexpr TermCase kCases[] = {
     {"過去終止形 : 그랬습니다  < 어 変則 >", "過去終止形 : 그랬습니다  <어変則>"},
     // forms
     {"過去終止形 : 왔습니다  < 義務形 >", "過去終止形 : 왔습니다  < 縮約必須 >"},
-    {"の過去推量連体形", "の過去回想連体形"},
 };
 
 // Texts that hold no traditional term: shown as they are.
@@ -98,6 +97,26 @@ TEST(Terms, EachTraditionalTermHasItsTextbookTerm) {
   for (const char* text : kUnchanged) EXPECT_EQ(TextbookTerms(text), text);
 }
 
+// "過去推量連体形" is a past attributive for -았던, -았을 and -겠던 alike; only
+// -았던 is the textbook's 過去回想連体形 (-았을 is a conjecture, -겠던 one recalled).
+TEST(Terms, OnlyThePastRecollectionIsRenamed) {
+  EXPECT_EQ(TextbookTerms("の過去推量連体形"), "の過去推量連体形");
+  const struct {
+    const char* form;
+    const char* textbook;
+  } cases[] = {
+      {"먹었던", "の過去回想連体形"},
+      {"먹었을", "の過去推量連体形"},
+      {"먹겠던", "の過去推量連体形"},
+  };
+  for (const auto& c : cases) {
+    const AnalysisResult result = AnalyzeInput(Jamo(c.form), kAnalyzeAttributive);
+    ASSERT_FALSE(result.Lines.empty()) << c.form;
+    EXPECT_EQ(result.Lines[0].LabelIn(TermStyle::Textbook), c.textbook) << c.form;
+    EXPECT_EQ(result.Lines[0].LabelIn(TermStyle::Traditional), "の過去推量連体形") << c.form;
+  }
+}
+
 TEST(Terms, EveryRowIsATermOfItsOwnWithATextbookName) {
   std::set<std::string_view> traditional;
   for (const TermPair& term : TermPairs()) {
@@ -113,7 +132,7 @@ TEST(Terms, EveryRowIsATermOfItsOwnWithATextbookName) {
 // spelling than "<ㄷ変則>" (brackets, no blanks inside, a blank before a "の").
 std::string OldTermIn(const std::string& shown) {
   for (const TermPair& term : TermPairs())
-    if (shown.find(term.Traditional) != std::string::npos) return std::string(term.Traditional);
+    if (!term.Marked && shown.find(term.Traditional) != std::string::npos) return std::string(term.Traditional);
   for (const char* spelling : {" 変則", " 語幹 >"})
     if (shown.find(spelling) != std::string::npos) return spelling;
   for (const TermPair& term : TermPairs()) {
@@ -185,7 +204,7 @@ TEST(Terms, NoLabelOfTheShippedWordsKeepsATraditionalTerm) {
       for (const int kind : {kAnalyzeSentenceFinal, kAnalyzeAttributive, kAnalyzeConditional})
         for (const AnalysisLine& line : AnalyzeInput(form, kind).Lines) {
           const std::string text = line.HasMessage() ? line.Message : line.Label();
-          const std::string shown = TextbookTerms(text);
+          const std::string shown = line.HasMessage() ? TextbookTerms(text) : line.LabelIn(TermStyle::Textbook);
           EXPECT_EQ(OldTermIn(shown), "") << JamoToComposedUtf8(form) << ": " << text << " → " << shown;
           for (const TermPair& term : TermPairs())
             if (text.find(term.Traditional) != std::string::npos) traditionalSeen.insert(std::string(term.Traditional));

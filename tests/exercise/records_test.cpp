@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "exercise/answers.h"
+#include "exercise/text_file.h"
 #include "support/recording_surface.h"
 
 namespace mestul {
@@ -165,6 +166,20 @@ TEST_F(RecordWriting, RegisterThenAppend) {
   mode = kRecordAfresh;
   EXPECT_TRUE(WriteDrillRecord(name, mode, first).written);
   EXPECT_EQ(ReadBytes(name + ".bak"), EncodeRecordBlock(second));
+}
+
+// A crash while the backup or the file itself was being replaced leaves a
+// half-written replacement beside them: the next append removes both kinds.
+TEST_F(RecordWriting, AnAppendRemovesTheReplacementsACrashLeft) {
+  std::string name = (folder / "kim.scr").string();
+  int mode = kRecordAppend;
+  ASSERT_TRUE(WriteDrillRecord(name, mode, SampleRecord(1, 3)).written);
+  for (const std::string& replaced : {name, RecordBackupPathFor(name)})
+    std::ofstream(PendingReplacementName(replaced), std::ios::binary) << "12-19-19";
+  ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 3);
+  ASSERT_TRUE(WriteDrillRecord(name, mode, SampleRecord(6, 10)).written);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+  EXPECT_EQ(ReadBytes(name), EncodeRecordBlock(SampleRecord(1, 3)) + EncodeRecordBlock(SampleRecord(6, 10)));
 }
 
 // A backup name that is not a regular file the program may replace refuses

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "conjugation/categories.h"
 #include "conjugation/textbook_forms.h"
@@ -41,6 +44,41 @@ TEST(TextbookFormsData, EveryEntryOfExam2GetsEveryFormOfItsPartOfSpeech) {
         for (const char32_t c : Utf8ToU32(said->text))
           EXPECT_TRUE(c == U' ' || (c >= U'\uAC00' && c <= U'\uD7A3')) << JamoToComposedUtf8(word.Jamo);
       }
+    }
+  }
+}
+
+// The conjugation table's rows and the textbook's read the stem through the
+// same alternants: for every entry, the table's past and the textbook's, and
+// the table's future attributive and the textbook's -(으)ㄹ까요, are the same
+// stems before the ending (another reading of a homograph is the table's alone).
+TEST(TextbookFormsData, TheTableAndTheTextbookJoinTheirEndingsToTheSameStems) {
+  struct Pair {
+    std::string_view table, textbook;
+    JamoString tableEnding, textbookEnding;
+  };
+  const Pair pairs[] = {{"asseumnida", "atda", "ㅆㅅㅡㅂㄴㅣㄷㅏ"_jamo, "ㅆㄷㅏ"_jamo},
+                        {"eul", "eulkkayo", ""_jamo, "ㄲㅏㅇㅛ"_jamo}};
+  const auto stems = [](const std::vector<BuiltForm>& forms, std::string_view id, const JamoString& ending) {
+    std::set<JamoString> found;
+    for (const BuiltForm& form : forms)
+      if (form.Row->Id == id)
+        for (const FormWord& word : form.Result.Words) {
+          EXPECT_TRUE(word.Jamo.ends_with(ending)) << JamoToComposedUtf8(word.Jamo);
+          if (!word.SecondReading) found.insert(word.Jamo.substr(0, word.Jamo.size() - ending.size()));
+        }
+    return found;
+  };
+  const ExerciseFile file = LoadExerciseFile(std::string(MESTUL_REPO_DIR) + "/data/exam2.stm");
+  ASSERT_TRUE(file.readable) << file.error;
+  for (const ExerciseEntry& entry : file.entries) {
+    const JamoString base = entry.Stem + "ㄷㅏ"_jamo;
+    const std::vector<BuiltForm> forms = BuildAllForms(base, CategoryPartOfSpeech(entry.Category).value());
+    for (const Pair& pair : pairs) {
+      // 아녔다, the rarely written contraction of 아니었다, is the table's alone.
+      if (entry.Stem == "ㅇㅏㄴㅣ"_jamo && pair.table == "asseumnida") continue;
+      EXPECT_EQ(stems(forms, pair.table, pair.tableEnding), stems(forms, pair.textbook, pair.textbookEnding))
+          << JamoToComposedUtf8(base) << " " << pair.table << " " << pair.textbook;
     }
   }
 }

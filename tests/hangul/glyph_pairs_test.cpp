@@ -112,7 +112,10 @@ TEST(GlyphPairs, ConfusableConsonantsDifferByTwoPixelsAsInitialAndAsFinal) {
 
 // Below its bar, ㅜ has one and ㅠ two vertical strokes of at least two
 // pixels, in each table that draws them (lower vowels and lower parts, open
-// and closed).  The bar is the part's widest row.
+// and closed, lower vowels above a double final).  The bar is the part's
+// widest row.  Above a double final, ㅠ and the ㅜ of a compound vowel (뷁)
+// keep stems of one pixel: their initial ends at row 5, and row 9 is the gap
+// above the final's letters, where only ㅜ's middle stem fits between them.
 TEST(GlyphPairs, TheStemsOfUAndYuReachTwoPixelsBelowTheBar) {
   struct Part {
     GlyphTableId table;
@@ -127,6 +130,7 @@ TEST(GlyphPairs, TheStemsOfUAndYuReachTwoPixelsBelowTheBar) {
       {GlyphTableId::ClosedLowerVowels, 4, 2, "ClosedLowerVowels ㅠ"},
       {GlyphTableId::OpenLowerParts, 2, 1, "OpenLowerParts ㅜ"},
       {GlyphTableId::ClosedLowerParts, 2, 1, "ClosedLowerParts ㅜ"},
+      {GlyphTableId::DoubleLowerVowels, 3, 1, "DoubleLowerVowels ㅜ"},
   };
   const GlyphSet& glyphs = LoadGlyphTables();
   for (const Part& p : parts) {
@@ -144,6 +148,48 @@ TEST(GlyphPairs, TheStemsOfUAndYuReachTwoPixelsBelowTheBar) {
       if (length >= 2) ++longStems;
     }
     EXPECT_EQ(longStems, p.stems) << p.name << ": stems of two pixels or more below the bar in row " << bar;
+  }
+}
+
+// A double final (읽 닭 앉 없 뚫 끊 뷁 ...) has cell rows 10-16 to itself,
+// all seven of them, as two letters with an empty column between them, each
+// at least six rows tall; nothing of the initial or the vowel stands on it
+// (only ㅜ's stem comes down to row 9, between the two letters).
+TEST(GlyphPairs, ADoubleFinalHasTheBottomSevenRowsToItselfWithItsLettersApart) {
+  constexpr std::u32string_view kDoubleFinals = U"ㄳㄵㄶㄺㄻㄼㄽㄾㄿㅀㅄ";  // from kFirstCompoundFinal on
+  for (std::size_t d = 0; d < kDoubleFinals.size(); ++d) {
+    const std::string name = U32ToUtf8(std::u32string(1, kDoubleFinals[d]));
+    const CellRows alone = ComposeClosedSyllable(0, 0, kFirstCompoundFinal + static_cast<int>(d));
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(alone.row[r], 0u) << name << " above row 10";
+    EXPECT_NE(alone.row[9], 0u) << name << " leaves row 10 empty";
+    EXPECT_NE(alone.row[15], 0u) << name << " leaves row 16 empty";
+    uint32_t columns = 0;
+    for (int r = 9; r < kCellSize; ++r) columns |= alone.row[r];
+    std::vector<uint32_t> letters;  // the columns of each run of used columns
+    for (int c = 0; c < 16; ++c) {
+      const uint32_t bit = 0x8000u >> c;
+      if (!(columns & bit)) continue;
+      if (c == 0 || !(columns & (bit << 1))) letters.push_back(0);
+      letters.back() |= bit;
+    }
+    ASSERT_EQ(letters.size(), 2u) << name << ": letters not apart";
+    for (const uint32_t letter : letters) {
+      int top = -1, bottom = -1;
+      for (int r = 9; r < kCellSize; ++r)
+        if (alone.row[r] & letter) {
+          if (top < 0) top = r;
+          bottom = r;
+        }
+      EXPECT_GE(bottom - top + 1, 6) << name << ": a letter " << bottom - top + 1 << " rows tall";
+    }
+    const int final = IndexIn(kFinals, kDoubleFinals[d]);
+    for (int initial = 0; initial < 19; ++initial)
+      for (int vowel = 0; vowel < 21; ++vowel) {
+        const CellRows cell = CellOf(initial, vowel, final);
+        const std::string where = Utf8(initial, vowel, final);
+        for (int r = 9; r < kCellSize; ++r) EXPECT_EQ(cell.row[r], alone.row[r]) << where << " row " << r + 1;
+        EXPECT_EQ(cell.row[8] & cell.row[9], 0u) << where << " stands on its final";
+      }
   }
 }
 

@@ -41,7 +41,8 @@ TEST(GlyphArt, EveryPartIsDrawnAndOnlyTheFillersAreEmpty) {
 }
 
 // The art files hold one block per part and nothing else: their pixel rows
-// and the fillers' rows together make up the 2,118 rows of the tables.
+// and the fillers' rows together make up the rows of the tables, 2,118 in the
+// sixteen classic tables and 293 in the five drawn above a double final.
 TEST(GlyphArt, TheCompiledArtHoldsAllRowsOfTheTables) {
   int artRows = 0;
   for (const GlyphArtFile& file : CompiledGlyphArt()) {
@@ -60,8 +61,8 @@ TEST(GlyphArt, TheCompiledArtHoldsAllRowsOfTheTables) {
     for (int index = 1; index <= shape.entries(); ++index)
       if (IsFiller(shape, index)) fillerRows += shape.rows;
   EXPECT_EQ(CompiledGlyphArt().size(), static_cast<std::size_t>(kGlyphTableCount));
-  EXPECT_EQ(artRows + fillerRows, 2118);
-  EXPECT_EQ(LoadGlyphTables().TotalRows(), 2118);
+  EXPECT_EQ(artRows + fillerRows, 2118 + 293);
+  EXPECT_EQ(LoadGlyphTables().TotalRows(), 2118 + 293);
 }
 
 // Every syllable, reached as the program reaches it (its jamo grouped into

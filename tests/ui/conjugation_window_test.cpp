@@ -7,6 +7,8 @@
 
 #include "hangul/draw.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/exercise/exam_window.h"
+#include "ui/exercise/exercise_window_set.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -276,6 +278,32 @@ TEST_F(ConjugationWindowTest, ActivatingTheWindowAgainWipesTheTable) {
 namespace mestul::testing {
 namespace {
 
+// One 表示 menu in each window's menu bar, holding what the window shows: 用語,
+// 拡大 and, in the table, 全活用表.
+TEST_F(ProgramTest, EachWindowHasOneViewMenu) {
+  auto& exercises = static_cast<ExerciseWindowSet&>(program->Exercises());
+  const struct {
+    ProgramWindow* window;
+    std::vector<const char*> items;  // object names of its 表示 items and submenus
+  } windows[] = {
+      {&program->Home(), {"Zoom"}},
+      {&program->Conjugation(), {"Terms2Terms", "FullForms2", "Zoom"}},
+      {&program->Analysis(), {"Terms3Terms", "Zoom"}},
+      {&exercises.Exam(), {"Terms4Terms", "Zoom"}},
+  };
+  for (const auto& w : windows) {
+    w.window->EnsureLoaded();
+    int viewMenus = 0;
+    for (const QAction* menu : w.window->menuBar()->actions()) viewMenus += menu->text() == QStringLiteral("表示(&V)");
+    EXPECT_EQ(viewMenus, 1) << w.window->objectName().toStdString();
+    QStringList names;
+    for (const QAction* item : w.window->ViewMenu().actions())
+      names << (item->menu() ? item->menu()->objectName() : item->objectName());
+    for (const char* name : w.items)
+      EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << w.window->objectName().toStdString() << " " << name;
+  }
+}
+
 // 表示 → 用語: one choice for every window, its items checked in each, and
 // remembered for the next run.
 TEST_F(ProgramTest, TheTermsChoiceIsSharedCheckedAndRemembered) {
@@ -283,7 +311,7 @@ TEST_F(ProgramTest, TheTermsChoiceIsSharedCheckedAndRemembered) {
   AnalysisWindow& analysis = program->Analysis();
   EXPECT_EQ(program->State().Terms, TermStyle::Textbook);  // nothing remembered: the textbook terms
   EXPECT_TRUE(Item(table, "Terms2Textbook")->isChecked());
-  EXPECT_EQ(Menu(table, "Terms2View")->title(), QStringLiteral("表示(&V)"));
+  EXPECT_EQ(Menu(table, "Terms2Terms")->parent(), &table.ViewMenu());
   EXPECT_EQ(Menu(table, "Terms2Terms")->title(), QStringLiteral("用語(&T)"));
   EXPECT_EQ(Item(table, "Terms2Traditional")->text(), QStringLiteral("従来の用語(&J)"));
 

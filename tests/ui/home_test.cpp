@@ -145,9 +145,10 @@ TEST_F(ProgramTest, F1ShowsTheHelpOfLayoutsWindowsAndTerms) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), help->Text());
   const QString text = help->Text()->toPlainText();
-  for (const char* shown : {"ローマ字（Ctrl+R）", "変則2ﾎﾞﾙ（Ctrl+H）", "韓国2ﾎﾞﾙ（Ctrl+K）", "発音ローマ字（Ctrl+Y）",
-                            "annyeonghaseyo → 안녕하세요", "han-gug-eo → 한국어", "活用表（Ctrl+C）",
-                            "練習問題（Ctrl+E）", "語形分析（Ctrl+A）", "表示(V) → 用語"})
+  for (const char* shown :
+       {"ローマ字（Ctrl+R）", "変則2ﾎﾞﾙ（Ctrl+H）", "韓国2ﾎﾞﾙ（Ctrl+K）", "発音ローマ字（Ctrl+Y）",
+        "annyeonghaseyo → 안녕하세요", "han-gug-eo → 한국어", "活用表（Ctrl+C）", "練習問題（Ctrl+E）",
+        "語形分析（Ctrl+A）", "表示(V) → 用語", "表示(V) → 拡大", "F6（表示 → 全活用表）", "すべての語尾の分析"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
   // The keys as the layouts type them: ㅇ is f in ローマ字, d in the two-set layouts; ㅓ is eo in 発音ローマ字.
   EXPECT_TRUE(text.contains(QStringLiteral("ㅇ f"))) << text.toStdString();

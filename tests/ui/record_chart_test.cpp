@@ -4,6 +4,7 @@
 // brings the exercise window back and the other displays are as before.
 #include "ui/exercise/record_chart.h"
 
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QTabBar>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/exercise/file_dialog.h"
 #include "ui/exercise/record_window.h"
+#include "ui/platform/zoom.h"
 #include "ui_fixture.h"
 
 namespace mestul::testing {
@@ -181,6 +183,66 @@ TEST_F(RecordChartTest, TheChosenFileChartedInTheRecordWindowThenBackToExam) {
   for (const auto& printed : records().Surface().PrintedTexts())
     lines += printed.text.startsWith(QStringLiteral("学習日："));
   EXPECT_EQ(lines, 3);
+}
+
+// At 表示 → 拡大 the chart is drawn twice as large as at 1x: its texts, the
+// names' glyphs and the rows; turned back, as it was.  (And the date axis
+// names each day once.)
+TEST_F(RecordChartTest, AtTheLargeZoomEverythingIsTwiceTheSize) {
+  const std::string file = (folder / "zoom.scr").string();
+  std::ofstream(file, std::ios::binary) << EncodeRecordBlock(Drill("03-01-2026", 1, 4, 1))
+                                        << EncodeRecordBlock(Drill("03-02-2026", 2, 7, 11));
+  struct Look {
+    qreal axisPoints = 0, legendPoints = 0;  // pixels or points, as the font is given
+    qreal tabSize = 0, noteSize = 0;
+    int nameHeight = 0, listHeight = 0, closeTextWidth = 0;
+    QStringList dates;  // the labels of the date axis
+  };
+  auto size = [](const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); };
+  auto look = [&] {
+    ShowChartOf(file);
+    auto* chart = qobject_cast<RecordChartPanel*>(records().Chart());
+    EXPECT_TRUE(chart && chart->isVisible());
+    Look l;
+    if (!chart) return l;
+    QChart* scores = chart->ScoreView()->chart();
+    l.axisPoints = size(scores->axes(Qt::Horizontal).front()->labelsFont());
+    l.legendPoints = size(scores->legend()->font());
+    l.tabSize = size(chart->Pages()->tabBar()->font());
+    l.noteSize = size(chart->Note()->font());
+    auto* time = qobject_cast<QDateTimeAxis*>(scores->axes(Qt::Horizontal).front());
+    if (time) {
+      const qint64 from = time->min().toMSecsSinceEpoch(), to = time->max().toMSecsSinceEpoch();
+      for (int i = 0; i < time->tickCount(); ++i)
+        l.dates << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (time->tickCount() - 1))
+                       .toString(time->format());
+    }
+    l.nameHeight = chart->BarView()->NameRect(0).height();
+    l.listHeight = chart->BarView()->ListHeight();
+    l.closeTextWidth = chart->CloseButton()->fontMetrics().horizontalAdvance(chart->CloseButton()->text());
+    QTest::mouseClick(chart->CloseButton(), Qt::LeftButton);
+    Settle();
+    return l;
+  };
+  const Look one = look();
+  ASSERT_TRUE(SetWindowZoom(2));
+  const Look two = look();
+  ASSERT_TRUE(SetWindowZoom(1));
+  const Look again = look();
+  EXPECT_EQ(one.nameHeight, 16);
+  EXPECT_EQ(two.nameHeight, 32);
+  EXPECT_DOUBLE_EQ(two.axisPoints, 2 * one.axisPoints);
+  EXPECT_DOUBLE_EQ(two.legendPoints, 2 * one.legendPoints);
+  EXPECT_DOUBLE_EQ(two.tabSize, 2 * one.tabSize);
+  EXPECT_DOUBLE_EQ(two.noteSize, 2 * one.noteSize);
+  EXPECT_EQ(two.listHeight, 2 * one.listHeight);
+  // Two days of drills: each day named once under the line.
+  EXPECT_EQ(one.dates, QStringList({QStringLiteral("2026/03/01"), QStringLiteral("2026/03/02")}));
+  EXPECT_GE(two.closeTextWidth, 2 * one.closeTextWidth - 2);
+  EXPECT_DOUBLE_EQ(again.axisPoints, one.axisPoints);
+  EXPECT_EQ(again.nameHeight, one.nameHeight);
+  EXPECT_EQ(again.closeTextWidth, one.closeTextWidth);
+  EXPECT_DOUBLE_EQ(again.tabSize, one.tabSize);
 }
 
 // A record with nothing to chart but readable blocks: both pages say so, and

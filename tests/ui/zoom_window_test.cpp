@@ -60,6 +60,40 @@ Layout LayoutOf(ProgramWindow& window) {
   return layout;
 }
 
+// At 拡大 the drawing keeps its designed pixels: a typed word starts where it
+// does at 1x, beside its label (not at the label's doubled place, which drew
+// it over the table's first row), and the continue dialog stays over the
+// bottom of its window, at its designed place on the doubled window.
+TEST_F(ZoomTest, TheTypedWordAndTheContinueDialogKeepTheirPlaceOnTheWindow) {
+  struct Look {
+    int penX = 0, penY = 0;
+    QPoint dialogFromWindow;
+  };
+  auto look = [&] {
+    Look l;
+    program->OpenConjugationTable();
+    Settle();
+    ConjugationWindow& table = program->Conjugation();
+    l.penX = program->State().Draw.PenX;
+    l.penY = program->State().Draw.PenY;
+    table.ContinueDialog().ShowWithFocusOnFirst();
+    Settle();
+    l.dialogFromWindow = table.ContinueDialog().pos() - table.pos();
+    table.ContinueDialog().hide();
+    program->OpenAnalysis();
+    Settle();
+    EXPECT_EQ(program->State().Draw.PenY, l.penY);  // both windows' inputs on the drawing's line 24
+    return l;
+  };
+  const Look one = look();
+  ASSERT_TRUE(SetWindowZoom(2));
+  Settle();
+  const Look two = look();
+  EXPECT_EQ(two.penX, one.penX);
+  EXPECT_EQ(two.penY, one.penY);
+  EXPECT_EQ(two.dialogFromWindow, one.dialogFromWindow * 2);
+}
+
 TEST_F(ZoomTest, EveryWindowIsTwiceItsSizeWithItsLabelsTwiceAsLargeAndNothingOverlapping) {
   std::vector<ProgramWindow*> windows = {&program->Home(), &program->Conjugation(), &program->Analysis()};
   if (auto* exam = qobject_cast<ProgramWindow*>(program->Exercises().ExamWindow())) windows.push_back(exam);

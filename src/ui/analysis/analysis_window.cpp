@@ -8,6 +8,7 @@
 #include "analysis/analyze_any.h"
 #include "dictionary/word_marks.h"
 #include "pronunciation/pronunciation.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -67,7 +68,7 @@ AnalysisWindow::AnalysisWindow(WindowContext& context)
   DictCheck3 = context.dictionary.AddMenu(*menuBar(), "Dictionary3", "DictCheck3");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &AnalysisWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
-  context.terms.AddMenu(*menuBar(), QStringLiteral("Terms3"));
+  context.terms.AddMenu(ViewMenu(), QStringLiteral("Terms3"));
 
   continueDialog_ =
       new TwoButtonDialog(QStringLiteral("A_Continue"), QStringLiteral("  続けますか？"), {4650, 6570, 3030, 555},
@@ -92,8 +93,9 @@ void AnalysisWindow::CloseRequested() {
 void AnalysisWindow::ResetInput() {
   ResetTyping(context_.state.Typing);  // InputJamo "", InputState 1
   // The input starts right at Label3's right edge.
-  context_.state.Draw.PenX = static_cast<int16_t>(label3_->x() + label3_->width());
-  context_.state.Draw.PenY = static_cast<int16_t>(label3_->y());
+  const QRect label = DrawingGeometry(*label3_);
+  context_.state.Draw.PenX = static_cast<int16_t>(label.x() + label.width());
+  context_.state.Draw.PenY = static_cast<int16_t>(label.y());
 }
 
 void AnalysisWindow::Load() {

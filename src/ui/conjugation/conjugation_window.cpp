@@ -9,6 +9,7 @@
 #include "dictionary/word_marks.h"
 #include "ui/conjugation/conjugation_state.h"
 #include "ui/conjugation/full_forms_window.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -38,11 +39,8 @@ ConjugationWindow::ConjugationWindow(WindowContext& context)
   DictCheck2 = context.dictionary.AddMenu(*menuBar(), "Dictionary2", "DictCheck2");
   connect(&context.dictionary, &DictionaryMarks::Loaded, this, &ConjugationWindow::PrintPendingMarks);
   connect(&context.dictionary, &DictionaryMarks::EnabledChanged, this, [this] { pendingMarks_.reset(); });
-  context.terms.AddMenu(*menuBar(), QStringLiteral("Terms2"));
-
-  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-  view->setObjectName(QStringLiteral("View2"));
-  FullFormsItem = view->addAction(QStringLiteral("全活用表(&Z)"));
+  context.terms.AddMenu(ViewMenu(), QStringLiteral("Terms2"));
+  FullFormsItem = ViewMenu().addAction(QStringLiteral("全活用表(&Z)"));
   FullFormsItem->setObjectName(QStringLiteral("FullForms2"));
   FullFormsItem->setShortcut(kFullFormsKey);
   connect(FullFormsItem, &QAction::triggered, this, &ConjugationWindow::OpenFullForms);
@@ -74,8 +72,9 @@ void ConjugationWindow::OpenFullForms() {
 }
 
 void ConjugationWindow::PlacePenAtInput() {
-  context_.state.Draw.PenX = static_cast<int16_t>(label2_->x() + label2_->width() + 10);
-  context_.state.Draw.PenY = static_cast<int16_t>(label2_->y());
+  const QRect label = DrawingGeometry(*label2_);
+  context_.state.Draw.PenX = static_cast<int16_t>(label.x() + label.width() + 10);
+  context_.state.Draw.PenY = static_cast<int16_t>(label.y());
 }
 
 void ConjugationWindow::ResetInput() {

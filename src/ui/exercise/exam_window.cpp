@@ -91,7 +91,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   DrillAdapter(ExamWindow& exam, WindowContext& context) : exam_(exam), context_(context) {}
 
   DrawingSurface& Surface() override { return exam_.Surface(); }
-  int QuestionAreaTop() const override { return exam_.label2_->y(); }
+  int QuestionAreaTop() const override { return DrawingGeometry(*exam_.label2_).y(); }
   void PrintInline(std::string_view utf8) override {
     exam_.Surface().PrintInline(Text(utf8));
     if (utf8 != kWrongAnswerText) return;
@@ -236,7 +236,7 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
   connect(soundOff_, &QAction::triggered, this, [this] { SetSound(false); });
 
   context.dictionary.AddMenu(bar, "Dictionary4", "DictCheck4");
-  context.terms.AddMenu(bar, QStringLiteral("Terms4"));
+  context.terms.AddMenu(ViewMenu(), QStringLiteral("Terms4"));
 
   Surface().SetBackColor(kExamBack);
   Surface().SetForeColor(kExamText);

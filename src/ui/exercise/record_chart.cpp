@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "hangul/jamo.h"
 #include "ui/platform/program_window.h"
 #include "ui/platform/surface_widget.h"
+#include "ui/platform/zoom.h"
 
 namespace mestul {
 
@@ -32,9 +34,15 @@ const QColor kGrid(48, 48, 168);
 const QColor kBar(255, 255, 0);
 // Below this many points a line marks its drills.
 constexpr int kMarkedPoints = 60;
+// Lengths in pixels at zoom 1: under 表示 → 拡大 the chart is drawn at the
+// windows' zoom, its fonts, glyphs, gaps and lines as many times larger.
 constexpr int kNameGap = 6;
 constexpr int kTopAxisHeight = 26;  // the rate axis's labels and the chart's top margin
 constexpr int kBottomMargin = 6;
+constexpr int kLineWidth = 2;
+
+int Zoomed(int pixels) { return pixels * WindowZoom(); }
+QFont ChartFont() { return ZoomedFont(ProgramWindow::LabelFont(), WindowZoom()); }
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -54,15 +62,16 @@ void StyleChart(QChart& chart) {
   chart.setBackgroundBrush(kBack);
   chart.setBackgroundRoundness(0);
   chart.setPlotAreaBackgroundVisible(false);
-  chart.setMargins(QMargins(2, 10, 8, 2));  // room for the half of the top and right labels outside the plot
+  chart.setMargins(QMargins(Zoomed(2), Zoomed(10), Zoomed(8),
+                            Zoomed(2)));  // room for the half of the top and right labels outside the plot
   chart.layout()->setContentsMargins(0, 0, 0, 0);
-  chart.setFont(ProgramWindow::LabelFont());
+  chart.setFont(ChartFont());
   chart.setTitleBrush(kText);
-  chart.setTitleFont(ProgramWindow::LabelFont());
+  chart.setTitleFont(ChartFont());
 }
 
 void StyleAxis(QAbstractAxis& axis) {
-  axis.setLabelsFont(ProgramWindow::LabelFont());
+  axis.setLabelsFont(ChartFont());
   axis.setLabelsColor(kText);
   axis.setLinePenColor(kText);
   axis.setGridLineColor(kGrid);
@@ -79,7 +88,9 @@ QImage NameImage(const std::string& name) {
   surface.SetForeColor(kText);
   DrawTarget target{&surface, 0, 0, kWhite};
   DrawJamoText(target, text);
-  return surface.Image().copy(0, 0, std::max<int>(target.PenX, 1), 16);
+  const QImage drawn = surface.Image().copy(0, 0, std::max<int>(target.PenX, 1), 16);
+  return WindowZoom() == 1 ? drawn
+                           : drawn.scaled(drawn.size() * WindowZoom(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 }  // namespace
@@ -100,7 +111,7 @@ void CategoryBarView::SetCategories(const std::vector<CategoryErrors>& categorie
   figures_.clear();
   nameWidth_ = 0;
   figureWidth_ = 0;
-  const QFontMetrics metrics(ProgramWindow::LabelFont());
+  const QFontMetrics metrics(ChartFont());
   for (const CategoryErrors& errors : categories_) {
     names_.push_back(NameImage(CategoryName(errors.category)));
     nameWidth_ = std::max(nameWidth_, static_cast<int>(names_.back().width()));
@@ -153,13 +164,15 @@ void CategoryBarView::SetCategories(const std::vector<CategoryErrors>& categorie
 
 int CategoryBarView::ListHeight() const {
   // At least a row's room, for the title of an empty list.
-  return kTopAxisHeight + static_cast<int>(std::max<std::size_t>(categories_.size(), 2)) * kRowHeight + kBottomMargin;
+  return Zoomed(kTopAxisHeight + static_cast<int>(std::max<std::size_t>(categories_.size(), 2)) * kRowHeight +
+                kBottomMargin);
 }
 
 void CategoryBarView::PlaceThePlotArea() {
   // The names left of the plot and the figures right of it take the chart's
   // side margins; the rate axis takes the top.
-  chart()->setMargins(QMargins(nameWidth_ + 2 * kNameGap, 2, figureWidth_ + 2 * kNameGap, kBottomMargin));
+  chart()->setMargins(QMargins(nameWidth_ + Zoomed(2 * kNameGap), Zoomed(2), figureWidth_ + Zoomed(2 * kNameGap),
+                               Zoomed(kBottomMargin)));
 }
 
 void CategoryBarView::resizeEvent(QResizeEvent* event) {
@@ -174,8 +187,8 @@ void CategoryBarView::FitRateLabels() {
   const auto axes = chart()->axes(Qt::Horizontal);
   if (axes.isEmpty()) return;
   auto* rate = static_cast<QValueAxis*>(axes.front());
-  const int widest = QFontMetrics(ProgramWindow::LabelFont()).horizontalAdvance(QStringLiteral("100%"));
-  const int ticks = chart()->plotArea().width() / 4 >= widest + 2 * kNameGap ? 5 : 3;
+  const int widest = QFontMetrics(ChartFont()).horizontalAdvance(QStringLiteral("100%"));
+  const int ticks = chart()->plotArea().width() / 4 >= widest + Zoomed(2 * kNameGap) ? 5 : 3;
   if (rate->tickCount() != ticks) rate->setTickCount(ticks);
 }
 
@@ -188,7 +201,7 @@ QRectF CategoryBarView::RowRect(int row) const {
 QRect CategoryBarView::NameRect(int row) const {
   const QImage& name = names_[static_cast<std::size_t>(row)];
   const QRectF line = RowRect(row);
-  const int left = static_cast<int>(line.left()) - kNameGap - static_cast<int>(name.width());
+  const int left = static_cast<int>(line.left()) - Zoomed(kNameGap) - static_cast<int>(name.width());
   const int top = static_cast<int>(std::lround(line.center().y() - name.height() / 2.0));
   return QRect(QPoint(left, top), name.size());
 }
@@ -196,13 +209,13 @@ QRect CategoryBarView::NameRect(int row) const {
 void CategoryBarView::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
   // The scene is the view's size (the list scrolls in its area, not in the view).
-  painter->setFont(ProgramWindow::LabelFont());
+  painter->setFont(ChartFont());
   painter->setPen(kText);
   for (std::size_t row = 0; row < categories_.size(); ++row) {
     const int i = static_cast<int>(row);
     painter->drawImage(NameRect(i).topLeft(), names_[row]);
     const QRectF line = RowRect(i);
-    const QRectF figure(line.right() + kNameGap, line.top(), figureWidth_ + kNameGap, line.height());
+    const QRectF figure(line.right() + Zoomed(kNameGap), line.top(), figureWidth_ + Zoomed(kNameGap), line.height());
     painter->drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, figures_[static_cast<qsizetype>(row)]);
   }
 }
@@ -220,13 +233,7 @@ RecordChartPanel::RecordChartPanel(QWidget* parent)
   setObjectName(QStringLiteral("RecordChart"));
   setAttribute(Qt::WA_StyledBackground);
   setFont(ProgramWindow::LabelFont());
-  setStyleSheet(QStringLiteral(
-      "#RecordChart, QScrollArea, QScrollArea > QWidget > QWidget { background: rgb(0,0,128); }"
-      "QTabWidget::pane { border: 1px solid rgb(96,96,200); top: -1px; }"
-      "QTabBar::tab { background: rgb(0,0,80); color: rgb(192,255,255); border: 1px solid rgb(96,96,200);"
-      " padding: 2px 10px; }"
-      "QTabBar::tab:selected { background: rgb(0,0,128); color: rgb(255,255,0); border-bottom-color: rgb(0,0,128); }"
-      "QLabel { color: rgb(192,255,255); }"));
+
   scores_->setObjectName(QStringLiteral("Scores"));
   scores_->setFrameShape(QFrame::NoFrame);
   scores_->setBackgroundBrush(kBack);
@@ -241,14 +248,38 @@ RecordChartPanel::RecordChartPanel(QWidget* parent)
   close_->setObjectName(QStringLiteral("CloseChart"));
   close_->setFont(ProgramWindow::LabelFont());
   pages_->setCornerWidget(close_, Qt::TopRightCorner);
+  for (QWidget* control :
+       {static_cast<QWidget*>(pages_), static_cast<QWidget*>(pages_->tabBar()), static_cast<QWidget*>(note_)})
+    control->setFont(ProgramWindow::LabelFont());
   note_->setObjectName(QStringLiteral("ChartNote"));
   note_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->setSpacing(3);
   layout->addWidget(pages_, 1);
   layout->addWidget(note_);
   connect(close_, &QPushButton::clicked, this, &RecordChartPanel::CloseClicked);
+  LayOutAtZoom();
+  connect(&Zoom(), &ZoomNotifier::ZoomChanged, this, [this] {
+    LayOutAtZoom();
+    if (shown_) Show(shown_->stats, shown_->damaged, shown_->unread);
+  });
+}
+
+void RecordChartPanel::LayOutAtZoom() {
+  setStyleSheet(
+      QStringLiteral("#RecordChart, QScrollArea, QScrollArea > QWidget > QWidget { background: rgb(0,0,128); }"
+                     "QTabWidget::pane { border: %1px solid rgb(96,96,200); top: -%1px; }"
+                     "QTabBar::tab { background: rgb(0,0,80); color: rgb(192,255,255);"
+                     " border: %1px solid rgb(96,96,200); padding: %2px %3px; }"
+                     "QTabBar::tab:selected { background: rgb(0,0,128); color: rgb(255,255,0);"
+                     " border-bottom-color: rgb(0,0,128); }"
+                     "QLabel { color: rgb(192,255,255); }")
+          .arg(Zoomed(1))
+          .arg(Zoomed(2))
+          .arg(Zoomed(10)));
+  layout()->setContentsMargins(Zoomed(4), Zoomed(4), Zoomed(4), Zoomed(4));
+  layout()->setSpacing(Zoomed(3));
+  // After the style sheet, which gives the controls under it fonts of their own.
+  ApplyZoom(*this, WindowZoom());
 }
 
 QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t damaged, const std::string& unread) {
@@ -269,6 +300,7 @@ QString RecordChartPanel::NoteText(const RecordStatistics& stats, std::size_t da
 
 void RecordChartPanel::Show(const RecordStatistics& stats, const std::vector<std::string>& damaged,
                             const std::string& unread) {
+  shown_ = Shown{stats, damaged, unread};
   ShowScores(stats);
   bars_->SetCategories(stats.categories);
   note_->setText(NoteText(stats, damaged.size(), unread));
@@ -283,7 +315,7 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
   StyleChart(*chart);
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->legend()->setLabelColor(kText);
-  chart->legend()->setFont(ProgramWindow::LabelFont());
+  chart->legend()->setFont(ChartFont());
   auto* time = new QDateTimeAxis;
   time->setFormat(QStringLiteral("yyyy/MM/dd"));
   StyleAxis(*time);
@@ -302,7 +334,7 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
     series->setName(FromUtf8(KindName(kind)));
     // Each clear on dark blue and from the others.
     const FormColor colour = IsValidExerciseKind(kind) ? FormOfKind(kind)->ChartColor : FormColor{96, 224, 255};
-    series->setPen(QPen(QColor(colour.Red, colour.Green, colour.Blue), 2));
+    series->setPen(QPen(QColor(colour.Red, colour.Green, colour.Blue), Zoomed(kLineWidth)));
     series->setPointsVisible(line.points.size() <= kMarkedPoints);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(line.points.size()));
@@ -317,7 +349,7 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
     // the ends name those days.
     time->setRange(DayDate(*stats.firstDay).startOfDay(), DayDate(*stats.lastDay + 1).startOfDay().addMSecs(-1));
     // Dates a label apart: as many as the span has days, at most four.
-    time->setTickCount(static_cast<int>(std::clamp(*stats.lastDay + 1 - *stats.firstDay + 1, 2, 4)));
+    time->setTickCount(static_cast<int>(std::clamp(*stats.lastDay - *stats.firstDay + 1, 2, 4)));
   } else {
     chart->setTitle(stats.drills == 0 ? QStringLiteral("読める記録がありません")
                                       : QStringLiteral("日付の読める記録がありません"));

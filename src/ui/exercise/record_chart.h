@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ class CategoryBarView : public QChartView {
  public:
   explicit CategoryBarView(QWidget* parent = nullptr);
   void SetCategories(const std::vector<CategoryErrors>& categories);
-  // One bar's row height, and the height the whole list takes.
+  // One bar's row height at zoom 1 (as many times more at 拡大), and the
+  // height the whole list takes.
   static constexpr int kRowHeight = 22;
   int ListHeight() const;
   // Where a row's bar may go, and where the name of its category is drawn
@@ -78,6 +80,15 @@ class RecordChartPanel : public QWidget {
 
  private:
   void ShowScores(const RecordStatistics& stats);
+  // The controls' fonts, gaps and frames at the windows' zoom (表示 → 拡大).
+  void LayOutAtZoom();
+  // The figures shown last, drawn again when the zoom changes.
+  struct Shown {
+    RecordStatistics stats;
+    std::vector<std::string> damaged;
+    std::string unread;
+  };
+  std::optional<Shown> shown_;
   QTabWidget* pages_;
   QChartView* scores_;
   CategoryBarView* bars_;

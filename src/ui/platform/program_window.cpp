@@ -321,6 +321,7 @@ TwoButtonDialog::TwoButtonDialog(const QString& name, const QString& caption, Tw
   setModal(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   move(TwipsToPixels(design.left), TwipsToPixels(design.top));
+  if (parent) offsetFromOwner_ = pos() - parent->window()->pos();
   // A dialog this small was designed with a thin caption: keep at least
   // room for the buttons and their top margin below them.
   int buttonsBottom = TwipsToPixels(std::max(first.rect.top + first.rect.height, second.rect.top + second.rect.height));
@@ -350,6 +351,8 @@ void TwoButtonDialog::ZoomTo(int zoom) {
 }
 
 void TwoButtonDialog::ShowWithFocusOnFirst() {
+  // Where it was designed on its window, at the window's zoom, wherever the window is now.
+  if (parentWidget()) move(parentWidget()->window()->pos() + offsetFromOwner_ * zoom_);
   show();
   RaiseAndActivate(*this);
   command1_->setDefault(true);

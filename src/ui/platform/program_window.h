@@ -148,6 +148,7 @@ class TwoButtonDialog : public QDialog {
  protected:
   int zoom_ = 1;
   QSize designedSize_;
+  QPoint offsetFromOwner_;  // its designed top left from its window's
   void ZoomTo(int zoom);
   void changeEvent(QEvent* event) override;
   void reject() override {}  // Esc does not close it: only its buttons do

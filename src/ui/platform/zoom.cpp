@@ -24,14 +24,6 @@ constexpr const char* kBaseFont = "mestulBaseFont";
 constexpr const char* kDesignedRect = "mestulDesignedRect";
 constexpr qint64 kLargestSettingFile = 4096;
 
-QFont Zoomed(QFont font, int zoom) {
-  if (font.pixelSize() > 0)
-    font.setPixelSize(font.pixelSize() * zoom);
-  else
-    font.setPointSizeF(font.pointSizeF() * zoom);
-  return font;
-}
-
 void ZoomFont(QWidget& widget, int zoom) {
   QVariant base = widget.property(kBaseFont);
   if (!base.isValid()) {
@@ -39,11 +31,19 @@ void ZoomFont(QWidget& widget, int zoom) {
     base = widget.font();
     widget.setProperty(kBaseFont, base);
   }
-  widget.setFont(Zoomed(base.value<QFont>(), zoom));
+  widget.setFont(ZoomedFont(base.value<QFont>(), zoom));
 }
 }  // namespace
 
 int WindowZoom() { return CurrentZoom(); }
+
+QFont ZoomedFont(QFont font, int zoom) {
+  if (font.pixelSize() > 0)
+    font.setPixelSize(font.pixelSize() * zoom);
+  else
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  return font;
+}
 
 ZoomNotifier& Zoom() {
   static ZoomNotifier notifier;
@@ -93,6 +93,13 @@ void PlaceDesigned(QWidget& widget, QRect designed) {
   widget.setProperty(kDesignedRect, designed);
   const int zoom = WindowZoom();
   widget.setGeometry(designed.x() * zoom, designed.y() * zoom, designed.width() * zoom, designed.height() * zoom);
+}
+
+QRect DrawingGeometry(const QWidget& widget) {
+  if (const QVariant designed = widget.property(kDesignedRect); designed.isValid()) return designed.toRect();
+  const QRect shown = widget.geometry();
+  const int zoom = WindowZoom();
+  return QRect(shown.x() / zoom, shown.y() / zoom, shown.width() / zoom, shown.height() / zoom);
 }
 
 void ApplyZoom(QWidget& window, int zoom) {

@@ -5,6 +5,7 @@
 // The choice is remembered in the user's configuration folder.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -40,9 +41,17 @@ class ZoomNotifier : public QObject {
 };
 ZoomNotifier& Zoom();
 
+// `font` at `zoom` times its size (its pixel or point size, whichever it has).
+QFont ZoomedFont(QFont font, int zoom);
+
 // The designed geometry of a control, in pixels at zoom 1: the zoom places
 // it at zoom times that (see ApplyZoom).
 void PlaceDesigned(QWidget& widget, QRect designed);
+
+// Where a control is on the window's drawing, in the drawing's pixels (its
+// designed place for one placed by PlaceDesigned): the place a pen beside it
+// starts at, at any zoom.
+QRect DrawingGeometry(const QWidget& widget);
 
 // Lays a window and its controls out at `zoom`: the window's own font and
 // every font set on a control are zoom times the size they had at zoom 1,

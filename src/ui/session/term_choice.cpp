@@ -41,10 +41,8 @@ void TermChoice::CheckItems() {
   }
 }
 
-QMenu* TermChoice::AddMenu(QMenuBar& menuBar, const QString& prefix) {
-  QMenu* view = menuBar.addMenu(QStringLiteral("表示(&V)"));
-  view->setObjectName(prefix + QStringLiteral("View"));
-  QMenu* terms = view->addMenu(QStringLiteral("用語(&T)"));
+void TermChoice::AddMenu(QMenu& viewMenu, const QString& prefix) {
+  QMenu* terms = viewMenu.addMenu(QStringLiteral("用語(&T)"));
   terms->setObjectName(prefix + QStringLiteral("Terms"));
   auto* group = new QActionGroup(terms);
   group->setExclusive(true);
@@ -61,7 +59,6 @@ QMenu* TermChoice::AddMenu(QMenuBar& menuBar, const QString& prefix) {
   items.traditional = add(QStringLiteral("従来の用語(&J)"), QStringLiteral("Traditional"), TermStyle::Traditional);
   items_.push_back(items);
   CheckItems();
-  return view;
 }
 
 }  // namespace mestul

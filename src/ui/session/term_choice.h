@@ -4,7 +4,7 @@
 // key display/terms).
 #pragma once
 
-#include <QMenuBar>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -24,11 +24,10 @@ class TermChoice : public QObject {
   // Sets the choice, the check marks of every window's items, and remembers it.
   void SetStyle(TermStyle style);
 
-  // Adds the menu "表示(&V)" with the submenu "用語(&T)" and its two exclusive
-  // items "教科書の用語(&K)" and "従来の用語(&J)" (object names prefix +
-  // "Textbook" / "Traditional") to a window's menu bar; returns the 表示 menu
-  // for a window to add its own items to.
-  QMenu* AddMenu(QMenuBar& menuBar, const QString& prefix);
+  // Adds the submenu "用語(&T)" (object name prefix + "Terms") with its two
+  // exclusive items "教科書の用語(&K)" and "従来の用語(&J)" (prefix +
+  // "Textbook" / "Traditional") to a window's 表示 menu.
+  void AddMenu(QMenu& viewMenu, const QString& prefix);
 
   // The settings' value of a style and back ("textbook", "traditional").
   static QString SettingText(TermStyle style);
