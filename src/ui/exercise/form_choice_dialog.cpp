@@ -75,6 +75,9 @@ FormChoiceDialog::FormChoiceDialog(QWidget* parent)
 void FormChoiceDialog::ShowChoice(const std::vector<int>& chosen, TermStyle terms) {
   const int zoom = WindowZoom();
   ApplyZoom(*this, zoom);
+  // The check boxes as large as the names (a style draws them at its own size otherwise).
+  tree_->setStyleSheet(
+      zoom == 1 ? QString() : QStringLiteral("QTreeView::indicator { width: %1px; height: %1px; }").arg(13 * zoom));
   const QSignalBlocker quiet(tree_);
   tree_->clear();
   int widest = 0;
