@@ -52,7 +52,7 @@ namespace {
 
 constexpr int kExitUnreadable = 2;
 constexpr int kExitProblems = 3;
-constexpr std::size_t kKindSlots = kLastExerciseKind + 1;
+constexpr std::size_t kKindSlots = kMixedFormsKind + 1;
 
 using Json = nlohmann::ordered_json;
 
@@ -126,8 +126,9 @@ void CheckValues(const DrillRecord& record, const RecordBlockPlace& place, std::
       "学習記録の第" + StandardNumber(place.block) + "件目（" + std::to_string(place.line) + " 行目から）：";
   const auto report = [&](const std::string& what) { problems.push_back({place.block, place.line, where + what}); };
   if (!CalendarDate(record.Date)) report("学習日「" + record.Date + "」は月-日-年の正しい日付ではありません");
-  if (!IsValidExerciseKind(record.Kind))
-    report("練習の種類" + StandardNumber(record.Kind) + "は 1〜" + std::to_string(kLastExerciseKind) + " にありません");
+  if (!IsStoredDrillKind(record.Kind))
+    report("練習の種類" + StandardNumber(record.Kind) + "は 1〜" + std::to_string(LastDrillKind()) + " でも " +
+           std::to_string(kMixedFormsKind) + " でもありません");
   const bool countInRange = record.CorrectCount >= 0 && record.CorrectCount <= kQuestionsPerDrill;
   if (!countInRange)
     report("正解数" + StandardNumber(record.CorrectCount) + "は 0〜" + std::to_string(kQuestionsPerDrill) +
@@ -176,7 +177,7 @@ LearnerRecords ReadLearner(const std::string& path) {
     // counted apart and never goes into the means.
     ++(record.Review ? records.reviews : records.drills);
     // Only a drill of a known kind with a possible count goes into the means.
-    if (!record.Review && IsValidExerciseKind(record.Kind) && record.CorrectCount >= 0 &&
+    if (!record.Review && IsStoredDrillKind(record.Kind) && record.CorrectCount >= 0 &&
         record.CorrectCount <= kQuestionsPerDrill) {
       KindSummary& kind = records.kinds[static_cast<std::size_t>(record.Kind)];
       ++kind.drills;
@@ -202,6 +203,10 @@ Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place, const s
     if (words) {
       entry["word"] = WordText((*words)[q]);
       entry["category"] = (*words)[q].Category;
+      if (const int kind = (*words)[q].Kind; IsDrillKind(kind)) {  // a drill of several chosen forms
+        entry["kind"] = kind;
+        entry["kindName"] = KindName(kind);
+      }
     }
     questions.push_back(std::move(entry));
   }
@@ -209,7 +214,7 @@ Json DrillJson(const DrillRecord& record, const RecordBlockPlace& place, const s
           {"line", place.line},
           {"date", record.Date},
           {"kind", record.Kind},
-          {"kindName", IsValidExerciseKind(record.Kind) ? Json(KindName(record.Kind)) : Json(nullptr)},
+          {"kindName", IsStoredDrillKind(record.Kind) ? Json(KindName(record.Kind)) : Json(nullptr)},
           {"count", record.CorrectCount},
           {"review", record.Review},
           {"questions", questions}};
@@ -243,7 +248,7 @@ void PrintJson(const LearnerRecords& records) {
     std::cout << (i > 0 ? "," : "")
               << Dumped(DrillJson(records.file.blocks[i], records.file.places[i], records.WordsOf(i)));
   Json kinds = Json::array();
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+  for (int kind = kFirstExerciseKind; kind <= kMixedFormsKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
     if (summary.drills == 0) continue;
     kinds.push_back({{"kind", kind},
@@ -282,7 +287,11 @@ void PrintPlain(const LearnerRecords& records) {
               << (record.Review ? kReviewMark : "") << '\t' << record.CorrectCount << '\t';
     for (std::size_t q = 0; q < record.Questions.size(); ++q) {
       std::cout << (q > 0 ? " " : "") << record.Questions[q].EntryIndex << ResultMark(record.Questions[q].Result);
-      if (const auto& words = records.WordsOf(i)) std::cout << '(' << WordText((*words)[q]) << ')';
+      if (const auto& words = records.WordsOf(i)) {
+        std::cout << '(' << WordText((*words)[q]);
+        if (IsDrillKind((*words)[q].Kind)) std::cout << ' ' << KindName((*words)[q].Kind);
+        std::cout << ')';
+      }
     }
     std::cout << '\n';
   }
@@ -290,7 +299,7 @@ void PrintPlain(const LearnerRecords& records) {
   if (!records.first.empty()) std::cout << '\t' << records.first << "〜" << records.last;
   std::cout << '\n';
   if (records.reviews > 0) std::cout << "復習回数\t" << records.reviews << '\n';
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+  for (int kind = kFirstExerciseKind; kind <= kMixedFormsKind; ++kind) {
     const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
     if (summary.drills > 0)
       std::cout << KindName(kind) << '\t' << summary.drills << " 回\t平均 " << MeanText(summary.Mean()) << '\n';
@@ -303,12 +312,19 @@ void PrintPlain(const LearnerRecords& records) {
 void PrintClassTable(const std::vector<LearnerRecords>& learners) {
   std::map<std::string, int> uses;
   for (const auto& records : learners) ++uses[records.learner];
+  // The six columns always, a column for another kind when some learner has drilled it.
+  std::vector<int> columns;
+  for (int kind = kFirstExerciseKind; kind <= kMixedFormsKind; ++kind)
+    if (IsValidExerciseKind(kind) || std::any_of(learners.begin(), learners.end(), [&](const LearnerRecords& records) {
+          return records.kinds[static_cast<std::size_t>(kind)].drills > 0;
+        }))
+      columns.push_back(kind);
   std::cout << "\n学習者";
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) std::cout << '\t' << KindName(kind);
+  for (int kind : columns) std::cout << '\t' << KindName(kind);
   std::cout << '\n';
   for (const auto& records : learners) {
     std::cout << (uses[records.learner] > 1 ? records.path : records.learner);
-    for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+    for (int kind : columns) {
       const KindSummary& summary = records.kinds[static_cast<std::size_t>(kind)];
       std::cout << '\t' << (summary.drills > 0 ? MeanText(summary.Mean()) : "-");
     }

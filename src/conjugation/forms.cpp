@@ -2,6 +2,7 @@
 // alternants (stem_alternants.h), which hold the builders.
 #include "conjugation/forms.h"
 
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -95,5 +96,20 @@ FormResult BuildForm(const FormRow& form, const Predicate& predicate) {
 }
 
 std::string TableCaption(const FormRow& form) { return std::string(form.TableName) + " : "; }
+
+namespace {
+constexpr bool SixKindsAreRowIndexPlusOne() {
+  for (int row = 0; row < kLastExerciseKind; ++row)
+    if (kForms[row].Kind != row + 1) return false;
+  return std::size(kForms) < static_cast<std::size_t>(kDrillKindLimit);
+}
+static_assert(SixKindsAreRowIndexPlusOne(), "drill kind = row index + 1, below kDrillKindLimit");
+}  // namespace
+
+int DrillKindOf(const FormRow& form) { return static_cast<int>(&form - kForms) + 1; }
+
+const FormRow* FormOfDrillKind(int kind) { return kind >= 1 && kind <= LastDrillKind() ? &kForms[kind - 1] : nullptr; }
+
+int LastDrillKind() { return static_cast<int>(std::size(kForms)); }
 
 }  // namespace mestul

@@ -72,4 +72,16 @@ FormResult BuildForm(const FormRow& form, const Predicate& predicate);
 // The caption of a form's row in the conjugation table: "現在終止形 : ".
 std::string TableCaption(const FormRow& form);
 
+// Every form of the table can be drilled: a form's drill kind is its row
+// index + 1, so that the six keep the kinds 1..6 the record files have
+// always used and the others follow in row order.  A row is therefore only
+// ever added after the others, never put between them: record files name
+// forms by these numbers.
+inline constexpr int kDrillKindLimit = 99;  // no form's kind reaches it (kinds above it mean other things)
+int DrillKindOf(const FormRow& form);
+// The form of a drill kind; nullptr outside 1..LastDrillKind().
+const FormRow* FormOfDrillKind(int kind);
+int LastDrillKind();
+inline bool IsDrillKind(int kind) { return kind >= kFirstExerciseKind && kind <= LastDrillKind(); }
+
 }  // namespace mestul

@@ -2,6 +2,7 @@
 // the conjugator for the predicate the entry's category describes.
 #include "exercise/answers.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "conjugation/conjugator.h"
@@ -17,8 +18,8 @@ std::string Compat(std::string_view jamo) { return JamoToCompatUtf8(jamo); }
 ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace) {
   const Predicate predicate = PredicateFromCategory(stemText, category);
   if (trace != nullptr) *trace = AnswerTrace{false, predicate.Stem(), StemClassName(predicate), {}, {}, {}, {}, {}};
-  const FormRow* form = FormOfKind(kind);
-  if (form == nullptr) return {};
+  const FormRow* form = FormOfDrillKind(kind);
+  if (form == nullptr || !form->AppliesTo(predicate.Part)) return {};
   const FormResult result = BuildForm(*form, predicate);
   ExerciseAnswer answer;
   for (const FormWord& word : result.Words) {
@@ -36,6 +37,29 @@ ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, A
     trace->Contracted = result.Trace.Contracted;
   }
   return answer;
+}
+
+std::vector<JamoString> AcceptedAnswers(const JamoString& stemText, int category, int kind) {
+  if (IsValidExerciseKind(kind)) {
+    const ExerciseAnswer answer = BuildAnswer(stemText, category, kind);
+    std::vector<JamoString> words;
+    if (!answer.MainAnswer.empty()) words.push_back(answer.MainAnswer);
+    if (!answer.AltAnswer.empty()) words.push_back(answer.AltAnswer);
+    return words;
+  }
+  const FormRow* form = FormOfDrillKind(kind);
+  const Predicate predicate = PredicateFromCategory(stemText, category);
+  if (form == nullptr || !form->AppliesTo(predicate.Part)) return {};
+  std::vector<JamoString> words;
+  for (const FormWord& word : BuildForm(*form, predicate).Words)
+    if (std::find(words.begin(), words.end(), word.Jamo) == words.end()) words.push_back(word.Jamo);
+  return words;
+}
+
+bool KindAppliesToCategory(int kind, int category) {
+  const FormRow* form = FormOfDrillKind(kind);
+  const std::optional<PartOfSpeech> part = CategoryPartOfSpeech(category);
+  return form != nullptr && part && form->AppliesTo(*part);
 }
 
 std::vector<std::string> ExplanationSteps(const AnswerTrace& trace) {
@@ -98,7 +122,16 @@ const std::string& EmptyText() {
 }  // namespace
 
 const std::string& KindName(int kind) {
-  return IsValidExerciseKind(kind) ? KindNames()[static_cast<std::size_t>(kind)] : EmptyText();
+  if (IsValidExerciseKind(kind)) return KindNames()[static_cast<std::size_t>(kind)];
+  static const std::vector<std::string> others = [] {
+    std::vector<std::string> names;
+    for (int k = kLastExerciseKind + 1; k <= LastDrillKind(); ++k) names.emplace_back(FormOfDrillKind(k)->Name);
+    return names;
+  }();
+  static const std::string mixed = kMixedFormsName;
+  if (kind == kMixedFormsKind) return mixed;
+  if (IsDrillKind(kind)) return others[static_cast<std::size_t>(kind - kLastExerciseKind - 1)];
+  return EmptyText();
 }
 
 const std::string& ResultMark(int result) {

@@ -29,6 +29,14 @@ enum ExerciseKindCode : int {
   kConditionalKind = 5,
   kPastEndingKind = 6,
 };
+// The kinds of the other forms follow (DrillKindOf in conjugation/forms.h).
+// A drill over several chosen forms is stored as a block of a kind of its
+// own, each question's form kept with its word (record_words.h).
+inline constexpr int kMixedFormsKind = 100;
+static_assert(kMixedFormsKind > kDrillKindLimit);
+inline constexpr const char* kMixedFormsName = "選んだ活用形";
+// A kind a record block may hold: one form's, or several chosen forms'.
+inline bool IsStoredDrillKind(int kind) { return IsDrillKind(kind) || kind == kMixedFormsKind; }
 
 // MainAnswer is the form the learner must type; AltAnswer is the accepted
 // second (contracted) past ending form, empty when there is none.
@@ -39,10 +47,18 @@ struct ExerciseAnswer {
 };
 
 // Analyses the stem text (an entry's stem, without 다) and builds the form of
-// the given kind for the given category.  A kind outside 1..6 builds nothing
+// the given kind (a drill kind, 1..LastDrillKind()) for the given category.
+// A kind outside them, or a form not built for the part of speech, builds nothing
 // (both empty).  Categories outside 1..61: see the builders in answers.cpp.
 struct AnswerTrace;
 ExerciseAnswer BuildAnswer(const JamoString& stemText, int category, int kind, AnswerTrace* trace = nullptr);
+// Every form a drill of the kind accepts: MainAnswer and AltAnswer for the
+// six forms of the table, every word of the form for the others; empty when
+// the form is not built for the category's part of speech.
+std::vector<JamoString> AcceptedAnswers(const JamoString& stemText, int category, int kind);
+// Whether a drill of the kind can ask an entry of the category: its form is
+// built for the category's part of speech.
+bool KindAppliesToCategory(int kind, int category);
 
 // How the main answer was built, written by the very rule that built it:
 // the stem, its class (the stem's own, from its class and stem facts, in the
@@ -78,7 +94,7 @@ const std::array<std::string, kLastExerciseKind + 1>& KindNames();
 // 0 = "×" (wrong), 1 = "○" (right).
 const std::array<std::string, 2>& ResultMarks();
 
-// Name of a kind, or the empty text when out of range.
+// Name of a kind (a form's, or kMixedFormsName), or the empty text when no kind has the number.
 const std::string& KindName(int kind);
 // Mark of a stored result: 1 -> "○", 0 -> "×", anything else -> "?".
 const std::string& ResultMark(int result);

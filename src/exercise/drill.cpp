@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <set>
 
 #include "conjugation/categories.h"
@@ -29,8 +30,48 @@ std::string DrillTitle(int kind) {
     case kFuturePrenominalKind: return "《未来連体形の練習》";
     case kConditionalKind: return "《仮　定　形の練習》";
     case kPastEndingKind: return "《過去終止形の練習》";
-    default: return "";
+    // Label1 draws no Hangul (a window font never does): the other forms are
+    // named under each question's word, in the program's glyphs.
+    default:
+      return kind == kMixedFormsKind || IsDrillKind(kind) ? "《" + std::string(kMixedFormsName) + "の練習》" : "";
   }
+}
+
+namespace {
+
+// 가다 → 갔어요, 작다 → 작았어요, 있다, 학생이다; the second of a part when the entry is the first.
+const std::vector<FormExampleWord>& FormExamples() {
+  static const std::vector<FormExampleWord> examples = [] {
+    const std::pair<PartOfSpeech, std::pair<std::string_view, int>> words[] = {
+        {PartOfSpeech::Verb, {"가다", 1}},         {PartOfSpeech::Verb, {"보다", 5}},
+        {PartOfSpeech::Adjective, {"작다", 42}},   {PartOfSpeech::Adjective, {"많다", 42}},
+        {PartOfSpeech::Existential, {"있다", 31}}, {PartOfSpeech::Existential, {"없다", 32}},
+        {PartOfSpeech::Copula, {"학생이다", 34}},  {PartOfSpeech::Copula, {"의사이다", 34}},
+    };
+    std::vector<FormExampleWord> all;
+    for (const auto& [part, word] : words) {
+      const JamoString jamo = JamoFromKorean(word.first).value_or(JamoString());
+      all.push_back({part, AllButLastN(jamo, DaEnding().size()), word.second});
+    }
+    return all;
+  }();
+  return examples;
+}
+
+}  // namespace
+
+std::string FormPrompt(int kind, const JamoString& askedStem, int askedCategory, TermStyle terms) {
+  const FormRow* form = FormOfDrillKind(kind);
+  if (form == nullptr) return {};
+  std::string prompt = InTerms(form->Name, terms);
+  const std::optional<PartOfSpeech> part = CategoryPartOfSpeech(askedCategory);
+  for (const FormExampleWord& example : FormExamples()) {
+    if (!part || example.Part != *part || example.Stem == askedStem) continue;
+    const ExerciseAnswer answer = BuildAnswer(example.Stem, example.Category, kind);
+    if (!answer.MainAnswer.empty()) prompt += "（例: " + JamoToCompatUtf8(answer.MainAnswer) + "）";
+    break;
+  }
+  return prompt;
 }
 
 void ClockRandomSource::Reseed() {
@@ -42,28 +83,62 @@ double ClockRandomSource::NextUnit() { return std::uniform_real_distribution<dou
 Drill::Drill(DrillState& state, DrillWindow& window, DrawTarget& draw, TypingState& typing, RandomSource& random)
     : state_(state), window_(window), draw_(draw), typing_(typing), random_(random) {}
 
-std::string Drill::CheckListCanGiveDrill() const {
+std::string Drill::CheckListCanGiveDrill() const { return CheckListCanGiveDrill({}); }
+
+std::string Drill::CheckListCanGiveDrill(const std::vector<int>& kinds) const {
   if (entries_ == nullptr || entries_->empty()) return kNoExerciseListMessage;
+  const auto asked = [&](int category) {
+    return kinds.empty() ||
+           std::any_of(kinds.begin(), kinds.end(), [&](int kind) { return KindAppliesToCategory(kind, category); });
+  };
   std::set<int> categories;
   for (const ExerciseEntry& entry : *entries_)
-    if (EntryIsUsable(entry)) categories.insert(entry.Category);
+    if (EntryIsUsable(entry) && asked(entry.Category)) categories.insert(entry.Category);
   if (categories.size() < static_cast<std::size_t>(kQuestionsPerDrill)) return kTooFewCategoriesMessage;
   return "";
 }
 
-bool Drill::StartExercise(int kind) { return BeginDrill(kind, Mode::Plain, DrillTitle(kind)); }
+bool Drill::StartExercise(int kind) {
+  chosenForms_ = false;
+  return BeginDrill(kind, Mode::Plain, DrillTitle(kind));
+}
 
-bool Drill::BeginDrill(int kind, Mode mode, const std::string& title) {
+bool Drill::StartChosenForms(const std::vector<int>& kinds) {
+  std::vector<int> forms;
+  for (int kind : kinds)
+    if (IsDrillKind(kind) && std::find(forms.begin(), forms.end(), kind) == forms.end()) forms.push_back(kind);
+  if (forms.empty()) {
+    window_.ShowMessage(kNoFormChosenMessage);
+    return false;
+  }
+  std::sort(forms.begin(), forms.end());
+  chosenForms_ = true;
+  const int kind = forms.size() == 1 ? forms.front() : kMixedFormsKind;
+  const bool started = BeginDrill(kind, Mode::Plain, DrillTitle(kind), forms);
+  if (!started) chosenForms_ = false;
+  return started;
+}
+
+bool Drill::ShowsForm(int kind) const {
+  return chosenForms_ || blockKind_ == kMixedFormsKind || (IsDrillKind(kind) && !IsValidExerciseKind(kind));
+}
+
+bool Drill::BeginDrill(int kind, Mode mode, const std::string& title, std::vector<int> forms) {
   waitingToGoOn_ = false;  // a drill chosen while a wrong answer waited
-  if (!IsValidExerciseKind(kind)) return false;
-  if (std::string refusal = CheckListCanGiveDrill(); !refusal.empty()) {
+  if (!IsStoredDrillKind(kind)) return false;
+  if (forms.empty()) forms.push_back(kind);
+  // A drill of the six asks every entry, as it always has.
+  const std::vector<int> filter = IsValidExerciseKind(kind) ? std::vector<int>{} : forms;
+  if (std::string refusal = CheckListCanGiveDrill(filter); !refusal.empty()) {
     window_.ShowMessage(refusal);
     return false;
   }
+  forms_ = std::move(forms);
+  blockKind_ = kind;
   mode_ = mode;
   if (mode != Mode::Weak) entryWeights_.clear();
   window_.SetTitle(title);
-  state_.ExerciseKind = kind;
+  state_.ExerciseKind = forms_.front();
   state_.QuestionNumber = 1;
   random_.Reseed();
   state_.CorrectCount = 0;
@@ -79,11 +154,12 @@ bool Drill::StartWeakExercise(const WeaknessTable& weakness) {
   }
   if (!weakness.HasRecords()) {
     window_.ShowMessage(kNoRecordsForWeakDrillMessage);
-    return StartExercise(IsValidExerciseKind(state_.ExerciseKind) ? state_.ExerciseKind : kPresentEndingKind);
+    return StartExercise(IsDrillKind(state_.ExerciseKind) ? state_.ExerciseKind : kPresentEndingKind);
   }
   random_.Reseed();
   const int kind = weakness.ChooseKind(random_.NextUnit());
   entryWeights_ = weakness.EntryWeights(kind, *entries_);
+  chosenForms_ = false;
   return BeginDrill(kind, Mode::Weak, WeakDrillTitle(kind));
 }
 
@@ -95,8 +171,9 @@ bool Drill::StartReview() {
   mode_ = Mode::Review;
   entryWeights_.clear();
   review_ = ReviewQueue(lastDrill_);
+  blockKind_ = lastDrill_.Kind;
   window_.SetTitle(ReviewTitle(lastDrill_.Kind));
-  state_.ExerciseKind = lastDrill_.Kind;
+  state_.ExerciseKind = review_.Current().Kind;
   state_.CorrectCount = 0;
   state_.Questions = {};
   state_.QuestionNumber = review_.Current().QuestionNumber;
@@ -105,6 +182,8 @@ bool Drill::StartReview() {
 }
 
 std::string TodaysReviewTitle(int kind) {
+  // A form beyond the six is named under the question's word (Label1 draws no Hangul).
+  if (IsDrillKind(kind) && !IsValidExerciseKind(kind)) return "《今日の復習》";
   const FormRow* form = FormOfKind(kind);
   return form ? "《今日の復習：" + std::string(form->Name) + "》" : "";
 }
@@ -119,7 +198,7 @@ bool Drill::StartTodaysReview(const ReviewSchedule& schedule, StudyDay today) {
     return false;
   }
   // The new pairs in a random order (the due ones come first whatever it is).
-  std::vector<ReviewKey> pairs = ReviewPairsOf(*entries_);
+  std::vector<ReviewKey> pairs = ReviewPairsWithDue(schedule, *entries_, today);
   random_.Reseed();
   for (std::size_t i = pairs.size(); i > 1; --i) {
     const auto j = std::min(static_cast<std::size_t>(random_.NextUnit() * static_cast<double>(i)), i - 1);
@@ -140,6 +219,8 @@ bool Drill::StartTodaysReview(const ReviewSchedule& schedule, StudyDay today) {
   }
   mode_ = Mode::Today;
   entryWeights_.clear();
+  chosenForms_ = false;
+  blockKind_ = 0;
   lastDrill_ = {};  // F8 asks again the mistakes of a drill of one kind, which this is not
   state_.CorrectCount = 0;
   state_.Questions = {};
@@ -166,7 +247,7 @@ void Drill::DrawTermsAtPen(std::string_view utf8) {
 }
 
 void Drill::AskQuestion(int kind) {
-  (void)kind;  // the kind is judged at Enter; the question looks the same for every kind
+  (void)kind;  // the form asked is state_.ExerciseKind, judged at Enter
   const int n = state_.QuestionNumber;
   DrawingSurface& surface = window_.Surface();
   surface.SetPrintPosition({0, window_.QuestionAreaTop() + 16});
@@ -186,6 +267,7 @@ void Drill::AskQuestion(int kind) {
     DrillQuestion& question = state_.Questions[static_cast<std::size_t>(n)];
     question.EntryIndex = item.EntryIndex;
     question.Category = item.Category;
+    state_.ExerciseKind = item.Kind;
     entry = {item.Stem, item.Category, item.Note};
   } else {
     const int index = PickQuestion(n);
@@ -197,24 +279,55 @@ void Drill::AskQuestion(int kind) {
       return;
     }
     entry = (*entries_)[static_cast<std::size_t>(index - 1)];
+    if (forms_.size() > 1) state_.ExerciseKind = ChooseQuestionForm(n, entry.Category);
   }
   state_.CurrentStem = entry.Stem;
   state_.CurrentCategory = entry.Category;
+  state_.Questions[static_cast<std::size_t>(n)].Kind = state_.ExerciseKind;
 
   PenToPrintPosition(10);
+  const int wordLeft = draw_.PenX;
   DrawAtPen(ToMixedText(entry.Stem + DaEnding()));
   surface.SetPrintPosition({draw_.PenX + 20, draw_.PenY});
   window_.PrintInline(entry.Note);
   window_.EndLine();
   window_.EndLine();
+  // What is asked, under the word: "해요体 過去（例: 갔어요）", the answer two lines lower.
+  if (ShowsForm(state_.ExerciseKind)) {
+    const std::string prompt =
+        FormPrompt(state_.ExerciseKind, entry.Stem, entry.Category, terms_ ? *terms_ : TermStyle::Traditional);
+    draw_.PenX = static_cast<int16_t>(wordLeft);
+    draw_.PenY = static_cast<int16_t>(surface.PrintPosition().y);
+    DrawAtPen(Utf8ToU32(prompt));
+    window_.EndLine();
+    window_.EndLine();
+  }
   window_.PrintInline("答え：");
   PenToPrintPosition(10);
   ResetTyping(typing_);
 }
 
+int Drill::ChooseQuestionForm(int n, int category) {
+  std::vector<int> fitting;
+  std::size_t fewest = std::numeric_limits<std::size_t>::max();
+  for (int kind : forms_) {
+    if (!KindAppliesToCategory(kind, category)) continue;
+    std::size_t asked = 0;
+    for (int i = 1; i < n; ++i) asked += state_.Questions[static_cast<std::size_t>(i)].Kind == kind ? 1u : 0u;
+    if (asked < fewest) fitting.clear(), fewest = asked;
+    if (asked == fewest) fitting.push_back(kind);
+  }
+  if (fitting.empty()) return forms_.front();  // PickQuestion asks only entries some form fits
+  const auto pick = static_cast<std::size_t>(random_.NextUnit() * static_cast<double>(fitting.size()));
+  return fitting[std::min(pick, fitting.size() - 1)];
+}
+
 bool Drill::EntryCanBeAsked(int index, int n) const {
   const ExerciseEntry& entry = (*entries_)[static_cast<std::size_t>(index - 1)];
   if (!EntryIsUsable(entry)) return false;
+  if (!IsValidExerciseKind(blockKind_) &&
+      std::none_of(forms_.begin(), forms_.end(), [&](int kind) { return KindAppliesToCategory(kind, entry.Category); }))
+    return false;
   for (int i = 1; i < n; ++i) {
     const DrillQuestion& earlier = state_.Questions[static_cast<std::size_t>(i)];
     if (earlier.EntryIndex == index || earlier.Category == entry.Category) return false;
@@ -275,18 +388,22 @@ void Drill::CheckAnswer(int kind) {
 
   AnswerTrace trace;
   ExerciseAnswer answer = BuildAnswer(state_.CurrentStem, state_.CurrentCategory, kind, &trace);
+  const std::vector<JamoString> accepted = AcceptedAnswers(state_.CurrentStem, state_.CurrentCategory, kind);
   const std::vector<std::string> explanation = ExplanationLines(trace);
   question.Explanation = explanation.empty() ? std::string() : explanation.front();
   question.ExplanationContraction = explanation.size() > 1 ? explanation[1] : std::string();
   question.Stem = state_.CurrentStem;
   state_.MainAnswer = answer.MainAnswer;
   state_.AltAnswer = answer.AltAnswer;
-  question.CorrectText = answer.AltAnswer.empty() ? answer.MainAnswer : answer.MainAnswer + "/" + answer.AltAnswer;
+  question.CorrectText.clear();
+  for (const JamoString& word : accepted) question.CorrectText += (question.CorrectText.empty() ? "" : "/") + word;
   question.GivenText = typing_.InputJamo;
 
   const JamoString& given = typing_.InputJamo;
   DrawingSurface& surface = window_.Surface();
-  const bool right = given == answer.MainAnswer || (!answer.AltAnswer.empty() && given == answer.AltAnswer);
+  // (Nothing typed is right only where the form has no word at all, as it always was.)
+  const bool right =
+      accepted.empty() ? given.empty() : std::find(accepted.begin(), accepted.end(), given) != accepted.end();
   if (right) {
     question.Right = true;
     ++state_.CorrectCount;
@@ -387,7 +504,7 @@ void Drill::GoOn(int kind, bool right) {
 
 void Drill::KeepForReview() {
   lastDrill_ = {};
-  lastDrill_.Kind = state_.ExerciseKind;
+  lastDrill_.Kind = blockKind_;
   lastDrillWords_ = DrillWords{};
   for (int i = 1; i <= kQuestionsPerDrill; ++i) {
     const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];
@@ -396,12 +513,14 @@ void Drill::KeepForReview() {
     if (entry.Stem.empty() || !IsValidCategory(entry.Category))
       lastDrillWords_.reset();
     else if (lastDrillWords_)
-      (*lastDrillWords_)[static_cast<std::size_t>(i - 1)] = {entry.Stem, entry.Category};
+      (*lastDrillWords_)[static_cast<std::size_t>(i - 1)] = {entry.Stem, entry.Category,
+                                                             blockKind_ == kMixedFormsKind ? question.Kind : 0};
     if (question.Right) continue;
     ReviewItem item;
     item.QuestionNumber = i;
     item.EntryIndex = question.EntryIndex;
     item.Category = question.Category;
+    item.Kind = question.Kind;
     item.Stem = entry.Stem;
     item.Note = entry.Note;
     lastDrill_.Wrong.push_back(std::move(item));
@@ -444,7 +563,7 @@ void Drill::ShowDrillResult() {
     KeepForReview();
     DrillRecord record;
     record.Date = FormatRecordDate(TodayRecordDate());
-    record.Kind = state_.ExerciseKind;
+    record.Kind = blockKind_;
     record.CorrectCount = state_.CorrectCount;
     for (int i = 1; i <= kQuestionsPerDrill; ++i) {
       const DrillQuestion& question = state_.Questions[static_cast<std::size_t>(i)];

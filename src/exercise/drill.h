@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conjugation/stem.h"
 #include "exercise/answers.h"
 #include "exercise/exercise_file.h"
 #include "exercise/records.h"
@@ -45,6 +46,9 @@ inline constexpr const char* kNoExerciseListMessage =
 inline constexpr const char* kTooFewCategoriesMessage =
     "この問題ファイルには種類の違う問題が10問そろっていないので、練習できません";
 
+// 活用形を選んで練習 with nothing chosen.
+inline constexpr const char* kNoFormChosenMessage = "練習する活用形が選ばれていません";
+
 // The feedback column (the window's Tab).
 inline constexpr int kFeedbackColumn = 5;
 // The summary's derivations of the wrong answers, below them: a heading, then
@@ -54,8 +58,22 @@ inline constexpr const char* kExplanationsHeading = "【正解の作り方】";
 inline constexpr const char* kPronunciationPrefix = "発音 [";
 inline std::string ExplanationNumber(int n) { return "［" + std::to_string(n) + "］"; }
 
-// The title shown in Label1 while a drill of the kind runs ("" for others).
+// The title shown in Label1 while a drill of the kind runs ("" for a number
+// no kind has): the six name their form, every other drill of chosen forms
+// is 《選んだ活用形の練習》 (its questions name their forms).
 std::string DrillTitle(int kind);
+// The examples of what a question asks: one verb (adjective, ...) per part
+// of speech and another for when the entry asked is that one.
+struct FormExampleWord {
+  PartOfSpeech Part;
+  JamoString Stem;  // without 다
+  int Category;
+};
+// What a question of a chosen form asks, in the terms chosen: the form's
+// name and the form on an example word of the part of speech that is not
+// the entry asked, as mixed text: "해요体 過去（例: ㄱㅏㅆㅇㅓㅇㅛ）" (jamo as
+// compatibility jamo).  "" for a kind no form has.
+std::string FormPrompt(int kind, const JamoString& askedStem, int askedCategory, TermStyle terms);
 
 // A uniformly random number in [0, 1), re-seeded from the clock at the start
 // of every drill.  Tests inject scripted sources.
@@ -79,7 +97,8 @@ class ClockRandomSource : public RandomSource {
 struct DrillQuestion {
   int EntryIndex = 0;  // 1-based index in the exercise list
   int Category = 0;
-  JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer
+  int Kind = 0;            // the form asked (the drill's, or in a drill of several forms its own)
+  JamoString CorrectText;  // MainAnswer, or MainAnswer "/" AltAnswer (every accepted form, joined by "/")
   JamoString GivenText;    // what the learner typed
   JamoString Stem;         // the entry's stem (the list may be replaced later)
   bool Right = false;      // judged right (a record file writes 1, and 0 for wrong)
@@ -91,7 +110,7 @@ struct DrillQuestion {
 
 // The state of the drill (one copy for the run).
 struct DrillState {
-  int ExerciseKind = 0;    // 0 until the first drill
+  int ExerciseKind = 0;    // the form asked now (in a drill of several forms each question's); 0 until the first drill
   int QuestionNumber = 0;  // 1..10 while a drill runs; 11 when the tenth answer is judged
   int CorrectCount = 0;
   std::array<DrillQuestion, kQuestionsPerDrill + 1> Questions{};  // [1..10]
@@ -106,7 +125,7 @@ struct DrillState {
   std::string LastSaid;
 
   bool QuestionOpen() const {
-    return IsValidExerciseKind(ExerciseKind) && QuestionNumber >= 1 && QuestionNumber <= kQuestionsPerDrill;
+    return IsDrillKind(ExerciseKind) && QuestionNumber >= 1 && QuestionNumber <= kQuestionsPerDrill;
   }
 };
 
@@ -158,13 +177,22 @@ class Drill {
   // setting; none: the traditional terms, the texts as they are).
   void SetTerms(const TermStyle* terms) { terms_ = terms; }
 
-  // Whether the list can give a drill: the message to show when not.
+  // Whether the list can give a drill: the message to show when not.  With
+  // forms: a drill of those, which asks only entries some of them is built for.
   std::string CheckListCanGiveDrill() const;
+  std::string CheckListCanGiveDrill(const std::vector<int>& kinds) const;
 
   // Starts a drill of the kind (1..6) from question 1.  A list that cannot
   // give ten entries of ten different categories refuses the drill with a
   // message; returns whether the drill started.
   bool StartExercise(int kind);
+  // 活用形を選んで練習: ten questions over the chosen forms (drill kinds), each
+  // one of them that is built for its entry's part of speech, the forms asked
+  // least so far first.  Each question says what it asks (FormPrompt).  One
+  // form chosen is stored as a drill of its kind, several as a drill of
+  // kMixedFormsKind with each question's form in its words.  Refused with a
+  // message when no form is chosen or the list cannot give the drill.
+  bool StartChosenForms(const std::vector<int>& kinds);
   // Prints question QuestionNumber and prepares a fresh answer.
   void AskQuestion(int kind);
   // The entry index (1-based) for question n; records it and its category.
@@ -210,7 +238,12 @@ class Drill {
   };
   int QuestionsAsked() const;  // ten, or the questions of 今日の復習
   // Starts question 1 of a drill of the kind; false (with the message) when the list cannot give one.
-  bool BeginDrill(int kind, Mode mode, const std::string& title);
+  bool BeginDrill(int kind, Mode mode, const std::string& title, std::vector<int> forms = {});
+  // The form question n asks in a drill of several forms: among those built
+  // for the entry, the least asked so far, then by chance.
+  int ChooseQuestionForm(int n, int category);
+  // Whether question n's line says its form (drills of chosen forms, of a form beyond the six).
+  bool ShowsForm(int kind) const;
   void KeepForReview();
   void ShowReviewResult();
   bool EntryCanBeAsked(int index, int n) const;
@@ -229,6 +262,9 @@ class Drill {
   RandomSource& random_;
   const std::vector<ExerciseEntry>* entries_ = nullptr;
   Mode mode_ = Mode::Plain;
+  int blockKind_ = 0;         // the kind its record block is stored with
+  std::vector<int> forms_;    // the forms the drill asks (one for a drill of one kind)
+  bool chosenForms_ = false;  // started through 活用形を選んで練習
   bool waitingToGoOn_ = false;
   std::vector<double> entryWeights_;                           // per entry, in a weighted drill
   std::array<ExerciseEntry, kQuestionsPerDrill + 1> asked_{};  // the entries asked, copied [1..10]

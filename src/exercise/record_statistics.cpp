@@ -51,7 +51,7 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
     const DrillRecord& record = blocks[i];
     if (record.Review) continue;
     const auto day = RecordDay(record.Date);
-    if (!day || !IsValidExerciseKind(record.Kind) || !ScoreIsValid(record.CorrectCount)) {
+    if (!day || !IsStoredDrillKind(record.Kind) || !ScoreIsValid(record.CorrectCount)) {
       ++stats.drillsLeftOut;
       continue;
     }
@@ -61,7 +61,7 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
   // the drills are put in date order, those of one day in file order.
   if (!std::is_sorted(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; }))
     std::stable_sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) { return a.day < b.day; });
-  std::array<std::vector<ScorePoint>, kLastExerciseKind + 1> drills;
+  std::array<std::vector<ScorePoint>, kMixedFormsKind + 1> drills;
   for (std::size_t first = 0; first < dated.size();) {
     std::size_t end = first;
     while (end < dated.size() && dated[end].day == dated[first].day) ++end;
@@ -69,7 +69,8 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
     for (std::size_t i = first; i < end; ++i) {
       const DrillRecord& record = blocks[dated[i].block];
       const double day = dated[i].day + (static_cast<double>(i - first) + 0.5) / perDay;
-      drills[static_cast<std::size_t>(record.Kind)].push_back({day, static_cast<double>(record.CorrectCount), 1});
+      const int line = IsValidExerciseKind(record.Kind) ? record.Kind : kMixedFormsKind;
+      drills[static_cast<std::size_t>(line)].push_back({day, static_cast<double>(record.CorrectCount), 1});
     }
     first = end;
   }
@@ -78,7 +79,7 @@ RecordStatistics ComputeRecordStatistics(const std::vector<DrillRecord>& blocks,
     stats.lastDay = dated.back().day;
   }
   const std::size_t maxPoints = static_cast<std::size_t>(std::max(1, maxPointsPerKind));
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+  for (int kind = kFirstExerciseKind; kind <= kMixedFormsKind; ++kind) {
     std::vector<ScorePoint>& all = drills[static_cast<std::size_t>(kind)];
     KindScores& line = stats.kinds[static_cast<std::size_t>(kind)];
     line.drills = static_cast<int>(all.size());

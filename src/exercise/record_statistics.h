@@ -56,16 +56,18 @@ struct CategoryErrors {
 };
 
 struct RecordStatistics {
-  int drills = 0;                                         // blocks of drills (reviews not counted)
-  int reviews = 0;                                        // blocks of reviews, left out of the figures
-  std::array<KindScores, kLastExerciseKind + 1> kinds{};  // [1..6]; [0] unused
-  std::optional<int> firstDay, lastDay;                   // the dated drills' range
+  int drills = 0;   // blocks of drills (reviews not counted)
+  int reviews = 0;  // blocks of reviews, left out of the figures
+  // [1..6]: the six forms; [kMixedFormsKind]: every drill of the other forms
+  // (of one chosen form or several), one line 選んだ活用形; the others unused.
+  std::array<KindScores, kMixedFormsKind + 1> kinds{};
+  std::optional<int> firstDay, lastDay;  // the dated drills' range
   // Every category asked at least once, highest error rate first (more
   // questions first among equal rates, then category order).
   std::vector<CategoryErrors> categories;
   int questionsCounted = 0;  // questions in the category figures
-  // Left out of the line: a date that is no date, a kind outside 1..6 or a
-  // count outside 0..10.
+  // Left out of the line: a date that is no date, a kind no form (nor a
+  // drill of several forms) has or a count outside 0..10.
   int drillsLeftOut = 0;
   // Left out of the category figures: an entry index outside the exercise
   // list loaded now (or an entry of it without a valid category) ...

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "conjugation/categories.h"
+#include "conjugation/forms.h"
+#include "exercise/answers.h"
 #include "exercise/records_store.h"
 #include "exercise/text_file.h"
 #include "hangul/jamo.h"
@@ -62,18 +64,7 @@ std::string NotKept(const std::string& path, const std::string& why) {
   return "単語の記録ファイル" + Quoted(path) + why + "。このファイルはそのまま残し、今回の練習の単語は記録しません";
 }
 
-std::string WriteProblem(const WriteResult& result) {
-  switch (result.failure) {
-    case WriteFailure::None: return {};
-    case WriteFailure::NotRegular: return "は通常のファイルではありません";
-    case WriteFailure::WriteProtected: return "は書き込みが禁止されています";
-    case WriteFailure::HardLinked:
-      return "にはほかの名前（ハードリンク）があり、書き直すとそれらと別のファイルになります";
-    case WriteFailure::CannotInspect:
-    case WriteFailure::CannotWrite: break;
-  }
-  return "に書き込めません（" + std::string(std::strerror(result.systemError)) + "）";
-}
+std::string WriteProblem(const WriteResult& result) { return WriteFailureReason(result); }
 
 bool StartsWithHeader(std::string_view content) {
   const std::string_view first = content.substr(0, content.find('\n'));
@@ -110,6 +101,7 @@ std::string EncodeRecordWordsLine(const DrillRecord& record, int occurrence, con
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i > 0) line += ' ';
     line += JamoToComposedUtf8(words[i].Stem + Da()) + ':' + std::to_string(words[i].Category);
+    if (const FormRow* form = FormOfDrillKind(words[i].Kind)) line += ':' + std::string(form->Id);
   }
   return line + '\n';
 }
@@ -147,14 +139,18 @@ RecordWords ParseRecordWords(std::string_view text) {
         const std::vector<std::string_view> word = Split(asked[i], ':');
         const auto index = pair.size() == 2 ? ParseInt(pair[0]) : std::nullopt;
         const auto answer = pair.size() == 2 ? ParseInt(pair[1]) : std::nullopt;
-        const auto base = word.size() == 2 ? JamoFromKorean(word[0]) : std::nullopt;
+        const bool named = word.size() == 2 || word.size() == 3;
+        const auto base = named ? JamoFromKorean(word[0]) : std::nullopt;
         // 0 (no category) when missing: value_or keeps GCC's uninitialised-use analysis quiet.
-        const int category = (word.size() == 2 ? ParseInt(word[1]) : std::nullopt).value_or(0);
-        whole =
-            index && answer && base && base->size() > Da().size() && base->ends_with(Da()) && IsValidCategory(category);
+        const int category = (named ? ParseInt(word[1]) : std::nullopt).value_or(0);
+        // A question's own form, in a block of several chosen forms only.
+        const FormRow* form = word.size() == 3 ? FindForm(word[2]) : nullptr;
+        whole = index && answer && base && base->size() > Da().size() && base->ends_with(Da()) &&
+                IsValidCategory(category) && (block.Kind == kMixedFormsKind) == (word.size() == 3) &&
+                (word.size() == 2 || form);
         if (!whole) break;
         block.Questions[i] = {*index, *answer};
-        words[i] = {base->substr(0, base->size() - Da().size()), category};
+        words[i] = {base->substr(0, base->size() - Da().size()), category, form ? DrillKindOf(*form) : 0};
       }
     }
     // A line is trusted only as the writer wrote it: read back, it must encode to itself.
@@ -212,8 +208,10 @@ std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& r
   const std::string path = RecordWordsPathFor(recordFile);
   // Only what the reader takes back is written: a line it would call damaged would stop every later one.
   if (record.Date.empty() || record.Date.find_first_of("\t\r\n") != std::string::npos) return {};
-  if (std::any_of(words.begin(), words.end(),
-                  [](const RecordedWord& word) { return word.Stem.empty() || !IsValidCategory(word.Category); }))
+  if (std::any_of(words.begin(), words.end(), [&](const RecordedWord& word) {
+        return word.Stem.empty() || !IsValidCategory(word.Category) ||
+               (record.Kind == kMixedFormsKind) != IsDrillKind(word.Kind);
+      }))
     return {};
   std::string content;
   std::error_code error;

@@ -12,6 +12,11 @@
 //   # MESTUL record words 1
 //   12-19-1995<TAB>+6<TAB>12:1 5:0 ...(ten)<TAB>0<TAB>받다:3 춥다:14 ...(ten)
 //
+// A block of several chosen forms (kind 100) names each question's form
+// after its word, by the form's id (conjugation/forms.h):
+//
+//   01-02-2027<TAB>100<TAB>12:1 5:0 ...<TAB>0<TAB>받다:3:ayo 춥다:14:go ...
+//
 // A block without a line (stored before the words were kept, or by another
 // program) is shown over the exercise list loaded now, as before.  A line
 // that cannot be read is skipped and reported, never trusted; a file the
@@ -35,6 +40,7 @@ inline constexpr const char* kRecordWordsHeader = "# MESTUL record words 1";
 struct RecordedWord {
   JamoString Stem;  // without 다
   int Category = 0;
+  int Kind = 0;  // the question's form in a block of several chosen forms; 0: the block's kind
   friend bool operator==(const RecordedWord&, const RecordedWord&) = default;
 };
 using DrillWords = std::array<RecordedWord, kQuestionsPerDrill>;

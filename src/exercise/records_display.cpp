@@ -78,6 +78,9 @@ void DrawDetailedRecord(DrawingSurface& surface, DrawTarget& target, const Recor
       DrawRecordedEntry(surface, target, question.EntryIndex, exerciseList);
     surface.SetPrintPosition({target.PenX + kPenGap, target.PenY});
     cursor.Print(ResultMark(question.Result));
+    // In a drill of several chosen forms, the form the question asked.
+    if (words && IsDrillKind((*words)[static_cast<std::size_t>(i) - 1].Kind))
+      cursor.Print("　" + KindName((*words)[static_cast<std::size_t>(i) - 1].Kind));
     cursor.EndLine();
     cursor.MoveDown(kDetailedLineGap);
   }

@@ -187,7 +187,7 @@ bool HoldsNoRecords(const RecordFile& file) {
 }
 
 std::string KindText(int kind) {
-  if (IsValidExerciseKind(kind)) return KindName(kind);
+  if (IsStoredDrillKind(kind)) return KindName(kind);
   return "（練習の種類" + StandardNumber(kind) + "）";
 }
 

@@ -4,9 +4,12 @@
 // A record file is made of 13-line blocks, one per stored drill, oldest
 // first, each line ending in CR LF:
 //   1      the date, month-day-year: 12-19-1995
-//   2      the exercise kind 1..6, in the standard number format (" 6 ");
-//          a review of a drill's mistakes writes "+" in the sign position
-//          ("+6 "): every reader of numbers reads it as 6
+//   2      the exercise kind, in the standard number format (" 6 "): 1..6
+//          the six forms of the conjugation table, 7 and on the other forms
+//          (the row index + 1 of the forms table), 100 a drill over several
+//          chosen forms (each question's form is kept in the words file,
+//          record_words.h); a review of a drill's mistakes writes "+" in the
+//          sign position ("+6 "): every reader of numbers reads it as 6
 //   3      the number of right answers 0..10 (" 7 ")
 //   4..13  per question: the entry index (" 123 ", padded to column 14),
 //          then the result (1 right, 0 wrong) from column 15 on (" 1 ").
@@ -55,7 +58,7 @@ struct DrillRecord {
 std::string StandardNumber(long long value);
 
 // A stored kind as the displays and the command line name it: the kind's
-// name, or "（練習の種類 9 ）" for a number no kind has.
+// name, or "（練習の種類 99 ）" for a number no kind has.
 std::string KindText(int kind);
 
 // The 13 lines of one block, each ending in CR LF.

@@ -56,17 +56,28 @@ DrillRecord ReviewQueue::Record(const std::string& date) const {
 
 // ---- The weakness table ----
 
-WeaknessTable::WeaknessTable(const std::vector<DrillRecord>& blocks, const std::vector<ExerciseEntry>& exerciseList) {
+WeaknessTable::WeaknessTable(const std::vector<DrillRecord>& blocks, const std::vector<ExerciseEntry>& exerciseList,
+                             const std::vector<const DrillWords*>& blockWords) {
   const std::size_t count = blocks.size();
   for (std::size_t b = 0; b < count; ++b) {
     const DrillRecord& block = blocks[b];
-    if (!IsValidExerciseKind(block.Kind)) continue;
+    const DrillWords* words = b < blockWords.size() ? blockWords[b] : nullptr;
+    const bool mixed = block.Kind == kMixedFormsKind;
+    if (mixed ? words == nullptr : !IsDrillKind(block.Kind)) continue;
     const double age = static_cast<double>(count - 1 - b);
     const double recency = std::pow(0.5, age / kHalfLifeDrills);
-    const auto kind = static_cast<std::size_t>(block.Kind);
-    for (const RecordedQuestion& question : block.Questions) {
-      if (question.EntryIndex < 1 || static_cast<std::size_t>(question.EntryIndex) > exerciseList.size()) continue;
-      const int category = exerciseList[static_cast<std::size_t>(question.EntryIndex - 1)].Category;
+    for (std::size_t q = 0; q < block.Questions.size(); ++q) {
+      const RecordedQuestion& question = block.Questions[q];
+      int category = 0;
+      std::size_t kind = static_cast<std::size_t>(block.Kind);
+      if (mixed) {
+        category = (*words)[q].Category;
+        kind = static_cast<std::size_t>((*words)[q].Kind);
+        if (!IsDrillKind(static_cast<int>(kind))) continue;
+      } else {
+        if (question.EntryIndex < 1 || static_cast<std::size_t>(question.EntryIndex) > exerciseList.size()) continue;
+        category = exerciseList[static_cast<std::size_t>(question.EntryIndex - 1)].Category;
+      }
       if (!IsValidCategory(category)) continue;
       const bool wrong = question.Result == 0;
       if (block.Review && !wrong) continue;
@@ -83,12 +94,12 @@ WeaknessTable::WeaknessTable(const std::vector<DrillRecord>& blocks, const std::
 }
 
 double WeaknessTable::At(const Counts& counts, int kind, int category) {
-  if (!IsValidExerciseKind(kind) || !IsValidCategory(category)) return 0.0;
+  if (!IsDrillKind(kind) || !IsValidCategory(category)) return 0.0;
   return counts[static_cast<std::size_t>(kind)][static_cast<std::size_t>(category)];
 }
 
 double WeaknessTable::KindWeight(int kind) const {
-  if (!IsValidExerciseKind(kind)) return 0.0;
+  if (!IsDrillKind(kind)) return 0.0;
   const auto k = static_cast<std::size_t>(kind);
   return Weight(kindWrong_[k], kindAsked_[k]);
 }
@@ -99,10 +110,10 @@ double WeaknessTable::CategoryWeight(int kind, int category) const {
 
 int WeaknessTable::ChooseKind(double u) const {
   std::vector<double> weights;
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) weights.push_back(KindWeight(kind));
+  for (int kind = kFirstExerciseKind; kind <= LastDrillKind(); ++kind) weights.push_back(KindWeight(kind));
   // Only kinds the record shows answered: a kind never practised is no weakness.
   std::vector<bool> practised;
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind)
+  for (int kind = kFirstExerciseKind; kind <= LastDrillKind(); ++kind)
     practised.push_back(kindAsked_[static_cast<std::size_t>(kind)] > 0.0);
   const int chosen = ChooseWeighted(weights, practised, u);
   return chosen < 0 ? kFirstExerciseKind : kFirstExerciseKind + chosen;
@@ -117,9 +128,11 @@ std::vector<double> WeaknessTable::EntryWeights(int kind, const std::vector<Exer
 
 WeaknessTable WeaknessFromRecordFile(const std::string& chosenName, const std::vector<ExerciseEntry>& exerciseList) {
   if (chosenName.empty()) return {};
-  const RecordFile file = ReadRecordFile(RecordFilePathFor(chosenName));
+  const std::string path = RecordFilePathFor(chosenName);
+  const RecordFile file = ReadRecordFile(path);
   if (!file.readable) return {};
-  return WeaknessTable(file.blocks, exerciseList);
+  const RecordWords words = ReadRecordWords(path);
+  return WeaknessTable(file.blocks, exerciseList, MatchRecordWords(file.blocks, words));
 }
 
 int ChooseWeighted(const std::vector<double>& weights, const std::vector<bool>& allowed, double u) {

@@ -44,6 +44,7 @@ struct ReviewItem {
   int QuestionNumber = 0;  // its number in the drill reviewed, 1..10
   int EntryIndex = 0;
   int Category = 0;
+  int Kind = 0;  // the form it asked
   JamoString Stem;
   std::string Note;
   int FirstResult = -1;  // the first answer of the review: 1 right, 0 wrong; -1 not asked yet
@@ -87,11 +88,14 @@ class ReviewQueue {
 // * Recency: a block counts r = 0.5^(a / 10), a being the number of blocks
 //   stored after it (the newest counts 1, one ten drills older 1/2, twenty
 //   drills older 1/4).
-// * Each question line of a block of kind 1..6 whose entry lies in the list
-//   adds r to "asked" of its kind and of its entry's category in that kind,
+// * Each question line of a block of a form's kind whose entry lies in the
+//   list adds r to "asked" of its kind and of its entry's category in that kind,
 //   and, when its result is 0, r to "wrong" as well.  In a review block only
 //   the wrong lines count: its right lines are mostly the drill's right
-//   answers carried over, already counted with the drill.
+//   answers carried over, already counted with the drill.  A block of
+//   several chosen forms counts each question in its own form and the
+//   category of its word, as the words file beside the record names them
+//   (a block without its words line is left out).
 // * The weight of a kind, and of a category within a kind, is
 //   1 + 9 × wrong / (asked + 1): 1 for what was never answered wrong (or
 //   never asked), approaching 10 for what is always answered wrong; one
@@ -108,7 +112,9 @@ class WeaknessTable {
   static constexpr double kWeightSpan = 9.0;
 
   WeaknessTable() = default;
-  WeaknessTable(const std::vector<DrillRecord>& blocks, const std::vector<ExerciseEntry>& exerciseList);
+  // blockWords[i]: the words block i asked (record_words.h), or null.
+  WeaknessTable(const std::vector<DrillRecord>& blocks, const std::vector<ExerciseEntry>& exerciseList,
+                const std::vector<const DrillWords*>& blockWords = {});
 
   // Whether any answer of the record could be counted.
   bool HasRecords() const { return hasRecords_; }
@@ -125,14 +131,14 @@ class WeaknessTable {
   std::vector<double> EntryWeights(int kind, const std::vector<ExerciseEntry>& exerciseList) const;
 
  private:
-  using Counts = std::array<std::array<double, kLastCategory + 1>, kLastExerciseKind + 1>;
+  using Counts = std::vector<std::array<double, kLastCategory + 1>>;  // [kind][category], kinds 1..LastDrillKind()
   static double At(const Counts& counts, int kind, int category);
   static double Weight(double wrong, double asked) { return 1.0 + kWeightSpan * wrong / (asked + 1.0); }
 
-  Counts asked_{};
-  Counts wrong_{};
-  std::array<double, kLastExerciseKind + 1> kindAsked_{};
-  std::array<double, kLastExerciseKind + 1> kindWrong_{};
+  Counts asked_ = Counts(static_cast<std::size_t>(LastDrillKind() + 1));
+  Counts wrong_ = Counts(static_cast<std::size_t>(LastDrillKind() + 1));
+  std::vector<double> kindAsked_ = std::vector<double>(static_cast<std::size_t>(LastDrillKind() + 1));
+  std::vector<double> kindWrong_ = std::vector<double>(static_cast<std::size_t>(LastDrillKind() + 1));
   bool hasRecords_ = false;
 };
 

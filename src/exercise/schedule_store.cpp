@@ -7,8 +7,10 @@
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "conjugation/forms.h"
+#include "exercise/answers.h"
 #include "exercise/text_file.h"
 
 namespace mestul {
@@ -23,18 +25,7 @@ std::string KeptAsItIs(const std::string& path, const std::string& why) {
 }
 
 // Why the file cannot be replaced, to follow its name ("" when it can).
-std::string WriteProblem(const WriteResult& result) {
-  switch (result.failure) {
-    case WriteFailure::None: return {};
-    case WriteFailure::NotRegular: return "は通常のファイルではありません";
-    case WriteFailure::WriteProtected: return "は書き込みが禁止されています";
-    case WriteFailure::HardLinked:
-      return "にはほかの名前（ハードリンク）があり、書き直すとそれらと別のファイルになります";
-    case WriteFailure::CannotInspect:
-    case WriteFailure::CannotWrite: break;
-  }
-  return "に書き込めません（" + std::string(std::strerror(result.systemError)) + "）";
-}
+std::string WriteProblem(const WriteResult& result) { return WriteFailureReason(result); }
 
 }  // namespace
 
@@ -69,6 +60,19 @@ std::vector<ReviewKey> ReviewPairsOf(const std::vector<ExerciseEntry>& list) {
       if (seen.insert(key).second) pairs.push_back(std::move(key));
     }
   }
+  return pairs;
+}
+
+std::vector<ReviewKey> ReviewPairsWithDue(const ReviewSchedule& schedule, const std::vector<ExerciseEntry>& list,
+                                          StudyDay today) {
+  std::vector<ReviewKey> pairs = ReviewPairsOf(list);
+  std::set<std::pair<JamoString, int>> words;
+  for (const ExerciseEntry& entry : list)
+    if (EntryIsUsable(entry)) words.emplace(entry.Stem, entry.Category);
+  for (const ReviewKey& key : schedule.Due(today))
+    if (!IsValidExerciseKind(key.Kind) && KindAppliesToCategory(key.Kind, key.Category) &&
+        words.count({key.Stem, key.Category}) > 0)
+      pairs.push_back(key);
   return pairs;
 }
 

@@ -44,6 +44,11 @@ StudyDay LocalStudyDay();
 // six kinds, entry by entry in list order, a word listed twice (same stem
 // and category) once.
 std::vector<ReviewKey> ReviewPairsOf(const std::vector<ExerciseEntry>& list);
+// Those pairs and the pairs of the other forms (drilled through
+// 活用形を選んで練習) that the schedule has due on `today` for a word of
+// the list, the form built for its part of speech.
+std::vector<ReviewKey> ReviewPairsWithDue(const ReviewSchedule& schedule, const std::vector<ExerciseEntry>& list,
+                                          StudyDay today);
 // How many of the pairs are due on `today`.
 std::size_t DueAmong(const ReviewSchedule& schedule, const std::vector<ReviewKey>& pairs, StudyDay today);
 

@@ -254,4 +254,17 @@ WriteResult ReplaceFileAtomically(const WriteTarget& target, std::string_view co
   return result;
 }
 
+std::string WriteFailureReason(const WriteResult& result) {
+  switch (result.failure) {
+    case WriteFailure::None: return {};
+    case WriteFailure::NotRegular: return "は通常のファイルではありません";
+    case WriteFailure::WriteProtected: return "は書き込みが禁止されています";
+    case WriteFailure::HardLinked:
+      return "にはほかの名前（ハードリンク）があり、書き直すとそれらと別のファイルになります";
+    case WriteFailure::CannotInspect:
+    case WriteFailure::CannotWrite: break;
+  }
+  return "に書き込めません（" + std::string(std::strerror(result.systemError)) + "）";
+}
+
 }  // namespace mestul

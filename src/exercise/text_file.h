@@ -86,6 +86,10 @@ struct WriteResult {
 // ("is write-protected", "No space left on device").
 std::string WriteFailureText(const WriteResult& result);
 
+// The same in Japanese, to follow the file's name in a message
+// ("は書き込みが禁止されています", "に書き込めません（No space left on device）").
+std::string WriteFailureReason(const WriteResult& result);
+
 // The name a replacement has between being written and being renamed over
 // its file: beside it (the rename stays on one file system), the program's
 // own, short whatever the length of the file's name, and the same for every

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "conjugation/forms.h"
+#include "exercise/answers.h"
 #include "exercise/records.h"
 #include "support/cli_runner.h"
 
@@ -245,7 +247,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   using mestul::EncodeRecordBlock;
   std::string shortCount = EncodeRecordBlock(Drill("12-20-1995", 2, 4));
   shortCount.replace(shortCount.find("\r\n 4 \r\n") + 2, 3, " x ");  // line 3 of block 2 (line 16)
-  DrillRecord odd = Drill("02-30-1996", 9, 3);                       // no such date, no such kind
+  DrillRecord odd = Drill("02-30-1996", 99, 3);                      // no such date, no such kind
   odd.Questions[0].EntryIndex = 0;
   odd.Questions[1].Result = 2;
   DrillRecord miscounted = Drill("01-03-1996", 3, 4);
@@ -267,7 +269,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   for (const auto& drill : result["drills"]) places.emplace_back(drill["block"], drill["line"]);
   EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {3, 27}, {4, 40}, {5, 53}}));
   EXPECT_EQ(result["drills"][1]["kindName"], nullptr);
-  // The kind-9 drill counts as a drill but in no mean; the bad date in no date.
+  // The kind-99 drill counts as a drill but in no mean; the bad date in no date.
   EXPECT_EQ(result["summary"].dump(),
             Json::parse(R"({"drills": 4, "reviews": 0, "first": "12-19-1995", "last": "01-05-1996", "kinds": [
                   {"kind": 1, "kindName": "現在終止形", "drills": 2, "right": 16, "meanScore": 8.0},
@@ -281,7 +283,9 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   const std::vector<Expected> expected{
       {2, 16, "学習記録の第 2 件目（14 行目から）が壊れています（16 行目）"},
       {3, 27, "学習記録の第 3 件目（27 行目から）：学習日「02-30-1996」は月-日-年の正しい日付ではありません"},
-      {3, 27, "学習記録の第 3 件目（27 行目から）：練習の種類 9 は 1〜6 にありません"},
+      {3, 27,
+       "学習記録の第 3 件目（27 行目から）：練習の種類 99 は 1〜" + std::to_string(mestul::LastDrillKind()) +
+           " でも 100 でもありません"},
       {3, 27, "学習記録の第 3 件目（27 行目から）：第 1 問の問題番号 0 は 1〜3000 にありません"},
       {3, 27, "学習記録の第 3 件目（27 行目から）：第 2 問の結果 2 は 0（×）でも 1（○）でもありません"},
       {4, 40, "学習記録の第 4 件目（40 行目から）：正解数 5 が○の数 4 と合いません"},
@@ -299,7 +303,7 @@ TEST_F(RecordsCliTest, DamagedFileListsWhatCanBeReadAndEveryProblem) {
   // error, each with the file and line.
   const CliResult plain = Run({"records", path});
   EXPECT_EQ(plain.status, 3);
-  EXPECT_NE(plain.out.find("\n3\t02-30-1996\t（練習の種類 9 ）\t3\t0○ 2? 3○ 4× "), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("\n3\t02-30-1996\t（練習の種類 99 ）\t3\t0○ 2? 3○ 4× "), std::string::npos) << plain.out;
   EXPECT_NE(
       plain.out.find("学習回数\t4\t12-19-1995〜01-05-1996\n現在終止形\t2 回\t平均 8.0\n過去連体形\t1 回\t平均 5.0\n"),
       std::string::npos)
@@ -356,6 +360,73 @@ TEST_F(RecordsCliTest, ClassTableOfSeveralFiles) {
   EXPECT_NE(clash.out.find("\nmissing\t-\t-\t-\t-\t-\t-\n"), std::string::npos) << clash.out;
   EXPECT_NE(clash.out.find("\n" + Path("other/taro.scr") + "\t7.5\t"), std::string::npos) << clash.out;
   EXPECT_NE(clash.err.find("missing.scr"), std::string::npos);
+}
+
+// A record and its words written before drills of any form were kept reads
+// exactly as it did: kinds, marks, words and the means.
+TEST_F(RecordsCliTest, ARecordWrittenBeforeReadsAsItDid) {
+  const std::string path = Path("old_format.scr");
+  const std::string fixtures = std::string(MESTUL_TEST_DATA_DIR) + "/exercise/fixtures/";
+  fs::copy_file(fixtures + "old_format.scr", path);
+  fs::copy_file(fixtures + "old_format.words", Path("old_format.words"));
+  const CliResult plain = Run({"records", path});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out,
+            "== " + path +
+                "（old_format）\n"
+                "1\t05-10-2026\t現在連体形\t9\t1○(받다) 2○(먹다) 3○(가다) 4×(오다) 5○(보다) 6○(살다) 7○(알다) "
+                "8○(읽다) 9○(듣다) 10○(돕다)\n"
+                "2\t05-11-2026\t仮定形\t8\t11×(춥다) 12×(덥다) 13○(걷다) 14○(묻다) 15○(짓다) 16○(낫다) 17○(모르다) "
+                "18○(부르다) 19○(쓰다) 20○(크다)\n"
+                "3\t05-11-2026\t仮定形（復習）\t9\t11×(춥다) 12○(덥다) 13○(걷다) 14○(묻다) 15○(짓다) 16○(낫다) "
+                "17○(모르다) 18○(부르다) 19○(쓰다) 20○(크다)\n"
+                "学習回数\t2\t05-10-2026〜05-11-2026\n"
+                "復習回数\t1\n"
+                "現在連体形\t1 回\t平均 9.0\n"
+                "仮定形\t1 回\t平均 8.0\n");
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0]["drills"][0]["questions"][0].dump(), R"({"index":1,"result":1,"word":"받다","category":1})");
+}
+
+// A drill of chosen forms and one of a single form beyond the six: the block
+// names its kind, each question of the first its own form, the means and the
+// class table have their columns.
+TEST_F(RecordsCliTest, DrillsOfOtherFormsAreNamed) {
+  const int ayo = mestul::DrillKindOf(*mestul::FindForm("ayo")), go = mestul::DrillKindOf(*mestul::FindForm("go"));
+  const DrillRecord mixed = Drill("01-02-2027", mestul::kMixedFormsKind, 7), single = Drill("01-03-2027", go, 5);
+  const std::string path = WriteThroughTheProgram("mina", {mixed, single});
+  mestul::DrillWords words;
+  const char* asked[] = {"받다", "먹다", "가다", "오다", "보다", "살다", "알다", "읽다", "듣다", "춥다"};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const mestul::JamoString jamo = *mestul::JamoFromKorean(asked[i]);
+    words[i] = {jamo.substr(0, jamo.size() - 2), 1, i % 2 == 0 ? ayo : go};
+  }
+  ASSERT_EQ(mestul::StoreRecordWords(path, mixed, words, false), "");
+
+  const CliResult plain = Run({"records", path, WriteThroughTheProgram("jun", {Drill("01-02-2027", 1, 4)})});
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(plain.out.find("1\t01-02-2027\t選んだ活用形\t7\t1○(받다 해요体 現在) 2○(먹다 並列) 3○(가다 해요体 現在)"),
+            std::string::npos)
+      << plain.out;
+  EXPECT_NE(plain.out.find("\n2\t01-03-2027\t並列\t5\t1○ 2○"), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("\n並列\t1 回\t平均 5.0\n選んだ活用形\t1 回\t平均 7.0\n"), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find(
+                "\n学習者\t現在終止形\t現在連体形\t過去連体形\t未来連体形\t仮定形\t過去終止形\t並列\t選んだ活用形\n"
+                "mina\t-\t-\t-\t-\t-\t-\t5.0\t7.0\n"
+                "jun\t4.0\t-\t-\t-\t-\t-\t-\t-\n"),
+            std::string::npos)
+      << plain.out;
+
+  const std::vector<Json> objects = JsonLines(Run({"records", "--json", path}).out);
+  ASSERT_EQ(objects.size(), 1u);
+  const Json& drill = objects[0]["drills"][0];
+  EXPECT_EQ(drill["kind"], mestul::kMixedFormsKind);
+  EXPECT_EQ(drill["kindName"], "選んだ活用形");
+  EXPECT_EQ(drill["questions"][1].dump(), R"({"index":2,"result":1,"word":"먹다","category":1,"kind":)" +
+                                              std::to_string(go) + R"(,"kindName":"並列"})");
+  EXPECT_EQ(objects[0]["drills"][1]["kindName"], "並列");
+  EXPECT_EQ(objects[0]["problems"], Json::array());
 }
 
 TEST_F(RecordsCliTest, RefusedAndUnreadableFiles) {

@@ -200,7 +200,8 @@ TEST(BuildAnswer, OutOfRangeCategoriesAndKinds) {
   EXPECT_EQ(BuildAnswer(stem, 0, 6), ExerciseAnswer{});
   EXPECT_EQ(BuildAnswer(stem, -5, 6), ExerciseAnswer{});
   EXPECT_EQ(BuildAnswer(stem, 12, 0), ExerciseAnswer{});
-  EXPECT_EQ(BuildAnswer(stem, 12, 7), ExerciseAnswer{});
+  EXPECT_EQ(BuildAnswer(stem, 12, kDrillKindLimit), ExerciseAnswer{});
+  EXPECT_EQ(BuildAnswer(stem, 12, kMixedFormsKind), ExerciseAnswer{});  // a block's kind, no form's
 }
 
 // One conjugator: for every entry of the shipped exercise file, the table's
@@ -260,7 +261,7 @@ TEST(ExerciseNames, Tables) {
   const std::array<std::string, 7> kinds{"",           "現在終止形", "現在連体形", "過去連体形",
                                          "未来連体形", "仮定形",     "過去終止形"};
   EXPECT_EQ(KindNames(), kinds);
-  EXPECT_EQ(KindName(7), "");
+  EXPECT_EQ(KindName(kDrillKindLimit), "");
   EXPECT_EQ(ResultMarks()[0], "×");
   EXPECT_EQ(ResultMarks()[1], "○");
   EXPECT_EQ(ResultMark(1), "○");

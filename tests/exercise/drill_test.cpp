@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
+#include "conjugation/categories.h"
+#include "conjugation/forms.h"
 #include "support/recording_surface.h"
 
 namespace mestul {
@@ -766,6 +769,178 @@ TEST_F(DrillFixture, WeakDrillWithoutRecordsIsThePlainDrillAfterAMessage) {
   drill.SetExerciseList(&poor);
   EXPECT_FALSE(drill.StartWeakExercise(WeaknessFromRecordFile(kFixtures + "weak.scr", entries)));
   EXPECT_EQ(window.messages.back(), kTooFewCategoriesMessage);
+}
+
+}  // namespace
+}  // namespace mestul
+
+namespace mestul {
+namespace {
+
+// ---- 活用形を選んで練習 ----
+
+JamoString Korean(std::string_view text) { return *JamoFromKorean(text); }
+JamoString StemOf(std::string_view dictionaryForm) {
+  const JamoString jamo = Korean(dictionaryForm);
+  return jamo.substr(0, jamo.size() - "ㄷㅏ"_jamo.size());
+}
+int KindOf(std::string_view id) { return DrillKindOf(*FindForm(id)); }
+
+// Eleven words of eleven categories over the four parts of speech.
+std::vector<ExerciseEntry> PartsOfSpeechEntries() {
+  std::vector<ExerciseEntry> entries;
+  for (const auto& [word, category] : std::vector<std::pair<const char*, int>>{{"가다", 1},
+                                                                               {"먹다", 12},
+                                                                               {"보다", 5},
+                                                                               {"살다", 29},
+                                                                               {"듣다", 26},
+                                                                               {"작다", 42},
+                                                                               {"크다", 46},
+                                                                               {"덥다", 54},
+                                                                               {"있다", 31},
+                                                                               {"없다", 32},
+                                                                               {"학생이다", 34}})
+    entries.push_back({StemOf(word), category, word});
+  return entries;
+}
+
+// What a learner types for each word in 해요体 現在 and 합니다体 勧誘 (verbs only).
+const std::map<std::string, std::pair<std::string, std::string>>& KoreanForms() {
+  static const std::map<std::string, std::pair<std::string, std::string>> forms{
+      {"가다", {"가요", "갑시다"}},   {"먹다", {"먹어요", "먹읍시다"}}, {"보다", {"봐요", "봅시다"}},
+      {"살다", {"살아요", "삽시다"}}, {"듣다", {"들어요", "들읍시다"}}, {"작다", {"작아요", ""}},
+      {"크다", {"커요", ""}},         {"덥다", {"더워요", ""}},         {"있다", {"있어요", ""}},
+      {"없다", {"없어요", ""}},       {"학생이다", {"학생이에요", ""}},
+  };
+  return forms;
+}
+
+struct ChosenFormsFixture : DrillFixture {
+  ChosenFormsFixture() {
+    entries = PartsOfSpeechEntries();
+    drill.SetExerciseList(&entries);
+  }
+  std::string Word(int n) const { return JamoToComposedUtf8(Asked(n).Stem + "ㄷㅏ"_jamo); }
+  // The right answer of question n from the table above.
+  JamoString RightAnswer(int n) const {
+    const auto& [ayo, eupsida] = KoreanForms().at(Word(n));
+    return Korean(state.ExerciseKind == KindOf("ayo") ? ayo : eupsida);
+  }
+};
+
+std::string Compat(std::string_view korean) { return JamoToCompatUtf8(Korean(korean)); }
+
+// The form named and shown on another word of the same part of speech.
+TEST(FormPrompt, NamesTheFormWithAnExampleOnAnotherWord) {
+  struct Case {
+    const char* id;
+    const char* asked;
+    int category;
+    std::string prompt;
+  };
+  const std::vector<Case> cases{
+      {"asseoyo", "먹다", 12, "해요体 過去（例: " + Compat("갔어요") + "）"},
+      {"asseoyo", "가다", 1, "해요体 過去（例: " + Compat("봤어요") + "）"},  // not the word asked
+      {"asseoyo", "크다", 46, "해요体 過去（例: " + Compat("작았어요") + "）"},
+      {"asseoyo", "작다", 42, "해요体 過去（例: " + Compat("많았어요") + "）"},
+      {"ayo", "있다", 31, "해요体 現在（例: " + Compat("없어요") + "）"},
+      {"ayo", "의사이다", 34, "해요体 現在（例: " + Compat("학생이에요") + "）"},
+      {"go", "먹다", 12, "並列（例: " + Compat("가고") + "）"},
+      {"atdeon", "먹다", 12, "過去回想連体形（例: " + Compat("갔던") + "）"},
+      {"eupsida", "작다", 42, "합니다体 勧誘"},  // no adjective takes it: no example
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormPrompt(KindOf(c.id), StemOf(c.asked), c.category, TermStyle::Textbook), c.prompt) << c.id << c.asked;
+  EXPECT_EQ(FormPrompt(kDrillKindLimit, StemOf("먹다"), 12, TermStyle::Textbook), "");
+}
+
+// Two forms, one of them for verbs only: each question asks one of them
+// that its word takes, both are asked, the answers of a grammar table are
+// right, and the block goes as a drill of chosen forms with each question's
+// form beside its word.
+TEST_F(ChosenFormsFixture, EachQuestionAsksAChosenFormItsWordTakes) {
+  const int ayo = KindOf("ayo"), eupsida = KindOf("eupsida");
+  ASSERT_TRUE(drill.StartChosenForms({eupsida, ayo, eupsida}));
+  EXPECT_EQ(window.title, "《選んだ活用形の練習》");
+  std::set<int> asked;
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_EQ(state.QuestionNumber, n);
+    const int kind = state.ExerciseKind;
+    ASSERT_TRUE(kind == ayo || kind == eupsida) << kind;
+    if (kind == eupsida) {
+      EXPECT_EQ(CategoryPartOfSpeech(Asked(n).Category), PartOfSpeech::Verb) << Word(n);
+    }
+    EXPECT_EQ(state.Questions[static_cast<std::size_t>(n)].Kind, kind);
+    asked.insert(kind);
+    // The question says its form, under the word.
+    const std::string prompt = FormPrompt(kind, Asked(n).Stem, Asked(n).Category, TermStyle::Traditional);
+    const int top = kLabel2Top + 16, wordX = window.surface.texts[2].at.x + 8 * 2 + 10;
+    for (const auto& [at, color] : DrawnAlone(wordX, top + 2 * kLineHeight, Utf8ToU32(prompt)))
+      ASSERT_EQ(window.surface.pixels.count(at), 1u) << "prompt of question " << n;
+    Type(RightAnswer(n));
+    drill.CheckAnswer(kind);
+  }
+  EXPECT_EQ(asked, (std::set<int>{ayo, eupsida}));
+  EXPECT_EQ(state.CorrectCount, 10);
+  ASSERT_EQ(window.stored.size(), 1u);
+  EXPECT_EQ(window.stored[0].Kind, kMixedFormsKind);
+  ASSERT_TRUE(window.storedWords[0]);
+  for (int n = 1; n <= 10; ++n) {
+    const RecordedWord& word = (*window.storedWords[0])[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(word,
+              (RecordedWord{Asked(n).Stem, Asked(n).Category, state.Questions[static_cast<std::size_t>(n)].Kind}));
+  }
+}
+
+// A regular ending on an irregular stem is wrong in any form; the review
+// asks each wrong question again in its own form and is stored as a review
+// of the drill of chosen forms.
+TEST_F(ChosenFormsFixture, WrongAnswersAreReviewedInTheirOwnForms) {
+  const int ayo = KindOf("ayo"), eupsida = KindOf("eupsida");
+  ASSERT_TRUE(drill.StartChosenForms({ayo, eupsida}));
+  std::map<int, int> wrongKinds;  // question -> its form
+  for (int n = 1; n <= 10; ++n) {
+    const bool wrong = n == 2 || n == 7;
+    if (wrong) wrongKinds[n] = state.ExerciseKind;
+    Type(wrong ? Korean("듣어요") : RightAnswer(n));
+    drill.CheckAnswer(state.ExerciseKind);
+  }
+  EXPECT_EQ(state.CorrectCount, 8);
+  ASSERT_TRUE(drill.StartReview());
+  for (const auto& [n, kind] : wrongKinds) {
+    ASSERT_EQ(state.QuestionNumber, n);
+    EXPECT_EQ(state.ExerciseKind, kind);
+    Type(RightAnswer(n));
+    drill.CheckAnswer(state.ExerciseKind);
+  }
+  ASSERT_EQ(window.stored.size(), 2u);
+  EXPECT_TRUE(window.stored[1].Review);
+  EXPECT_EQ(window.stored[1].Kind, kMixedFormsKind);
+  EXPECT_EQ(window.stored[1].CorrectCount, 10);
+  EXPECT_EQ(window.storedWords[1], window.storedWords[0]);
+}
+
+// One form chosen is a drill of that form's own kind; nothing chosen, or a
+// form no word of the list takes enough of, is refused.
+TEST_F(ChosenFormsFixture, OneFormIsADrillOfItsKindAndImpossibleChoicesAreRefused) {
+  const int go = KindOf("go");
+  ASSERT_TRUE(drill.StartChosenForms({go}));
+  EXPECT_EQ(window.title, "《選んだ活用形の練習》");
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(state.ExerciseKind, go);
+    Type(Asked(n).Stem + "ㄱㅗ"_jamo);  // -고 joins every stem as it is
+    drill.CheckAnswer(go);
+  }
+  EXPECT_EQ(state.CorrectCount, 10);
+  ASSERT_EQ(window.stored.size(), 1u);
+  EXPECT_EQ(window.stored[0].Kind, go);
+  for (const RecordedWord& word : *window.storedWords[0]) EXPECT_EQ(word.Kind, 0);
+
+  EXPECT_FALSE(drill.StartChosenForms({}));
+  EXPECT_FALSE(drill.StartChosenForms({kDrillKindLimit}));
+  EXPECT_FALSE(drill.StartChosenForms({KindOf("eupsida")}));  // five verbs: not ten categories
+  EXPECT_EQ(window.messages,
+            (std::vector<std::string>{kNoFormChosenMessage, kNoFormChosenMessage, kTooFewCategoriesMessage}));
 }
 
 }  // namespace

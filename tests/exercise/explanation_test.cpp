@@ -148,7 +148,7 @@ TEST(Explanation, ShowsTheChangeOfTheClass) {
 
 TEST(Explanation, NothingBuiltExplainsNothing) {
   AnswerTrace trace;
-  BuildAnswer(K("가"), 1, 9, &trace);  // no kind 9
+  BuildAnswer(K("가"), 1, kDrillKindLimit, &trace);  // no such kind
   EXPECT_TRUE(ExplanationSteps(trace).empty());
   BuildAnswer(K("가"), 99, 6, &trace);  // no past ending form outside 1..61
   EXPECT_TRUE(ExplanationSteps(trace).empty());

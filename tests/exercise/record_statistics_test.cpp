@@ -36,10 +36,10 @@ TEST(RecordStatistics, RecordDayReadsOnlyRealDates) {
 TEST(RecordStatistics, ScoresPerKindInTimeOrderWithTheDrillsOfADaySpreadOverIt) {
   const std::array<int, 10> any{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   const std::vector<DrillRecord> blocks{
-      Drill("12-19-1995", 1, any, 3), Drill("12-19-1995", 6, any, 7),
-      Drill("12-18-1995", 1, any, 5),                                  // the clock was put right: the day before
-      Drill("12-19-1995", 1, any, 9), Drill("99-99-1995", 1, any, 9),  // no date
-      Drill("12-20-1995", 7, any, 9),                                  // no such kind
+      Drill("12-19-1995", 1, any, 3),  Drill("12-19-1995", 6, any, 7),
+      Drill("12-18-1995", 1, any, 5),                                   // the clock was put right: the day before
+      Drill("12-19-1995", 1, any, 9),  Drill("99-99-1995", 1, any, 9),  // no date
+      Drill("12-20-1995", 99, any, 9),                                  // no such kind
   };
   const RecordStatistics stats = ComputeRecordStatistics(blocks, List(), 100);
   EXPECT_EQ(stats.drills, 6);

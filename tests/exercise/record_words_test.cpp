@@ -12,8 +12,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "conjugation/forms.h"
 #include "exercise/record_statistics.h"
 #include "exercise/records.h"
+#include "exercise/review.h"
 #include "hangul/jamo.h"
 #include "support/recording_surface.h"
 
@@ -245,6 +247,110 @@ TEST_F(RecordWordsTest, ForeignFileKeptAndAfreshKeepsABackup) {
   const RecordWords now = ReadRecordWords(record);
   EXPECT_EQ(now.lines.size(), 1u);
   EXPECT_TRUE(now.damaged.empty());
+}
+
+// ---- Drills of chosen forms ----
+
+int KindOf(std::string_view id) { return DrillKindOf(*FindForm(id)); }
+
+// The block of a drill of 해요体 現在 and 並列 over list A, question 2 wrong,
+// and its words: odd questions in 해요体 現在, even ones in 並列.
+DrillRecord MixedDrill() {
+  DrillRecord record = Drill(kIndices);
+  record.Kind = kMixedFormsKind;
+  return record;
+}
+DrillWords MixedWords() {
+  DrillWords words = *WordsOfDrill(MixedDrill(), ListA());
+  for (std::size_t i = 0; i < words.size(); ++i) words[i].Kind = KindOf(i % 2 == 0 ? "ayo" : "go");
+  return words;
+}
+
+// Each question's form goes after its word by the form's id; the line reads
+// back to the same words and forms.  Only a block of chosen forms names
+// forms, and each of its words names one the program has.
+TEST_F(RecordWordsTest, EachQuestionsFormIsKeptInADrillOfChosenForms) {
+  int mode = kRecordAfresh;
+  std::string name = record;
+  ASSERT_TRUE(WriteDrillRecord(name, mode, MixedDrill()).written);
+  EXPECT_EQ(StoreRecordWords(record, MixedDrill(), MixedWords(), false), "");
+  EXPECT_EQ(Bytes(words), std::string(kRecordWordsHeader) +
+                              "\n01-02-2027\t100\t1:1 2:0 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1\t0\t"
+                              "받다:1:ayo 먹다:1:go 가다:1:ayo 오다:1:go 보다:1:ayo 살다:29:go 알다:29:ayo "
+                              "읽다:1:go 듣다:20:ayo 돕다:11:go\n");
+  const RecordWords kept = ReadRecordWords(record);
+  const std::vector<const DrillWords*> matched = MatchRecordWords(ReadRecordFile(record).blocks, kept);
+  ASSERT_TRUE(matched.at(0));
+  EXPECT_EQ(*matched[0], MixedWords());
+
+  // Lines no writer of this program writes: each is damaged.
+  const std::string line = Bytes(words).substr(std::string(kRecordWordsHeader).size() + 1);
+  const auto changed = [&](std::string_view from, std::string_view to) {
+    std::string text = line;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  for (const std::string& bad : {changed("\t100\t", "\t3\t"),      // forms in a block of one kind
+                                 changed("받다:1:ayo", "받다:1"),  // a question without its form
+                                 changed(":ayo ", ":hayo "),       // a form the program does not have
+                                 changed(":ayo ", ":ayo:go ")}) {
+    const RecordWords parsed = ParseRecordWords(std::string(kRecordWordsHeader) + "\n" + bad);
+    EXPECT_EQ(parsed.damaged, (std::vector<int>{2})) << bad;
+  }
+  // Nor does it write one: a block of chosen forms with a question of no form, or forms in a block of one kind.
+  const std::string before = Bytes(words);
+  DrillWords noForm = MixedWords();
+  noForm[3].Kind = 0;
+  EXPECT_EQ(StoreRecordWords(record, MixedDrill(), noForm, false), "");
+  EXPECT_EQ(StoreRecordWords(record, Drill(kIndices), MixedWords(), false), "");
+  EXPECT_EQ(Bytes(words), before);
+}
+
+// The readers of the record: the displays name the kind and, in the
+// detailed one, each question's form; the chart's line and the weights of
+// 苦手な問題 count each question in its own form.
+TEST_F(RecordWordsTest, TheReadersNameAndCountTheFormsOfADrillOfChosenForms) {
+  int mode = kRecordAfresh;
+  std::string name = record;
+  ASSERT_TRUE(WriteDrillRecord(name, mode, MixedDrill()).written);
+  ASSERT_EQ(StoreRecordWords(record, MixedDrill(), MixedWords(), false), "");
+
+  DisplayHost simple;
+  ShowRecords(simple, record, kDisplaySimple, ListB());
+  ASSERT_GE(simple.surface.texts.size(), 2u);
+  EXPECT_EQ(simple.surface.texts[1].text, "選んだ活用形");
+
+  DisplayHost detailed;
+  ShowRecords(detailed, record, kDisplayDetailed, ListB());
+  ASSERT_EQ(detailed.pages.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& printed : detailed.pages[0].texts) texts.push_back(printed.text);
+  EXPECT_EQ(texts[1], "選んだ活用形");
+  // Each question line: its number, its mark, its form.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "　해요体 現在"), 5);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "　並列"), 5);
+  const auto second = std::find(texts.begin(), texts.end(), "( 2 )");
+  ASSERT_NE(second, texts.end());
+  EXPECT_EQ(*(second + 1), "×");
+  EXPECT_EQ(*(second + 2), "　並列");
+
+  const RecordFile file = ReadRecordFile(record);
+  const RecordWords kept = ReadRecordWords(record);
+  const std::vector<const DrillWords*> matched = MatchRecordWords(file.blocks, kept);
+  const RecordStatistics stats = ComputeRecordStatistics(file.blocks, ListB(), 10, matched);
+  EXPECT_EQ(stats.drillsLeftOut, 0);
+  ASSERT_EQ(stats.kinds[kMixedFormsKind].points.size(), 1u);
+  EXPECT_EQ(stats.kinds[kMixedFormsKind].points[0].score, 9);
+
+  const WeaknessTable weakness(file.blocks, ListB(), matched);
+  EXPECT_TRUE(weakness.HasRecords());
+  EXPECT_DOUBLE_EQ(weakness.Asked(KindOf("go"), 1), 3.0);  // 먹다 (wrong), 오다 and 읽다, of category 1 in list A
+  EXPECT_DOUBLE_EQ(weakness.Wrong(KindOf("go"), 1), 1.0);
+  EXPECT_DOUBLE_EQ(weakness.Asked(KindOf("ayo"), 1), 3.0);  // 받다, 가다, 보다
+  EXPECT_DOUBLE_EQ(weakness.Wrong(KindOf("ayo"), 1), 0.0);
+  EXPECT_EQ(weakness.ChooseKind(0.99), KindOf("go"));  // the only kinds practised: 해요体 現在, then 並列
+  // Without its words the block of chosen forms names no form to count.
+  EXPECT_FALSE(WeaknessTable(file.blocks, ListB()).HasRecords());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // operations through FileDialog and the record window, the menus and keys.
 #include "ui/exercise/exam_window.h"
 
+#include <QAbstractSeries>
 #include <QElapsedTimer>
+#include <QLineSeries>
 #include <QShortcut>
 #include <QTimer>
 #include <filesystem>
@@ -13,13 +15,16 @@
 #include <set>
 
 #include "exercise/answers.h"
+#include "exercise/chosen_forms.h"
 #include "exercise/drill.h"
 #include "exercise/records.h"
 #include "exercise/schedule_store.h"
 #include "exercise/tsv_exercise_file.h"
 #include "ui/exercise/exercise_window_set.h"
 #include "ui/exercise/file_dialog.h"
+#include "ui/exercise/form_choice_dialog.h"
 #include "ui/exercise/learner_dialog.h"
+#include "ui/exercise/record_chart.h"
 #include "ui/exercise/record_window.h"
 #include "ui_fixture.h"
 
@@ -1105,6 +1110,151 @@ TEST_F(ExamTest, RegisteringStartsWithAnEmptyNameBox) {
   ASSERT_TRUE(chooser().isVisible());
   EXPECT_TRUE(chooser().NameBox()->text().isEmpty()) << chooser().NameBox()->text().toStdString();
   EXPECT_EQ(chooser().TypeBox()->currentText(), QStringLiteral("*.scr"));
+}
+
+}  // namespace
+}  // namespace mestul::testing
+
+namespace mestul::testing {
+namespace {
+
+int FormKind(const char* id) { return DrillKindOf(*FindForm(id)); }
+
+// 活用形を選んで練習 through the exercise window: the choice by group and
+// one by one (remembered in the settings without a learner, beside the
+// record file with one), ten questions over the forms chosen into the
+// learner's record file, then the review, 苦手な問題, 今日の復習 and the
+// chart reading it.
+TEST_F(ExamTest, ADrillOfChosenFormsGoesIntoTheLearnersRecordAndItsReadersReadIt) {
+  StudyDay today = *ParseStudyDay("2027-03-01");
+  windows().SetClock([&today] { return today; });
+  OpenWithDefaultFile();
+  QAction* item = exam().Action("ChooseForms");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("活用形を選んで練習(&H)…"));
+  const int ayo = FormKind("ayo"), asseoyo = FormKind("asseoyo");
+
+  // Before any choice the six of the table are checked.
+  item->trigger();
+  Settle();
+  FormChoiceDialog& choice = exam().FormChoice();
+  ASSERT_TRUE(choice.isVisible());
+  std::vector<int> six{1, 2, 3, 4, 5, 6};
+  EXPECT_EQ(choice.Chosen(), six);
+  // A group at once: every form of 해요体; then none of it, and one by one.
+  QTreeWidgetItem* haeyo = choice.GroupItem(QStringLiteral("해요体"));
+  ASSERT_TRUE(haeyo);
+  haeyo->setCheckState(0, Qt::Checked);
+  int haeyoForms = 0;
+  for (const FormRow& form : Forms()) haeyoForms += form.Group == "해요体" ? 1 : 0;
+  EXPECT_EQ(choice.Chosen().size(), six.size() + static_cast<std::size_t>(haeyoForms));
+  for (int g = 0; g < choice.Tree()->topLevelItemCount(); ++g)
+    choice.Tree()->topLevelItem(g)->setCheckState(0, Qt::Unchecked);
+  EXPECT_TRUE(choice.Chosen().empty());
+  EXPECT_FALSE(choice.StartButton()->isEnabled());  // nothing to drill
+  choice.FormItem(asseoyo)->setCheckState(0, Qt::Checked);
+  choice.FormItem(ayo)->setCheckState(0, Qt::Checked);
+  EXPECT_EQ(haeyo->checkState(0), Qt::PartiallyChecked);
+  QTest::mouseClick(choice.StartButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(choice.isVisible());
+  EXPECT_EQ(QSettings(QStringLiteral("MESTUL"), QStringLiteral("MESTUL"))
+                .value(QString::fromLatin1(ExamWindow::kChosenFormsSetting))
+                .toString(),
+            QStringLiteral("ayo,asseoyo"));
+  EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《選んだ活用形の練習》"));
+  EXPECT_TRUE(drill().ExerciseKind == ayo || drill().ExerciseKind == asseoyo);
+
+  // A learner: the choice of the settings until the learner has one, then the learner's own beside the record.
+  Key(exam(), Qt::Key_N, Qt::ControlModifier);
+  const std::string recordFile = (folder / "mina.scr").string();
+  ChooseName((folder / "mina").string());
+  item->trigger();
+  Settle();
+  EXPECT_EQ(choice.Chosen(), (std::vector<int>{ayo, asseoyo}));
+  QTest::mouseClick(choice.StartButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(ReadChosenForms(recordFile).kinds, (std::vector<int>{ayo, asseoyo}));
+  std::map<int, int> formOf;  // question -> form
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_EQ(drill().QuestionNumber, n);
+    formOf[n] = drill().ExerciseKind;
+    ASSERT_TRUE(formOf[n] == ayo || formOf[n] == asseoyo);
+    Answer(n <= 7 ? CurrentAnswer().MainAnswer : JamoString());
+  }
+  EXPECT_TRUE(exam().NextDialog().isVisible());
+  RecordFile file = ReadRecordFile(recordFile);
+  ASSERT_EQ(file.blocks.size(), 1u);
+  EXPECT_EQ(file.blocks[0].Kind, kMixedFormsKind);
+  EXPECT_EQ(file.blocks[0].CorrectCount, 7);
+  {
+    const RecordWords words = ReadRecordWords(recordFile);
+    const std::vector<const DrillWords*> matched = MatchRecordWords(file.blocks, words);
+    ASSERT_TRUE(matched[0]);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ((*matched[0])[static_cast<std::size_t>(n - 1)].Kind, formOf[n]) << n;
+  }
+
+  // F8 from Next_Ex: the three mistakes, each in its own form.
+  QTest::keyClick(&exam().NextDialog(), Qt::Key_F8);
+  for (int i = 0; i < 10 && drill().QuestionNumber != 8; ++i) {
+    QTest::qWait(100);
+    Settle();
+  }
+  for (int n = 8; n <= 10; ++n) {
+    ASSERT_EQ(drill().QuestionNumber, n);
+    EXPECT_EQ(drill().ExerciseKind, formOf[n]);
+    Answer(CurrentAnswer().MainAnswer);
+  }
+  file = ReadRecordFile(recordFile);
+  ASSERT_EQ(file.blocks.size(), 2u);
+  EXPECT_TRUE(file.blocks[1].Review);
+  EXPECT_EQ(file.blocks[1].Kind, kMixedFormsKind);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+
+  // 苦手な問題: one of the forms practised, each question in it, stored as a drill of that form.
+  Key(exam(), Qt::Key_F9);
+  const int weak = drill().ExerciseKind;
+  ASSERT_TRUE(weak == ayo || weak == asseoyo) << weak;
+  EXPECT_EQ(exam().TitleLabel()->text(), QString::fromStdString(WeakDrillTitle(weak)));
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(drill().ExerciseKind, weak);
+    Answer(CurrentAnswer().MainAnswer);
+  }
+  file = ReadRecordFile(recordFile);
+  ASSERT_EQ(file.blocks.size(), 3u);
+  EXPECT_EQ(file.blocks[2].Kind, weak);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+
+  // 今日の復習 the next day: the pairs answered in the chosen forms are due and asked in them.
+  today += std::chrono::days{1};
+  Key(exam(), Qt::Key_F10);
+  std::set<int> todaysForms;
+  for (int n = 1; n <= 10; ++n) {
+    todaysForms.insert(drill().ExerciseKind);
+    if (drill().ExerciseKind == ayo) {
+      EXPECT_EQ(exam().TitleLabel()->text(), QStringLiteral("《今日の復習》"));  // the question names its form
+    }
+    Answer(CurrentAnswer().MainAnswer);
+  }
+  EXPECT_TRUE(todaysForms.count(ayo) + todaysForms.count(asseoyo) > 0);
+  QTest::mouseClick(exam().NextDialog().OkButton(), Qt::LeftButton);
+  Settle();
+
+  // The chart: one line for the drills of chosen forms, the weak drill's of one form among them.
+  exam().Action("Chart")->trigger();
+  Settle();
+  windows().Chooser().NameBox()->setText(QString::fromStdString(recordFile));
+  QTest::keyClick(windows().Chooser().NameBox(), Qt::Key_Return);
+  for (int i = 0; i < 20; ++i) Settle();
+  auto* chart = qobject_cast<RecordChartPanel*>(windows().Records().Chart());
+  ASSERT_NE(chart, nullptr);
+  std::set<QString> lines;
+  for (QAbstractSeries* series : chart->ScoreView()->chart()->series()) lines.insert(series->name());
+  EXPECT_EQ(lines, (std::set<QString>{QStringLiteral("選んだ活用形")}));
+  ASSERT_EQ(chart->ScoreView()->chart()->series().size(), 1);
+  EXPECT_EQ(qobject_cast<QLineSeries*>(chart->ScoreView()->chart()->series()[0])->count(), 2);
 }
 
 }  // namespace

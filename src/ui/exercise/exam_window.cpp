@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
@@ -14,9 +15,11 @@
 
 #include "analysis/answer_diagnosis.h"
 #include "exercise/answers.h"
+#include "exercise/chosen_forms.h"
 #include "exercise/record_statistics.h"
 #include "ui/exercise/exercise_state.h"
 #include "ui/exercise/exercise_window_set.h"
+#include "ui/exercise/form_choice_dialog.h"
 #include "ui/platform/data_files.h"
 #include "ui/platform/zoom.h"
 
@@ -119,7 +122,7 @@ class ExamWindow::DrillAdapter : public DrillWindow {
   void AnswerJudged(const ReviewKey& key, bool right) override { exam_.windows_.RecordAnswer(key, right); }
   bool WaitsAfterWrongAnswer() const override { return !context_.state.Exercise.KeepGoingAfterWrongAnswer; }
   std::string WrongAnswerDiagnosis(const DrillQuestion& question, int kind) override {
-    const FormRow* form = FormOfKind(kind);
+    const FormRow* form = FormOfDrillKind(kind);
     if (form == nullptr) return {};
     DictionaryMarks& marks = context_.dictionary;
     const Dictionary* dictionary = marks.Enabled() ? marks.Ready() : nullptr;
@@ -160,6 +163,8 @@ ExamWindow::ExamWindow(WindowContext& context, ExerciseWindowSet& windows)
                             QKeySequence(static_cast<int>(Qt::Key_F1) + kind - kFirstExerciseKind));
     connect(item, &QAction::triggered, this, [this, kind] { StartExercise(kind); });
   }
+  connect(AddItem(exercise, "ChooseForms", QStringLiteral("活用形を選んで練習(&H)…"), QKeySequence()),
+          &QAction::triggered, this, &ExamWindow::ChooseForms);
   // F7, here and in Next_Ex: the conjugation table of a word of the last drill answered wrong.
   QAction* wrongTable =
       AddItem(exercise, "WrongWordTable", QStringLiteral("間違えた語の活用表(&T)"), QKeySequence(Qt::Key_F7));
@@ -371,6 +376,59 @@ void ExamWindow::StartExercise(int kind) {
   // new question.  A refused drill leaves the window as it was.
   if (drill_->CheckListCanGiveDrill().empty()) ClearForNewDrill();
   drill_->StartExercise(kind);
+}
+
+FormChoiceDialog& ExamWindow::FormChoice() {
+  if (formChoice_ == nullptr) {
+    formChoice_ = new FormChoiceDialog(this);
+    connect(formChoice_, &FormChoiceDialog::Confirmed, this, [this](const std::vector<int>& kinds) {
+      activateWindow();  // back from the dialog, also where no window manager does it
+      RememberForms(kinds);
+      StartChosenForms(kinds);
+    });
+  }
+  return *formChoice_;
+}
+
+void ExamWindow::ChooseForms() {
+  FormChoice().ShowChoice(RememberedForms(), context_.state.Terms);
+  FormChoice().open();
+}
+
+void ExamWindow::StartChosenForms(const std::vector<int>& kinds) {
+  if (!kinds.empty() && drill_->CheckListCanGiveDrill(kinds).empty()) ClearForNewDrill();
+  drill_->StartChosenForms(kinds);
+}
+
+namespace {
+bool LearnerRegistered(const ExerciseState& exercise, const ExerciseWindowSet& windows) {
+  return exercise.RecordMode != RecordStep::Off && windows.HasLearner();
+}
+}  // namespace
+
+std::vector<int> ExamWindow::RememberedForms() {
+  if (LearnerRegistered(context_.state.Exercise, windows_)) {
+    const ChosenForms chosen = ReadChosenForms(RecordFilePathFor(windows_.LearnerFile()));
+    if (!chosen.problem.empty()) context_.dialogs.ShowMessage(Text(chosen.problem));
+    if (chosen.kinds) return *chosen.kinds;
+  }
+  const QSettings settings(QStringLiteral("MESTUL"), QStringLiteral("MESTUL"));
+  const QVariant ids = settings.value(QString::fromLatin1(kChosenFormsSetting));
+  if (ids.isValid()) return KindsOfFormIds(ids.toString().toStdString());
+  std::vector<int> six;
+  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) six.push_back(kind);
+  return six;
+}
+
+void ExamWindow::RememberForms(const std::vector<int>& kinds) {
+  if (LearnerRegistered(context_.state.Exercise, windows_)) {
+    const std::string failure = StoreChosenForms(RecordFilePathFor(windows_.LearnerFile()), kinds);
+    if (failure.empty()) return;
+    context_.dialogs.ShowMessage(Text(failure));
+  }
+  QSettings settings(QStringLiteral("MESTUL"), QStringLiteral("MESTUL"));
+  settings.setValue(QString::fromLatin1(kChosenFormsSetting), QString::fromStdString(FormIdsText(kinds)));
+  settings.sync();
 }
 
 void ExamWindow::ClearForNewDrill() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
+#include <vector>
 
 #include "exercise/drill.h"
 #include "ui/platform/program_window.h"
@@ -18,6 +19,7 @@
 namespace mestul {
 
 class ExerciseWindowSet;
+class FormChoiceDialog;
 
 // Next_Ex: "確認" with one button "O K".
 class NextExerciseDialog : public QDialog {
@@ -81,6 +83,16 @@ class ExamWindow : public ProgramWindow {
 
   // The menu actions.
   void StartExercise(int kind);
+  // 活用形を選んで練習…: the choice of forms (the learner's, or the settings'
+  // without a learner), then the drill over the forms chosen.
+  void ChooseForms();
+  FormChoiceDialog& FormChoice();  // made on first use
+  void StartChosenForms(const std::vector<int>& kinds);
+  // The forms remembered: beside the learner's record file while one is
+  // registered, in the program's settings otherwise (the six before any choice).
+  std::vector<int> RememberedForms();
+  void RememberForms(const std::vector<int>& kinds);
+  static constexpr const char* kChosenFormsSetting = "exercise/chosenForms";
   void StartWeakExercise();  // 苦手な問題の練習: weighted by the registered learner's record file
   void StartReview();        // 間違えた問題をもう一度: the last drill's wrong questions
   void StartTodaysReview();  // 今日の復習: by the registered learner's review schedule
@@ -132,6 +144,7 @@ class ExamWindow : public ProgramWindow {
   QAction* keepGoing_ = nullptr;  // 間違えても止まらない: the one-second flow after every answer
   NextExerciseDialog* next_;
   std::unique_ptr<DrillAdapter> adapter_;
+  FormChoiceDialog* formChoice_ = nullptr;  // a child of this window
   ClockRandomSource random_;
   std::unique_ptr<Drill> drill_;
   QAction* speak_ = nullptr;  // 発音を聞く (Ctrl+P)

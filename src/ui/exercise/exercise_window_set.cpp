@@ -196,7 +196,8 @@ void ExerciseWindowSet::ShowDueCount() {
     exam_->ShowDueCount(QString());
     return;
   }
-  const std::size_t due = DueAmong(schedule_.Schedule(), ReviewPairsOf(exerciseList_), Today());
+  const std::size_t due =
+      DueAmong(schedule_.Schedule(), ReviewPairsWithDue(schedule_.Schedule(), exerciseList_, Today()), Today());
   exam_->ShowDueCount(QString::fromStdString(DueTodayText(due)));
 }
 

@@ -326,12 +326,14 @@ void RecordChartPanel::ShowScores(const RecordStatistics& stats) {
   StyleAxis(*score);
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(score, Qt::AlignLeft);
-  for (int kind = kFirstExerciseKind; kind <= kLastExerciseKind; ++kind) {
+  // The six forms' lines, then one for every drill of chosen forms.
+  for (int kind = kFirstExerciseKind; kind <= kMixedFormsKind; ++kind) {
     const KindScores& line = stats.kinds[static_cast<std::size_t>(kind)];
     if (line.points.empty()) continue;
     auto* series = new QLineSeries;
     series->setName(FromUtf8(KindName(kind)));
-    const FormColor colour = FormOfKind(kind)->ChartColor;  // clear on dark blue and from the others
+    // Each clear on dark blue and from the others.
+    const FormColor colour = IsValidExerciseKind(kind) ? FormOfKind(kind)->ChartColor : FormColor{96, 224, 255};
     series->setPen(QPen(QColor(colour.Red, colour.Green, colour.Blue), Zoomed(kLineWidth)));
     series->setPointsVisible(line.points.size() <= kMarkedPoints);
     QList<QPointF> points;
