@@ -451,11 +451,14 @@ void Drill::CheckAnswer(int kind) {
       DrawAtPen(line);
       state_.LastSaid = said->text;
     }
-    // What the answer given was, on the line below.
+    // What the answer given was, on the line below, its Hangul in the glyphs.
     if (const std::string diagnosis = window_.WrongAnswerDiagnosis(question, kind); !diagnosis.empty()) {
+      const int nextGlyphLine = draw_.PenY + 2 * kCellSize;  // spaced as the lines above it
       window_.EndLine();
       window_.TabTo(kFeedbackColumn);
-      window_.PrintInline(diagnosis);
+      PenToPrintPosition(0);
+      draw_.PenY = static_cast<int16_t>(std::max<int>(draw_.PenY, nextGlyphLine));
+      DrawTermsAtPen(diagnosis);
     }
     if (window_.WaitsAfterWrongAnswer()) {
       window_.AnswerJudged({state_.CurrentStem, state_.CurrentCategory, kind}, right);

@@ -193,9 +193,29 @@ TEST_F(ExamTest, AWrongAnswerWaitsForEnterWithWhatItWas) {
   const std::vector<QString> shown = PrintedNow(exam().Surface());
   EXPECT_EQ(Count(shown, QStringLiteral("間違いです！！")), 1);
   EXPECT_EQ(Count(shown, QStringLiteral("正解")), 1);
+  // What the answer was, its Hangul drawn in the glyphs and its Japanese as
+  // text, on the last line, apart from the pronunciation line above it.
   const QString said = QString::fromStdString(JamoToComposedUtf8(other)) + QStringLiteral(" は ") + base +
                        QStringLiteral(" の 해요体 現在です（問題は 現在終止形）");
-  EXPECT_EQ(Count(shown, said), 1) << said.toStdString();
+  const auto& printed = exam().Surface().PrintedTexts();
+  ASSERT_FALSE(printed.empty());
+  const int lineTop = printed.back().at.y;
+  QString japanese, expectedJapanese;
+  int lineLeft = exam().Surface().width();
+  for (const auto& piece : printed)
+    if (piece.at.y == lineTop) japanese += piece.text, lineLeft = std::min(lineLeft, piece.at.x);
+  for (const QChar c : said)
+    if (c.unicode() < 0xAC00 || c.unicode() > 0xD7A3) expectedJapanese += c;
+  EXPECT_EQ(japanese, expectedJapanese) << said.toStdString();
+  bool glyphs = false;
+  for (int x = 0; x < lineLeft && !glyphs; ++x)
+    for (int y = lineTop; y < lineTop + kCellSize && !glyphs; ++y)
+      glyphs = exam().Surface().PixelAt(x, y) == PaletteColor(kWhite).rgb();
+  EXPECT_TRUE(glyphs) << "the answer given is drawn in glyph cells before " << lineLeft;
+  const auto pronunciation = std::find_if(printed.begin(), printed.end(),
+                                          [](const auto& piece) { return piece.text == QStringLiteral("発"); });
+  ASSERT_NE(pronunciation, printed.end());
+  EXPECT_GE(lineTop - pronunciation->at.y, kCellSize + 8);
   Type(exam(), "ka");  // no answer is typed over the feedback
   EXPECT_EQ(program->State().Typing.InputJamo, other);
   Key(exam(), Qt::Key_Return);
