@@ -112,6 +112,7 @@ s_debootstrap() {
   echo "mirror $mirror"
   debootstrap --variant=minbase --cache-dir="$work/debootstrap-cache" bookworm "$root" "$mirror" &&
     write_sources "$root" "$mirror" &&
+    write_hosts "$root" &&
     cp /etc/resolv.conf "$root/etc/resolv.conf" &&
     echo "packages in the root: $(chroot "$root" dpkg-query -W | wc -l)"
 }

@@ -51,6 +51,7 @@ if [ ! -f "$base/.complete" ]; then
   rm -rf --one-file-system "$base"
   debootstrap --variant=minbase bookworm "$base" "$mirror"
   write_sources "$base" "$mirror"
+  write_hosts "$base"
   touch "$base/.complete"
 fi
 

@@ -38,6 +38,13 @@ write_sources() {  # ROOT MIRROR
   } >"$1/etc/apt/sources.list"
 }
 
+# The /etc/hosts of an installed system (Debian's installer writes it, and
+# debootstrap does not): without it "localhost" names nothing in the root,
+# and a program that talks to a helper on localhost (chromedriver) cannot.
+write_hosts() {  # ROOT
+  printf '127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n' >"$1/etc/hosts"
+}
+
 # Unmounts everything mounted at or below ROOT, deepest first.
 unmount_below() {  # ROOT
   awk -v r="$1" '$2 == r || index($2, r "/") == 1 { print $2 }' /proc/self/mounts | sort -r |
