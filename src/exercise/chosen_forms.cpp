@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "conjugation/forms.h"
+#include "exercise/records_store.h"
 #include "exercise/text_file.h"
 
 namespace mestul {
@@ -12,8 +13,6 @@ namespace {
 
 // A file of forms is a few hundred bytes; anything far larger is no such file.
 constexpr std::size_t kMaxChosenFormsBytes = 64 * 1024;
-
-std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
 bool StartsWithHeader(std::string_view content) {
   const std::string_view first = content.substr(0, content.find('\n'));
@@ -30,12 +29,7 @@ std::vector<int> SortedUnique(std::vector<int> kinds) {
 }  // namespace
 
 std::string ChosenFormsPathFor(const std::string& recordFile) {
-  const std::string extension = std::filesystem::path(recordFile).extension().string();
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-  const std::string stem = lower == ".scr" ? recordFile.substr(0, recordFile.size() - extension.size()) : recordFile;
-  return stem + kChosenFormsExtension;
+  return FileBesideRecord(recordFile, kChosenFormsExtension);
 }
 
 std::vector<int> KindsOfFormIds(std::string_view ids) {
@@ -69,9 +63,9 @@ ChosenForms ReadChosenForms(const std::string& recordFile) {
   const FileContent read = ReadRegularFile(path, kMaxChosenFormsBytes);
   if (read.content && read.content->empty()) return chosen;  // as a missing one (the writer may fill it)
   if (!read.content)
-    chosen.problem = "活用形の選択のファイル" + Quoted(path) + ReadFailureReason(read, kMaxChosenFormsBytes);
+    chosen.problem = "活用形の選択のファイル" + QuotedName(path) + ReadFailureReason(read, kMaxChosenFormsBytes);
   else if (!StartsWithHeader(*read.content))
-    chosen.problem = "活用形の選択のファイル" + Quoted(path) + "はこのプログラムが書いたものではないので読みません";
+    chosen.problem = "活用形の選択のファイル" + QuotedName(path) + "はこのプログラムが書いたものではないので読みません";
   else if (const std::size_t end = read.content->find('\n'); end == std::string::npos)
     chosen.kinds = std::vector<int>{};  // the header alone: nothing chosen
   else
@@ -86,13 +80,13 @@ std::string StoreChosenForms(const std::string& recordFile, const std::vector<in
   if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
     const FileContent read = ReadRegularFile(path, kMaxChosenFormsBytes);
     if (!read.content)
-      return "活用形の選択のファイル" + Quoted(path) + ReadFailureReason(read, kMaxChosenFormsBytes) + notKept;
+      return "活用形の選択のファイル" + QuotedName(path) + ReadFailureReason(read, kMaxChosenFormsBytes) + notKept;
     if (!read.content->empty() && !StartsWithHeader(*read.content))
-      return "活用形の選択のファイル" + Quoted(path) + "はこのプログラムが書いたものではありません" + notKept;
+      return "活用形の選択のファイル" + QuotedName(path) + "はこのプログラムが書いたものではありません" + notKept;
   }
   const WriteResult written = ReplaceFileAtomically(path, EncodeChosenForms(kinds));
   if (written) return {};
-  return "活用形の選択のファイル" + Quoted(path) + WriteFailureReason(written);
+  return "活用形の選択のファイル" + QuotedName(path) + WriteFailureReason(written);
 }
 
 }  // namespace mestul

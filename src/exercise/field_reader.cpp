@@ -15,6 +15,25 @@ int LineAt(std::string_view content, std::size_t offset) {
   return line;
 }
 
+std::vector<std::string_view> SplitFields(std::string_view line, char separator) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = line.find(separator, start);
+    fields.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return fields;
+    start = at + 1;
+  }
+}
+
+std::optional<int> WholeInt(std::string_view field) {
+  int value = 0;
+  const char* end = field.data() + field.size();
+  auto [ptr, error] = std::from_chars(field.data(), end, value);
+  if (error != std::errc{} || ptr != end || field.empty()) return std::nullopt;
+  return value;
+}
+
 DecimalNumber ParseDecimal(std::string_view text) {
   DecimalNumber number;
   std::string_view digits = text;

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mestul {
 
@@ -45,6 +46,12 @@ struct DecimalNumber {
   bool outOfRange = false;         // digits too many for long long ("99999999999999999999")
 };
 DecimalNumber ParseDecimal(std::string_view text);
+
+// The lines of the files beside a record file (NAME.words, NAME.review):
+// fields split at each `separator` (two in a row hold an empty field), and a
+// whole field read as an int (digits with an optional "-", nothing else).
+std::vector<std::string_view> SplitFields(std::string_view line, char separator);
+std::optional<int> WholeInt(std::string_view field);
 
 class FieldReader {
  public:

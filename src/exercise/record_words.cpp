@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 
 #include "conjugation/categories.h"
 #include "conjugation/forms.h"
 #include "exercise/answers.h"
+#include "exercise/field_reader.h"
 #include "exercise/records_store.h"
 #include "exercise/text_file.h"
 #include "hangul/jamo.h"
@@ -19,25 +19,6 @@ namespace mestul {
 namespace {
 
 const JamoString& Da() { return "ㄷㅏ"_jamo; }
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = line.find(separator, start);
-    fields.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return fields;
-    start = at + 1;
-  }
-}
 
 std::string KindField(const DrillRecord& record) { return (record.Review ? "+" : "") + std::to_string(record.Kind); }
 
@@ -58,10 +39,8 @@ bool SameBlock(const DrillRecord& a, const DrillRecord& b) {
   return a.Date == b.Date && a.Kind == b.Kind && a.Review == b.Review && a.Questions == b.Questions;
 }
 
-std::string Quoted(const std::string& path) { return "「" + path + "」"; }
-
 std::string NotKept(const std::string& path, const std::string& why) {
-  return "単語の記録ファイル" + Quoted(path) + why + "。このファイルはそのまま残し、今回の練習の単語は記録しません";
+  return "単語の記録ファイル" + QuotedName(path) + why + "。このファイルはそのまま残し、今回の練習の単語は記録しません";
 }
 
 std::string WriteProblem(const WriteResult& result) { return WriteFailureReason(result); }
@@ -74,12 +53,7 @@ bool StartsWithHeader(std::string_view content) {
 }  // namespace
 
 std::string RecordWordsPathFor(const std::string& recordFile) {
-  const std::string extension = std::filesystem::path(recordFile).extension().string();
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-  const std::string stem = lower == ".scr" ? recordFile.substr(0, recordFile.size() - extension.size()) : recordFile;
-  return stem + kRecordWordsExtension;
+  return FileBesideRecord(recordFile, kRecordWordsExtension);
 }
 
 std::string RecordWordsBackupPathFor(const std::string& recordFile) { return RecordWordsPathFor(recordFile) + ".bak"; }
@@ -117,7 +91,7 @@ RecordWords ParseRecordWords(std::string_view text) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = Split(line, '\t');
+    const std::vector<std::string_view> fields = SplitFields(line, '\t');
     bool whole = fields.size() == 5 && !fields[0].empty();
     DrillRecord block;
     std::optional<int> occurrence;
@@ -127,22 +101,22 @@ RecordWords ParseRecordWords(std::string_view text) {
       std::string_view kind = fields[1];
       block.Review = !kind.empty() && kind.front() == '+';
       if (block.Review) kind.remove_prefix(1);
-      const std::optional<int> kindNumber = ParseInt(kind);
-      const std::vector<std::string_view> pairs = Split(fields[2], ' ');
-      const std::vector<std::string_view> asked = Split(fields[4], ' ');
-      occurrence = ParseInt(fields[3]);
+      const std::optional<int> kindNumber = WholeInt(kind);
+      const std::vector<std::string_view> pairs = SplitFields(fields[2], ' ');
+      const std::vector<std::string_view> asked = SplitFields(fields[4], ' ');
+      occurrence = WholeInt(fields[3]);
       whole =
           kindNumber && occurrence && *occurrence >= 0 && pairs.size() == words.size() && asked.size() == words.size();
       if (whole) block.Kind = *kindNumber;
       for (std::size_t i = 0; whole && i < words.size(); ++i) {
-        const std::vector<std::string_view> pair = Split(pairs[i], ':');
-        const std::vector<std::string_view> word = Split(asked[i], ':');
-        const auto index = pair.size() == 2 ? ParseInt(pair[0]) : std::nullopt;
-        const auto answer = pair.size() == 2 ? ParseInt(pair[1]) : std::nullopt;
+        const std::vector<std::string_view> pair = SplitFields(pairs[i], ':');
+        const std::vector<std::string_view> word = SplitFields(asked[i], ':');
+        const auto index = pair.size() == 2 ? WholeInt(pair[0]) : std::nullopt;
+        const auto answer = pair.size() == 2 ? WholeInt(pair[1]) : std::nullopt;
         const bool named = word.size() == 2 || word.size() == 3;
         const auto base = named ? JamoFromKorean(word[0]) : std::nullopt;
         // 0 (no category) when missing: value_or keeps GCC's uninitialised-use analysis quiet.
-        const int category = (named ? ParseInt(word[1]) : std::nullopt).value_or(0);
+        const int category = (named ? WholeInt(word[1]) : std::nullopt).value_or(0);
         // A question's own form, in a block of several chosen forms only.
         const FormRow* form = word.size() == 3 ? FindForm(word[2]) : nullptr;
         whole = index && answer && base && base->size() > Da().size() && base->ends_with(Da()) &&
@@ -174,9 +148,9 @@ RecordWords ReadRecordWords(const std::string& recordFile) {
   const FileContent read = ReadRegularFile(path, kMaxReadFileBytes);
   RecordWords words;
   if (!read.content) {
-    words.problem = "単語の記録ファイル" + Quoted(path) + ReadFailureReason(read, kMaxReadFileBytes);
+    words.problem = "単語の記録ファイル" + QuotedName(path) + ReadFailureReason(read, kMaxReadFileBytes);
   } else if (!read.content->empty() && !StartsWithHeader(*read.content)) {
-    words.problem = "単語の記録ファイル" + Quoted(path) + "はこのプログラムが書いたものではないので読みません";
+    words.problem = "単語の記録ファイル" + QuotedName(path) + "はこのプログラムが書いたものではないので読みません";
   } else {
     words = ParseRecordWords(*read.content);
   }
@@ -187,8 +161,8 @@ RecordWords ReadRecordWords(const std::string& recordFile) {
 std::string DescribeRecordWordsProblems(const RecordWords& words) {
   if (!words.problem.empty()) return words.problem + "（単語は今の練習問題から表示します）";
   if (words.damaged.empty()) return {};
-  return "単語の記録ファイル" + Quoted(words.path) + "の " + std::to_string(words.damaged.front()) + " 行目などの " +
-         std::to_string(words.damaged.size()) + " 行が読めないので使いません";
+  return "単語の記録ファイル" + QuotedName(words.path) + "の " + std::to_string(words.damaged.front()) +
+         " 行目などの " + std::to_string(words.damaged.size()) + " 行が読めないので使いません";
 }
 
 std::vector<const DrillWords*> MatchRecordWords(const std::vector<DrillRecord>& blocks, const RecordWords& words) {
@@ -237,9 +211,9 @@ std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& r
     const std::string backup = RecordWordsBackupPathFor(recordFile);
     struct stat status {};
     if (::lstat(backup.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-      return NotKept(path, "のバックアップ" + Quoted(backup) + "が通常のファイルではないため、書き直せません");
+      return NotKept(path, "のバックアップ" + QuotedName(backup) + "が通常のファイルではないため、書き直せません");
     if (const WriteResult saved = ReplaceFileAtomically(backup, content); !saved)
-      return NotKept(path, "のバックアップ" + Quoted(backup) + WriteProblem(saved));
+      return NotKept(path, "のバックアップ" + QuotedName(backup) + WriteProblem(saved));
     content.clear();
   }
   int occurrence = 0;
@@ -252,7 +226,7 @@ std::string StoreRecordWords(const std::string& recordFile, const DrillRecord& r
   content += EncodeRecordWordsLine(record, occurrence, words);
   const WriteResult written = ReplaceFileAtomically(path, content);
   if (written) return {};
-  return "単語の記録ファイル" + Quoted(path) + WriteProblem(written);
+  return "単語の記録ファイル" + QuotedName(path) + WriteProblem(written);
 }
 
 }  // namespace mestul

@@ -27,24 +27,22 @@ constexpr const char* kRecordExtension = ".scr";
 
 constexpr std::size_t kMaxFileNameBytes = NAME_MAX;
 
-std::string Quoted(const std::string& path) { return "「" + path + "」"; }
-
 // The file the name stands for; `error` (Japanese) when it cannot be looked at.
 WriteTarget InspectRecordFile(const std::string& path, std::string& error) {
   WriteTarget target = InspectWriteTarget(path);
   if (target.linkFailed)
-    error = "学習記録ファイル" + Quoted(path) + "のリンクをたどれません";
+    error = "学習記録ファイル" + QuotedName(path) + "のリンクをたどれません";
   else if (target.systemError != 0)
-    error = "学習記録ファイル" + Quoted(path) + "を調べられません（" + std::strerror(target.systemError) + "）";
+    error = "学習記録ファイル" + QuotedName(path) + "を調べられません（" + std::strerror(target.systemError) + "）";
   return target;
 }
 
 std::string NotRegularMessage(const std::string& path) {
-  return Quoted(path) +
+  return QuotedName(path) +
          "は通常のファイルではない（フォルダ、FIFO、デバイスなど）ため、学習記録ファイルとして使えません";
 }
 std::string TooLargeMessage(const std::string& path) {
-  return "学習記録ファイル" + Quoted(path) + "は大きすぎます（" + std::to_string(kMaxRecordFileBytes >> 20) +
+  return "学習記録ファイル" + QuotedName(path) + "は大きすぎます（" + std::to_string(kMaxRecordFileBytes >> 20) +
          " MB まで）";
 }
 
@@ -54,7 +52,7 @@ std::string WriteRefusal(const std::string& path, const WriteTarget& target, con
   if (!target.exists) return {};
   if (!target.regular) return NotRegularMessage(path);
   if (target.writeProtected)
-    return "学習記録ファイル" + Quoted(path) + "は書き込みが禁止されているため、学習記録を書き込みません";
+    return "学習記録ファイル" + QuotedName(path) + "は書き込みが禁止されているため、学習記録を書き込みません";
   if (target.size > kMaxRecordFileBytes) return TooLargeMessage(path);
   return {};
 }
@@ -76,7 +74,7 @@ std::string CheckLearnerName(const std::string& chosenName) {
 // files' own messages.
 std::string ReadRecordFileContent(const std::string& path, std::string& content) {
   FileContent read = ReadRegularFile(path, kMaxRecordFileBytes);
-  const std::string cannotRead = "学習記録ファイル" + Quoted(path) + "を読めません";
+  const std::string cannotRead = "学習記録ファイル" + QuotedName(path) + "を読めません";
   switch (read.failure) {
     case ReadFailure::None: content = std::move(*read.content); return {};
     case ReadFailure::CannotOpen: return cannotRead + "（" + std::strerror(read.systemError) + "）";
@@ -199,6 +197,14 @@ LearnerFileCheck CheckLearnerFile(const std::string& chosenName, int recordMode)
 }
 
 std::string RecordBackupPathFor(const std::string& recordFile) { return recordFile + ".bak"; }
+
+std::string FileBesideRecord(const std::string& recordFile, std::string_view extension) {
+  const std::string own = std::filesystem::path(recordFile).extension().string();
+  const bool isRecord =
+      std::equal(own.begin(), own.end(), kRecordExtension, kRecordExtension + std::strlen(kRecordExtension),
+                 [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return (isRecord ? recordFile.substr(0, recordFile.size() - own.size()) : recordFile) + std::string(extension);
+}
 
 namespace {
 

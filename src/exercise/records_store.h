@@ -50,6 +50,9 @@ RecordWriteResult WriteDrillRecord(std::string& exerciseFileName, int& recordMod
 // beside it, the record as it was before, kept until the next afresh
 // replaces it.
 std::string RecordBackupPathFor(const std::string& recordFile);
+// The file of `extension` (".words") beside a record file: NAME.scr gives
+// NAME.words (".scr" in any case); a name without it gets the extension added.
+std::string FileBesideRecord(const std::string& recordFile, std::string_view extension);
 
 // The file a record step writes for a chosen name: the name itself when its
 // own extension is ".scr" (in any case: TARO.SCR), the name with ".scr"

@@ -11,16 +11,15 @@
 
 #include "conjugation/forms.h"
 #include "exercise/answers.h"
+#include "exercise/records_store.h"
 #include "exercise/text_file.h"
 
 namespace mestul {
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "「" + path + "」"; }
-
 std::string KeptAsItIs(const std::string& path, const std::string& why) {
-  return "復習の予定ファイル" + Quoted(path) + why +
+  return "復習の予定ファイル" + QuotedName(path) + why +
          "。このファイルはそのまま残し、今回の答えは復習の予定に保存しません";
 }
 
@@ -32,12 +31,7 @@ std::string WriteProblem(const WriteResult& result) { return WriteFailureReason(
 std::string DueTodayText(std::size_t due) { return "今日の復習：" + std::to_string(due) + "問（F10）"; }
 
 std::string ScheduleFilePathFor(const std::string& recordFile) {
-  const std::string extension = std::filesystem::path(recordFile).extension().string();
-  std::string lower = extension;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-  const std::string stem = lower == ".scr" ? recordFile.substr(0, recordFile.size() - extension.size()) : recordFile;
-  return stem + kScheduleExtension;
+  return FileBesideRecord(recordFile, kScheduleExtension);
 }
 
 StudyDay LocalStudyDay() {
@@ -127,7 +121,7 @@ std::string ScheduleStore::Record(const ReviewKey& key, bool right, StudyDay tod
   if (!problem_.empty()) return {};
   const WriteResult written = ReplaceFileAtomically(path_, schedule_.Serialize());
   if (written) return {};
-  return "復習の予定ファイル" + Quoted(path_) + WriteProblem(written);
+  return "復習の予定ファイル" + QuotedName(path_) + WriteProblem(written);
 }
 
 }  // namespace mestul

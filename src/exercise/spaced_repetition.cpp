@@ -1,32 +1,14 @@
 #include "exercise/spaced_repetition.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
+
+#include "exercise/field_reader.h"
 
 namespace mestul {
 namespace {
 
 const JamoString& Da() { return "ㄷㅏ"_jamo; }
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
-  }
-}
 
 // SM-2's change of the ease for an answer of quality q (0..5), × 1000:
 // 0.1 − (5 − q)(0.08 + (5 − q) × 0.02).
@@ -39,9 +21,9 @@ int EaseChangeMilli(int quality) {
 
 std::optional<StudyDay> ParseStudyDay(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = ParseInt(text.substr(0, 4));
-  const auto month = ParseInt(text.substr(5, 2));
-  const auto day = ParseInt(text.substr(8, 2));
+  const auto year = WholeInt(text.substr(0, 4));
+  const auto month = WholeInt(text.substr(5, 2));
+  const auto day = WholeInt(text.substr(8, 2));
   if (!year || !month || !day || *month < 1 || *day < 1) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
                                          std::chrono::day{static_cast<unsigned>(*day)}};
@@ -132,13 +114,13 @@ ScheduleReadResult ReviewSchedule::Parse(std::string_view text) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = SplitTabs(line);
+    const std::vector<std::string_view> fields = SplitFields(line, '\t');
     std::optional<JamoString> base = fields.size() == 9 ? JamoFromKorean(fields[0]) : std::nullopt;
     std::optional<int> numbers[5];
-    for (std::size_t i = 0; i < 5 && fields.size() == 9; ++i) numbers[i] = ParseInt(fields[i + 1]);
+    for (std::size_t i = 0; i < 5 && fields.size() == 9; ++i) numbers[i] = WholeInt(fields[i + 1]);
     const auto due = fields.size() == 9 ? ParseStudyDay(fields[6]) : std::nullopt;
     const auto last = fields.size() == 9 ? ParseStudyDay(fields[7]) : std::nullopt;
-    const auto lapses = fields.size() == 9 ? ParseInt(fields[8]) : std::nullopt;
+    const auto lapses = fields.size() == 9 ? WholeInt(fields[8]) : std::nullopt;
     const bool whole = base && EndsWith(*base, Da()) && base->size() > Da().size() && due && last && lapses &&
                        std::all_of(std::begin(numbers), std::end(numbers), [](const auto& n) { return n && *n >= 0; });
     if (!whole || *numbers[4] < kLowestEaseMilli) {

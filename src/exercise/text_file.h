@@ -90,6 +90,9 @@ std::string WriteFailureText(const WriteResult& result);
 // ("は書き込みが禁止されています", "に書き込めません（No space left on device）").
 std::string WriteFailureReason(const WriteResult& result);
 
+// A file name as the messages quote it: 「name」.
+inline std::string QuotedName(const std::string& path) { return "「" + path + "」"; }
+
 // The name a replacement has between being written and being renamed over
 // its file: beside it (the rename stays on one file system), the program's
 // own, short whatever the length of the file's name, and the same for every
