@@ -7,39 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "buffer_surface.h"
 #include "conjugation/table_layout.h"
 #include "conjugation/textbook_forms.h"
 
 namespace {
 
-// A 640 × 480 window image with a print position; printing only moves it.
-class ImageSurface : public mestul::DrawingSurface {
- public:
-  void PlotPixel(int x, int y, int color) override {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
-      pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
-    position_ = {x, y};
-  }
-  void FillRect(int x1, int y1, int x2, int y2, int color) override {
-    for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y)
-      for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x)
-        pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
-    position_ = {x2, y2};
-  }
-  mestul::Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(mestul::Point p) override { position_ = p; }
-  void PrintText(std::string_view utf8) override { position_.x += static_cast<int>(utf8.size()) * 7; }
-  unsigned char At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kWidth + x)]; }
-
- private:
-  static constexpr int kWidth = 640, kHeight = 480;
-  std::array<unsigned char, kWidth * kHeight> pixels_{};
-  mestul::Point position_;
-};
+using mestul::bench::BufferSurface;
 
 void BuildAndDrawTable(benchmark::State& state, const char* base, const char* answer) {
   const mestul::JamoString jamo = mestul::JamoFromKorean(base).value();
-  ImageSurface surface;
+  BufferSurface surface;
   for (auto _ : state) {
     mestul::DrawTarget target;
     target.DrawWindow = &surface;

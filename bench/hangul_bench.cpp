@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "buffer_surface.h"
 #include "hangul/draw.h"
 #include "hangul/typed_text.h"
 #include "hangul/typing.h"
@@ -16,30 +17,7 @@ namespace {
 
 using namespace mestul;
 
-// A window-sized pixel buffer, one palette index a pixel.
-class BufferSurface : public DrawingSurface {
- public:
-  static constexpr int kWidth = 640, kHeight = 480;
-  void PlotPixel(int x, int y, int color) override {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
-      pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
-    position_ = {x, y};
-  }
-  void FillRect(int x1, int y1, int x2, int y2, int color) override {
-    for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y)
-      for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x)
-        pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<unsigned char>(color);
-    position_ = {x2, y2};
-  }
-  Point PrintPosition() const override { return position_; }
-  void SetPrintPosition(Point p) override { position_ = p; }
-  void PrintText(std::string_view) override {}
-  unsigned char At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kWidth + x)]; }
-
- private:
-  std::vector<unsigned char> pixels_ = std::vector<unsigned char>(kWidth * kHeight, kDarkBlue);
-  Point position_;
-};
+using bench::BufferSurface;
 
 struct SilentBeeper : Beeper {
   void Beep() override {}
@@ -49,7 +27,7 @@ struct SilentBeeper : Beeper {
 constexpr std::u32string_view kKeys = U"dlfrj dkssudgktpdy";
 
 void BM_OneKeyThroughTheAutomaton(benchmark::State& state) {
-  BufferSurface surface;
+  BufferSurface surface(kDarkBlue);
   DrawTarget draw{&surface, 130, 40};
   TypingState typing;
   UseKeyboardMode(typing, KeyboardMode::Korean);
@@ -71,7 +49,7 @@ void BM_OneKeyThroughTheAutomaton(benchmark::State& state) {
 BENCHMARK(BM_OneKeyThroughTheAutomaton);
 
 void BM_DrawJamoTextTenSyllables(benchmark::State& state) {
-  BufferSurface surface;
+  BufferSurface surface(kDarkBlue);
   const JamoString word = *JamoFromKorean("안녕하세요반갑습니다");
   DrawTarget draw{&surface, 0, 0};
   for (auto _ : state) {
@@ -87,7 +65,7 @@ BENCHMARK(BM_DrawJamoTextTenSyllables);
 // One letter in 発音ローマ字: the letters read again and the cells that changed redrawn.
 void BM_RomajaLetterReadAndRedrawn(benchmark::State& state) {
   constexpr std::u32string_view kLetters = U"meog-eoss-seub-ni-da annyeonghaseyo";
-  BufferSurface surface;
+  BufferSurface surface(kDarkBlue);
   DrawTarget draw{&surface, 130, 40};
   TypingState typing;
   UseKeyboardMode(typing, KeyboardMode::Romaja);
@@ -112,7 +90,7 @@ BENCHMARK(BM_RomajaLetterReadAndRedrawn);
 void BM_PasteOfAMegabyteRefused(benchmark::State& state) {
   std::string text;
   while (text.size() < (1u << 20)) text += "가";
-  BufferSurface surface;
+  BufferSurface surface(kDarkBlue);
   const DrawTarget pen{&surface, 130, 40};
   TypingState typing;
   UseKeyboardMode(typing, KeyboardMode::Korean);
