@@ -121,26 +121,23 @@ if not WINDOWS_ONLY:
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write("\n".join(forms) + "\n")
         batch = f.name
-    best = None
-    for _ in range(3):
-        start = time.perf_counter()
-        with open(batch) as stdin:
-            subprocess.run([f"{BUILD}/cli/mestul-cli", "analyze", "--kind", "1", "--json"], stdin=stdin,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    rate = len(forms) / best
+
+    def best_batch_seconds(kind):
+        """The fastest of three runs of `mestul-cli analyze --kind KIND --json` over the batch."""
+        best = None
+        for _ in range(3):
+            start = time.perf_counter()
+            with open(batch) as stdin:
+                subprocess.run([f"{BUILD}/cli/mestul-cli", "analyze", "--kind", kind, "--json"], stdin=stdin,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
+            elapsed = time.perf_counter() - start
+            best = elapsed if best is None else min(best, elapsed)
+        return best
+
+    rate = len(forms) / best_batch_seconds("1")
     rows.append(("mestul-cli batch (analyze --json, 100,000 forms)", f"{rate:,.0f} forms/s", "≥ 200,000 forms/s", rate >= 200000))
     # The same batch read by the analysis of any ending (every form of the forms table generated back).
-    best = None
-    for _ in range(3):
-        start = time.perf_counter()
-        with open(batch) as stdin:
-            subprocess.run([f"{BUILD}/cli/mestul-cli", "analyze", "--kind", "any", "--json"], stdin=stdin,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    rate = len(forms) / best
+    rate = len(forms) / best_batch_seconds("any")
     rows.append(("mestul-cli batch (analyze --kind any --json, 100,000 forms)", f"{rate:,.0f} forms/s", "≥ 200,000 forms/s",
                  rate >= 200000))
     os.unlink(batch)
