@@ -134,6 +134,9 @@ TEST(QtSoundPlayer, ARealFileLoadsTheSoundModuleOnFirstUseAndReturnsAtOnce) {
   player.PlayAsync(QStringLiteral(MESTUL_REPO_DIR "/data/sounds/chord.wav"));
   EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_TRUE(module.isLoaded());
+  // Qt reads the file on a thread of its own: the run does not end in the
+  // middle of that, which LeakSanitizer would report as leaked buffers.
+  QTest::qWait(500);
 }
 
 TEST(DataFiles, FindsTheSourceTreesDataFolderOrFallsBackToDataUnderTheCurrentFolder) {
