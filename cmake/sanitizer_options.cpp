@@ -8,7 +8,8 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_o
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 extern "C" const char* __tsan_default_options() { return "halt_on_error=1:second_deadlock_stack=1"; }
 // Qt is not built with ThreadSanitizer: its own threads (the thread pool the
-// windows' drawing uses, the audio threads of the sound module, over GLib and GStreamer) synchronise
+// windows' drawing uses, the audio threads of the sound module, over GLib,
+// GStreamer and the PulseAudio client) synchronise
 // in code the sanitizer does not see, so the allocations Qt makes and frees
 // there would be reported as races.  What the libraries below call is left
 // out; every access of this program's own code is still checked.
@@ -18,5 +19,7 @@ extern "C" const char* __tsan_default_suppressions() {
          "called_from_lib:libQt6Widgets.so\n"
          "called_from_lib:libQt6Multimedia.so\n"
          "called_from_lib:libglib-2.0.so\n"
-         "called_from_lib:libgstreamer-1.0.so\n";
+         "called_from_lib:libgstreamer-1.0.so\n"
+         "called_from_lib:libpulse.so\n"
+         "called_from_lib:libpulsecommon-*.so\n";
 }
