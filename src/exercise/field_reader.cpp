@@ -26,6 +26,18 @@ std::vector<std::string_view> SplitFields(std::string_view line, char separator)
   }
 }
 
+std::optional<std::string_view> NextDataLine(std::string_view& text, int& lineNumber) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.front() != '#') return line;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> WholeInt(std::string_view field) {
   int value = 0;
   const char* end = field.data() + field.size();

@@ -51,6 +51,10 @@ DecimalNumber ParseDecimal(std::string_view text);
 // fields split at each `separator` (two in a row hold an empty field), and a
 // whole field read as an int (digits with an optional "-", nothing else).
 std::vector<std::string_view> SplitFields(std::string_view line, char separator);
+// Takes the next line that holds data off `text` (LF or CR LF ended; empty
+// lines and "#" comments skipped), counting every line read in `lineNumber`;
+// nullopt when none is left.
+std::optional<std::string_view> NextDataLine(std::string_view& text, int& lineNumber);
 std::optional<int> WholeInt(std::string_view field);
 
 class FieldReader {

@@ -84,14 +84,8 @@ RecordWords ParseRecordWords(std::string_view text) {
   RecordWords result;
   result.present = true;
   int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = SplitFields(line, '\t');
+  while (const std::optional<std::string_view> line = NextDataLine(text, lineNumber)) {
+    const std::vector<std::string_view> fields = SplitFields(*line, '\t');
     bool whole = fields.size() == 5 && !fields[0].empty();
     DrillRecord block;
     std::optional<int> occurrence;
@@ -128,7 +122,7 @@ RecordWords ParseRecordWords(std::string_view text) {
       }
     }
     // A line is trusted only as the writer wrote it: read back, it must encode to itself.
-    if (whole && EncodeRecordWordsLine(block, *occurrence, words) != std::string(line) + '\n') whole = false;
+    if (whole && EncodeRecordWordsLine(block, *occurrence, words) != std::string(*line) + '\n') whole = false;
     if (!whole || !result.lines.emplace(IdentityKey(block, *occurrence), words).second) {
       result.damaged.push_back(lineNumber);
       continue;

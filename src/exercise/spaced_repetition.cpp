@@ -107,14 +107,8 @@ std::string ReviewSchedule::Serialize() const {
 ScheduleReadResult ReviewSchedule::Parse(std::string_view text) {
   ScheduleReadResult result;
   int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = SplitFields(line, '\t');
+  while (const std::optional<std::string_view> line = NextDataLine(text, lineNumber)) {
+    const std::vector<std::string_view> fields = SplitFields(*line, '\t');
     std::optional<JamoString> base = fields.size() == 9 ? JamoFromKorean(fields[0]) : std::nullopt;
     std::optional<int> numbers[5];
     for (std::size_t i = 0; i < 5 && fields.size() == 9; ++i) numbers[i] = WholeInt(fields[i + 1]);
