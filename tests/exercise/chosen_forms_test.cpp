@@ -11,20 +11,15 @@
 #include <sstream>
 
 #include "conjugation/forms.h"
+#include "support/file_bytes.h"
 
 namespace mestul {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Bytes;
 
 int KindOf(std::string_view id) { return DrillKindOf(*FindForm(id)); }
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 class ChosenFormsTest : public ::testing::Test {
  protected:

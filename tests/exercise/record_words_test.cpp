@@ -17,23 +17,15 @@
 #include "exercise/records.h"
 #include "exercise/review.h"
 #include "hangul/jamo.h"
+#include "support/file_bytes.h"
 #include "support/recording_surface.h"
 
 namespace mestul {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void Put(const fs::path& path, std::string_view content) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
+using testing::Bytes;
+using testing::Put;
 
 ExerciseEntry Entry(std::string_view dictionaryForm, int category) {
   const JamoString jamo = *JamoFromKorean(dictionaryForm);

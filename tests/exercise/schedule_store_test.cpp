@@ -15,26 +15,17 @@
 #include <sstream>
 
 #include "exercise/text_file.h"
+#include "support/file_bytes.h"
 
 namespace mestul {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::days;
+using testing::Bytes;
+using testing::Put;
 
 StudyDay Day(std::string_view text) { return *ParseStudyDay(text); }
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void Put(const fs::path& path, std::string_view content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-}
 
 class ScheduleStoreTest : public ::testing::Test {
  protected:
